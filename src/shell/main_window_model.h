@@ -1,0 +1,43 @@
+#pragma once
+// What the main window shows, as data: commands change it, the window
+// draws it. Texts of entries and of Label1 are CP437 bytes; the caption is
+// a path or the program's title (UTF-8).
+#include <string>
+
+#include "ui/list_box.h"
+#include "ui/operator.h"
+
+namespace talvor {
+
+inline constexpr const char* kMainTitle = " TAL VOR 1.2 ";
+
+struct MainWindowModel {
+  ListBox de{true};    // doors, conferences, file directories (sorted)
+  ListBox de4{false};  // bulletins, scripts (file order)
+  std::string caption = kMainTitle;
+  std::string label1Caption;  // column headings
+  int label1Color = 0;
+  bool linsertEnabled = true;
+  bool ldeleteEnabled = true;
+  std::string menucolour = "Normal";  // Menucolour label
+  std::string itemcolour = "Normal";  // Itemcolour label
+  FocusTarget focus = FocusTarget::De;
+
+  MainWindowModel() { de4.visible = false; }
+
+  // The list that holds a list of this kind.
+  ListBox& listFor(int fileType) { return fileType <= 3 ? de : de4; }
+  const ListBox& listFor(int fileType) const { return fileType <= 3 ? de : de4; }
+
+  // Shows the list box of this kind, hides the other, and enables Insert and
+  // Delete only for the kinds of the sorted list.
+  void showListFor(int fileType) {
+    const bool sortedKind = fileType <= 3;
+    de.visible = sortedKind;
+    de4.visible = !sortedKind;
+    linsertEnabled = sortedKind;
+    ldeleteEnabled = sortedKind;
+  }
+};
+
+}  // namespace talvor

@@ -1,0 +1,24 @@
+#pragma once
+// The program-wide variables every window reads and writes. One object,
+// owned by the application, passed to every command.
+#include <array>
+#include <string>
+
+namespace talvor {
+
+// Kinds of list; the numbers are the ones stored in converted files.
+enum ListKind : int { kNone = 0, kDoors = 1, kConferences = 2, kDirectories = 3, kBulletins = 4, kScripts = 5 };
+
+struct SharedState {
+  int FileType = kNone;     // kind of the list in the main window
+  int UnsavedChanges = 0;   // 1 = a description was edited since the last save or load
+  int EditorMode = 0;       // 1 = the file window picks a file for the text editor
+  int MenuScheme = 0;       // 0-6
+  int ItemScheme = 0;       // 0-7
+  std::string CurrentFile;  // path as typed or chosen (native bytes)
+  double HighItemNumber = 0;
+  int BusyIndex = 0;                     // 0 at start, then 1-10
+  std::array<std::string, 10> BusyFrames;  // CP437 bytes, built when the busy window opens
+};
+
+}  // namespace talvor

@@ -1,0 +1,93 @@
+#include "shell/state/text_helpers.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace talvor {
+namespace {
+
+bool ignorable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+int digitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+}  // namespace
+
+double numericValue(std::string_view text) {
+  std::string s;
+  s.reserve(text.size());
+  for (char c : text)
+    if (!ignorable(c)) s.push_back(c);
+
+  std::size_t i = 0;
+  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+    const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+    double v = 0;
+    for (i = 2; i < s.size() && digitValue(s[i]) < base; ++i) v = v * base + digitValue(s[i]);
+    return v;
+  }
+
+  double sign = 1;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+    if (s[i] == '-') sign = -1;
+    ++i;
+  }
+  double v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+  if (i < s.size() && s[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, scale /= 10) v += (s[i] - '0') * scale;
+  }
+  return sign * v;
+}
+
+std::string numberText(double value) {
+  char buf[64];
+  if (value == std::floor(value) && std::fabs(value) < 1e15)
+    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(value));
+  else
+    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(value));
+  std::string digits = buf;
+  if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);  // " .5" as DOS writes it
+  return (value < 0 ? "-" : " ") + digits;
+}
+
+std::string_view trimTrailingBlanksView(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && text[n - 1] == ' ') --n;
+  return text.substr(0, n);
+}
+
+std::string trimTrailingBlanks(std::string_view text) { return std::string(trimTrailingBlanksView(text)); }
+
+std::string normalizedNumberText(std::string_view typed) {
+  std::size_t b = 0;
+  while (b < typed.size() && typed[b] == ' ') ++b;
+  std::string_view rest = trimTrailingBlanksView(typed.substr(b));
+  if (rest.empty()) return {};
+  return " " + std::string(rest);
+}
+
+std::string padTo(std::string_view text, std::size_t width) {
+  std::string s(text.substr(0, width));
+  s.resize(width, ' ');
+  return s;
+}
+
+std::string_view fromColumn(std::string_view text, std::size_t column) {
+  if (column == 0 || text.size() < column) return {};
+  return text.substr(column - 1);
+}
+
+std::string upperAscii(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+}  // namespace talvor

@@ -1,0 +1,34 @@
+#pragma once
+// Text helpers shared by every subsystem. Texts are byte strings in the PC
+// character set unless a name says otherwise.
+#include <string>
+#include <string_view>
+
+namespace talvor {
+
+// Value of the number at the start of a text. Blanks, tabs and line feeds
+// anywhere are ignored; "&H" and "&O" read hexadecimal and octal digits;
+// a text without a leading number gives 0.
+double numericValue(std::string_view text);
+
+// A number 0 or more as one blank and its digits (" 7"); a negative number
+// carries its sign instead of the blank. Whole numbers have no decimal point.
+std::string numberText(double value);
+
+// Removes spaces (code 32) at the end only.
+std::string trimTrailingBlanks(std::string_view text);
+std::string_view trimTrailingBlanksView(std::string_view text);
+
+// Blanks removed from both ends, then one blank in front (" 12").
+std::string normalizedNumberText(std::string_view typed);
+
+// text padded with blanks, or cut, to exactly width bytes.
+std::string padTo(std::string_view text, std::size_t width);
+
+// The text from 1-based column `column` on; empty when shorter.
+std::string_view fromColumn(std::string_view text, std::size_t column);
+
+// Letters a-z to A-Z, every other byte unchanged.
+std::string upperAscii(std::string_view text);
+
+}  // namespace talvor

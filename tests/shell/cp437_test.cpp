@@ -1,0 +1,46 @@
+#include "shell/state/cp437.h"
+
+#include <gtest/gtest.h>
+
+namespace talvor {
+namespace {
+
+TEST(Cp437, EveryByteRoundTripsThroughItsGlyph) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    const std::string utf8 = cp437ToUtf8(byte);
+    auto back = utf8ToCp437(utf8);
+    ASSERT_TRUE(back.has_value()) << b;
+    EXPECT_EQ(*back, byte) << b;
+    EXPECT_EQ(unicodeToCp437(cp437ToUnicode(static_cast<unsigned char>(b))), b);
+  }
+}
+
+TEST(Cp437, KnownGlyphs) {
+  struct Case {
+    unsigned char byte;
+    char32_t glyph;
+  } cases[] = {
+      {0x00, 0x2400}, {0x01, 0x263A}, {0x10, 0x25BA}, {0x11, 0x25C4}, {0x19, 0x2193}, {0x1A, 0x2192},
+      {0x1F, 0x25BC}, {0x20, 0x20},   {0x41, 'A'},    {0x7E, '~'},    {0x7F, 0x2302}, {0x80, 0xC7},
+      {0x82, 0xE9},   {0xB3, 0x2502}, {0xC4, 0x2500}, {0xDB, 0x2588}, {0xE1, 0xDF},   {0xFE, 0x25A0},
+      {0xFF, 0xA0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(cp437ToUnicode(c.byte), c.glyph) << int(c.byte);
+}
+
+TEST(Cp437, TypedCharacters) {
+  EXPECT_EQ(typedCharToCp437(U'a'), 'a');
+  EXPECT_EQ(typedCharToCp437(U'é'), 0x82);
+  EXPECT_EQ(typedCharToCp437(U'█'), 0xDB);
+  EXPECT_FALSE(typedCharToCp437(U'€').has_value());   // not in CP437
+  EXPECT_FALSE(typedCharToCp437(U'→').has_value());   // glyph of Ctrl-Z
+  EXPECT_FALSE(typedCharToCp437(U'☺').has_value());   // glyph of 0x01
+  EXPECT_FALSE(typedCharToCp437(U'\t').has_value());
+  EXPECT_FALSE(utf8ToCp437("caf\xE2\x82\xAC").has_value());
+  EXPECT_EQ(utf8ToCp437("caf\xC3\xA9"), std::string("caf\x82"));
+  EXPECT_FALSE(utf8ToCp437("\xFF").has_value());  // broken UTF-8
+}
+
+}  // namespace
+}  // namespace talvor

@@ -1,0 +1,50 @@
+#include "shell/state/text_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace talvor {
+namespace {
+
+TEST(NumericValue, ReadsTheNumberAtTheStart) {
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"", 0},          {"abc", 0},       {"7", 7},          {" 7", 7},      {"1abc", 1},
+      {"  12 34", 1234}, {"1\t2\n3", 123}, {"-5", -5},        {"+5", 5},      {"2.5", 2.5},
+      {".5", 0.5},      {"3.", 3},        {"&H1F", 31},      {"&hff", 255},  {"&O17", 15},
+      {"& H10", 16},    {"&HZ", 0},       {"&", 0},          {"- 4", -4},    {"30 apples", 30},
+      {"1.2.3", 1.2},   {"--1", 0},       {"007", 7},        {"1e3", 1},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberText, BlankThenDigits) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {{0, " 0"}, {7, " 7"}, {65535, " 65535"}, {2.5, " 2.5"}, {0.5, " .5"}, {-3, "-3"}, {1e9, " 1000000000"}};
+  for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(TextHelpers, TrailingBlanksAndColumns) {
+  EXPECT_EQ(trimTrailingBlanks("  a b  "), "  a b");
+  EXPECT_EQ(trimTrailingBlanks("a\t "), "a\t");
+  EXPECT_EQ(trimTrailingBlanks("   "), "");
+  EXPECT_EQ(std::string(1, '\0') + "x", trimTrailingBlanks(std::string(1, '\0') + "x  "));
+
+  EXPECT_EQ(normalizedNumberText("9"), " 9");
+  EXPECT_EQ(normalizedNumberText("   12  "), " 12");
+  EXPECT_EQ(normalizedNumberText("   "), "");
+  EXPECT_EQ(normalizedNumberText(""), "");
+
+  EXPECT_EQ(padTo("abc", 5), "abc  ");
+  EXPECT_EQ(padTo("abcdef", 3), "abc");
+  EXPECT_EQ(fromColumn("DOOR     Desc", 10), "Desc");
+  EXPECT_EQ(fromColumn("DOOR", 10), "");
+  EXPECT_EQ(fromColumn("123456789", 10), "");
+  EXPECT_EQ(upperAscii("abz\x82{"), "ABZ\x82{");
+}
+
+}  // namespace
+}  // namespace talvor
