@@ -1,0 +1,20 @@
+#pragma once
+// The text editor's load, Save and Exit.
+#include <string>
+
+namespace talvor {
+
+struct App;
+struct EditorWindowModel;  // editor/editor_model.h
+
+// Reads fileName into the editor (emptied first) while the busy window
+// shows, then opens the editor window (app.windows.editfile) with the name
+// in Filename. Throws FileError on failure, the editor not shown; the
+// caller's failure path closes the busy window and reports it.
+void editorLoad(App& app, EditorWindowModel& editor, const std::string& fileName);
+
+// The editor's Save and Exit menu commands.
+void editorSave(App& app, EditorWindowModel& editor);
+void editorExit(App& app, EditorWindowModel& editor);
+
+}  // namespace talvor
