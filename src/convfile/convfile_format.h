@@ -1,0 +1,19 @@
+#pragma once
+// The converted file's bytes: line 1 the kind as number text (" 3"), then
+// one line per entry without its trailing blanks, every line ended by CR LF.
+#include <string>
+#include <string_view>
+
+namespace talvor {
+
+// The line written for an entry, or false when the entry is left out: an
+// entry that is blank after trailing-blank removal is dropped for kinds 1
+// to 3, but kept as an empty line for bulletins and scripts, whose items
+// are numbered by their position.
+bool convertedLine(std::string_view entry, int fileType, std::string_view& line);
+
+// The kind named by a first line: 1 to 5, or 0 when the line names none (a
+// value outside 1 to 5, or one that is not a whole number).
+int convertedKind(std::string_view firstLine);
+
+}  // namespace talvor
