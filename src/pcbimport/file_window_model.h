@@ -1,0 +1,122 @@
+#pragma once
+// The file selection window `pcbfile` as data: its drive, directory and file
+// lists, name box, path label, kind options and the File Type frame, and its
+// event handlers. The window layer draws this model and calls the handlers;
+// the load command (pcbimport/load_command.h) reads txtOpenFile and
+// selectedOption.
+//
+// Paths are native bytes. The drive list offers the root of the file system,
+// the home directory and the mount points of the real file systems.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvor {
+
+struct App;
+
+inline constexpr const char* kFileWindowCaption = "Open File";
+inline constexpr const char* kAllFiles = "*.*";
+
+// The captions of Option1 to Option6, in order.
+inline constexpr const char* kOptionCaptions[6] = {
+    "&TALVOR Converted File",     "&Doors.Lst (Doors File)",     "C&Names (Conferences File)",
+    "D&ir.Lst (File Directories)", "&Blt.Lst (Bulletins File)", "&Script.Lst (Questionaires)",
+};
+
+// One line of the directory list, which shows a path the way a DOS
+// directory list does: the root, each ancestor and the open directory
+// itself (open folders, one level deeper each), then its subdirectories.
+struct DirectoryEntry {
+  std::string path;  // what the list reports for this line: a full path
+  std::string name;  // what it shows: "/" for the root, else the last part
+  int depth = 0;     // indentation level, 0 for the root
+  bool open = false; // an ancestor or the open directory; false for a subdirectory
+  friend bool operator==(const DirectoryEntry&, const DirectoryEntry&) = default;
+};
+
+// The name in the box: the directory path, "/" unless it already ends with
+// one, then the file part ("/" and "DOORS.LST" give "/DOORS.LST").
+std::string joinName(std::string_view directoryPath, std::string_view filePart);
+
+// The directory list of path (absolute). The subdirectories are sorted
+// without regard to case; "." and ".." are left out. Throws FileError when
+// the directory cannot be read.
+std::vector<DirectoryEntry> directoryListing(const std::string& path);
+// Index of the open directory itself in such a listing.
+int openDirectoryIndex(const std::vector<DirectoryEntry>& listing);
+
+// Every entry of the directory that is not a directory, sorted without
+// regard to case. Throws FileError when the directory cannot be read.
+std::vector<std::string> fileListing(const std::string& path);
+
+// Mount points of the real file systems in the text of /proc/self/mounts,
+// in the order of that text, without pseudo file systems (proc, sysfs,
+// tmpfs, cgroup, ...). Octal escapes ("\040") are decoded.
+std::vector<std::string> realMountPoints(std::string_view mountsText);
+
+// The drive list: "/", then home (when given and not "/"), then the mount
+// points sorted, each once.
+std::vector<std::string> driveList(const std::vector<std::string>& mountPoints, const std::string& home);
+
+// The drive list of this system: /proc/self/mounts and the home directory,
+// keeping only mount points that are directories.
+std::vector<std::string> systemDrives();
+
+// The drive of a directory: the longest drive path that contains it.
+int driveIndexFor(const std::vector<std::string>& drives, const std::string& directory);
+
+class FileWindowModel {
+ public:
+  // Window opens: lists start at the current directory; Option1 selected,
+  // Frame1 enabled unless EditorMode is 1, caption "Open File".
+  void open(App& app);
+  // The same with the drives and start directory given (absolute path).
+  void open(App& app, std::vector<std::string> driveEntries, const std::string& startDirectory);
+
+  // drvOpenList change: the directory list moves to the drive; a drive that
+  // cannot be read is reported as "Disk not ready", the other lists stay.
+  void driveChange(App& app, int index);
+  // dirOpenList click: the file list, lblOpenPath and the name box follow
+  // the directory selected; the directory list keeps its path.
+  void directoryClick(App& app, int index);
+  // dirOpenList key press (any character key): the directory list opens
+  // the selected directory.
+  void directoryKey(App& app, int key);
+  // filOpenList click: the name box gets the file.
+  void fileClick(App& app, int index);
+  // filOpenList double click: as a click, then a check that the file can be
+  // opened for reading (errors reported), then the double tone. No load.
+  void fileDoubleClick(App& app, int index);
+  // cmdOpenCancel or Esc: click, the window closes. EditorMode stays.
+  void cancel(App& app);
+
+  // Controls, as the window shows them.
+  std::string caption = kFileWindowCaption;
+  bool frame1Enabled = true;
+  int selectedOption = 1;  // which of Option1 to Option6 is selected
+
+  std::vector<std::string> drives;  // drvOpenList
+  int driveIndex = -1;
+
+  std::string directoryListPath;  // the directory list's path (its open directory)
+  std::vector<DirectoryEntry> directories;  // dirOpenList
+  int directoryIndex = -1;
+
+  std::string fileListPath;        // the file list's path
+  std::vector<std::string> files;  // filOpenList
+  int fileIndex = -1;
+
+  std::string lblOpenPath;
+  std::string txtOpenFile;  // the operator may type any name here
+
+  // Window state.
+  std::string driveEntry;
+  std::string directoryPath;
+  std::string filePart = kAllFiles;
+
+ private:
+  void showFilesOf(const std::string& path);  // throws FileError
+};
+
+}  // namespace talvor

@@ -1,0 +1,175 @@
+#include "pcbimport/readers.h"
+
+#include <cstring>
+
+#include "shell/state/file_errors.h"
+#include "shell/state/text_helpers.h"
+
+namespace talvor {
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+// The lines of DOS text one at a time: CR LF, LF alone or CR alone end a
+// line, the first Ctrl-Z ends the text, a last line without a line end
+// still counts. Nothing is copied.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view text) : text_(text) {
+    if (const void* eof = text_.empty() ? nullptr : std::memchr(text_.data(), kCtrlZ, text_.size()))
+      text_ = text_.substr(0, static_cast<std::size_t>(static_cast<const char*>(eof) - text_.data()));
+  }
+
+  bool next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    const char* const begin = text_.data() + pos_;
+    const char* const end = text_.data() + text_.size();
+    const char* p = begin;
+    while (p != end && *p != '\r' && *p != '\n') ++p;
+    line = std::string_view(begin, static_cast<std::size_t>(p - begin));
+    if (p != end) {
+      if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+      ++p;
+    }
+    pos_ = static_cast<std::size_t>(p - text_.data());
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+void tickOnce(const RecordTick& tick) {
+  if (tick) tick();
+}
+
+// Field n (from 1) of a comma-separated line; empty when the line has fewer.
+std::string_view commaField(std::string_view line, int n) {
+  std::size_t start = 0;
+  for (int i = 1; i < n; ++i) {
+    const std::size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) return {};
+    start = comma + 1;
+  }
+  const std::size_t comma = line.find(',', start);
+  return line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+}
+
+std::string numberedEntry(std::string_view text, std::size_t width, double number) {
+  std::string entry = padTo(text, width);
+  entry += numberText(number);
+  return entry;
+}
+
+bool blankLine(std::string_view line) { return trimTrailingBlanksView(line).empty(); }
+
+bool onlyNulOrCtrlZ(std::string_view bytes) {
+  for (char c : bytes)
+    if (c != '\0' && c != kCtrlZ) return false;
+  return true;
+}
+
+// Calls use(recordNumber, record) for each record of size `step` (the last
+// one possibly short), skipping a final short record of NUL and Ctrl-Z only.
+template <typename Use>
+void forEachRecord(std::string_view bytes, std::size_t step, const RecordTick& tick, Use use) {
+  std::size_t number = 0;
+  for (std::size_t pos = 0; pos < bytes.size(); pos += step) {
+    tickOnce(tick);
+    ++number;
+    const std::string_view record = bytes.substr(pos, step);
+    if (record.size() < step && onlyNulOrCtrlZ(record)) break;
+    use(number, record);
+  }
+}
+
+}  // namespace
+
+std::string_view pcbTextField(std::string_view field) {
+  if (const std::size_t nul = field.find('\0'); nul != std::string_view::npos) field = field.substr(0, nul);
+  return trimTrailingBlanksView(field);
+}
+
+std::string nameFromPathField(std::string_view field) {
+  std::string_view path = pcbTextField(field);
+  if (const std::size_t sep = path.find_last_of("\\/:"); sep != std::string_view::npos) path = path.substr(sep + 1);
+  return std::string(path);
+}
+
+std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  TextLines lines(bytes);
+  std::string_view line;
+  double number = 0;
+  while (lines.next(line)) {
+    tickOnce(tick);
+    ++number;  // the door number is the line number, used or not
+    if (numericValue(commaField(line, 3)) > maxLevel) continue;
+    const std::string_view name = pcbTextField(commaField(line, 1));
+    if (name.empty()) continue;
+    entries.push_back(numberedEntry(name, kDoorNameWidth, number));
+  }
+  return entries;
+}
+
+std::vector<std::string> readConferences(std::string_view bytes, double maxLevel, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  TextLines lines(bytes);
+  std::string_view first;
+  std::size_t lineNumber = 0;
+  double conference = -1;
+  while (lines.next(first)) {
+    tickOnce(tick);
+    ++lineNumber;
+    ++conference;
+    std::string_view levelText;
+    bool allBlank = blankLine(first);
+    for (std::size_t k = 2; k <= kCnamesLinesPerRecord; ++k) {
+      std::string_view line;
+      if (!lines.next(line)) {
+        if (allBlank) return entries;  // blank lines after the last record
+        throw FileError(errtext::kInputPastEnd, "Line " + std::to_string(lineNumber + 1));
+      }
+      ++lineNumber;
+      allBlank = allBlank && blankLine(line);
+      if (k == kCnamesLevelLine) levelText = line;
+    }
+    if (numericValue(levelText) > maxLevel) continue;
+    const std::string_view name = pcbTextField(first);
+    if (name.empty()) continue;  // an unused conference number
+    entries.push_back(numberedEntry(name, kConferenceNameWidth, conference));
+  }
+  return entries;
+}
+
+std::vector<std::string> readDirectories(std::string_view bytes, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  entries.reserve(bytes.size() / kDirRecordSize + 1);
+  forEachRecord(bytes, kDirRecordSize, tick, [&](std::size_t number, std::string_view record) {
+    const std::string_view field =
+        record.size() > kDirDescriptionOffset ? record.substr(kDirDescriptionOffset, kDirDescriptionSize)
+                                              : std::string_view{};
+    entries.push_back(numberedEntry(pcbTextField(field), kDirectoryDescriptionWidth, static_cast<double>(number)));
+  });
+  return entries;
+}
+
+std::vector<std::string> readBulletins(std::string_view bytes, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  entries.reserve(bytes.size() / kBltRecordSize + 1);
+  forEachRecord(bytes, kBltRecordSize, tick,
+                [&](std::size_t, std::string_view record) { entries.push_back(nameFromPathField(record)); });
+  return entries;
+}
+
+std::vector<std::string> readScripts(std::string_view bytes, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  entries.reserve(bytes.size() / kScriptRecordSize + 1);
+  forEachRecord(bytes, kScriptRecordSize, tick, [&](std::size_t, std::string_view record) {
+    entries.push_back(nameFromPathField(record.substr(0, kScriptPathSize)));
+  });
+  return entries;
+}
+
+}  // namespace talvor
