@@ -1,2 +1,73 @@
+// Talvor: makes RIP menus from PCBoard list files.
+#include <final/final.h>
+
+#include <clocale>
 #include <cstdio>
-int main() { std::puts("talvor"); return 0; }
+#include <cstring>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include "shell/fc_talvor_screen.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: talvor [--help | --version]\n"
+    "Makes RIPscrip menus from PCBoard list files (DOORS.LST, CNAMES, DIR.LST,\n"
+    "BLT.LST, SCRIPT.LST). Runs full screen in a terminal of at least 80 x 25\n"
+    "and works in the current directory, where it keeps ripcfg.cfg.\n";
+
+void useUtf8() {
+  std::setlocale(LC_ALL, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+void setScreenColours() {
+  // Title bars red with yellow text, the desktop pattern blue, for the whole run.
+  auto& theme = finalcut::FWidget::getColorTheme();
+  theme->titlebar_active_bg = finalcut::FColor::Red;
+  theme->titlebar_active_fg = finalcut::FColor::Yellow;
+  theme->titlebar_inactive_bg = finalcut::FColor::Red;
+  theme->titlebar_inactive_fg = finalcut::FColor::Yellow;
+  theme->term_fg = finalcut::FColor::Blue;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc > 1) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+      std::printf("talvor %s\n", TALVOR_VERSION);
+      return 0;
+    }
+    std::fprintf(stderr, "talvor: unknown argument '%s' (try talvor --help)\n", argv[1]);
+    return 2;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("talvor: needs a terminal: standard input and output must be a terminal\n", stderr);
+    return 1;
+  }
+  useUtf8();
+
+  auto& options = finalcut::FStartOptions::getInstance();
+  options.terminal_detection = false;  // no answer-back waits at start
+  options.terminal_data_request = false;
+  options.encoding = finalcut::Encoding::UTF8;
+
+  int fargc = 1;  // the library would read our options as its own
+  finalcut::FApplication app{fargc, argv};
+  app.initTerminal();
+  setScreenColours();
+
+  talvor::fc::Desktop desktop{&app};
+  finalcut::FWidget::setMainWidget(&desktop);
+  desktop.show();
+  talvor::fc::installSignalHandlers();
+  desktop.startPrograms();
+  const int rc = app.exec();
+  return rc;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The main window Talvor: the item lists, the command buttons, the column
+// headings, the colour-scheme corner and the menu bar. It draws the main
+// window model and hands every button and menu choice to a command.
+#include <final/final.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "shell/main_window_model.h"
+#include "ui/fc_list_view.h"
+#include "ui/fc_window.h"
+
+namespace talvor::fc {
+
+struct MainWindowCommands {
+  std::function<void()> description, save, makeRip, insert, remove;
+  std::function<void()> loadFile, textEditor, exit, config;
+  std::function<void(int)> menuScheme, itemScheme;
+};
+
+class MainWindow final : public PcWindow {
+ public:
+  MainWindow(finalcut::FWidget* parent, MainWindowModel& model, MainWindowCommands commands);
+
+  // Draws the model again: caption, lists, headings, buttons, labels.
+  void sync();
+  void focusControl(FocusTarget target);
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
+ private:
+  void buildMenus();
+  static void setClipped(finalcut::FLabel& label, const finalcut::FString& text, std::size_t width);
+
+  MainWindowModel& model_;
+  MainWindowCommands commands_;
+  // Created in tab order.
+  ListView de_;
+  finalcut::FButton desc_{"&Description", this};
+  finalcut::FButton savef_{"&Save", this};
+  finalcut::FButton makerip_{"Make &Rip", this};
+  finalcut::FButton linsert_{"&Insert", this};
+  finalcut::FButton ldelete_{"Dele&te", this};
+  ListView de4_;
+  finalcut::FLabel label1_{this};
+  finalcut::FLabel menucolour_{this};
+  finalcut::FLabel itemcolour_{this};
+  finalcut::FLabel label2_{this};
+  finalcut::FLabel label3_{this};
+  finalcut::FLabel label4_{this};
+
+  finalcut::FMenuBar menubar_{this};
+  finalcut::FMenu file_{"&File", &menubar_};
+  finalcut::FMenuItem loadfile_{"&Load File", &file_};
+  finalcut::FMenuItem textedit_{"&Text Editor", &file_};
+  finalcut::FMenuItem quit_{"E&xit", &file_};
+  finalcut::FMenuItem config_{"&Config", &menubar_};
+  finalcut::FMenu colors_{"Color_&Scheme", &menubar_};
+  finalcut::FMenu menucolor_{"&Menu Color", &colors_};
+  finalcut::FMenu itemcolor_{"&Item Color Scheme", &colors_};
+  std::vector<std::unique_ptr<finalcut::FMenuItem>> schemeItems_;
+  std::string shownCaption_;
+};
+
+}  // namespace talvor::fc

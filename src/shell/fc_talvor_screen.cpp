@@ -1,0 +1,116 @@
+#include "shell/fc_talvor_screen.h"
+
+#include <csignal>
+
+#include "shell/shell_commands.h"
+#include "ui/fc_text.h"
+
+namespace talvor::fc {
+namespace {
+
+volatile std::sig_atomic_t gPendingSignal = 0;
+int gEndingSignal = 0;
+std::string gRecoveredFile;
+
+extern "C" void onEndingSignal(int sig) { gPendingSignal = sig; }
+
+constexpr int kWatchIntervalMs = 50;
+
+}  // namespace
+
+void installSignalHandlers() {
+  struct sigaction sa {};
+  sa.sa_handler = onEndingSignal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+}
+
+int endingSignal() { return gEndingSignal; }
+const std::string& recoveredFile() { return gRecoveredFile; }
+
+Desktop::Desktop(finalcut::FWidget* parent) : finalcut::FWidget{parent}, operator_(this), app_(operator_) {
+  operator_.onFocus = [this](FocusTarget t) {
+    if (main_) main_->focusControl(t);
+  };
+}
+
+Desktop::~Desktop() = default;
+
+void Desktop::startPrograms() {
+  addTimer(kWatchIntervalMs);
+  showAbout();
+}
+
+void Desktop::showAbout() {
+  about_ = std::make_unique<AboutWindow>(this);
+  about_->onOk = [this] {
+    aboutOk(app_);
+    about_->hide();
+    openMainWindow();
+    // The About window is discarded once its handler has returned.
+    about_->onOk = nullptr;
+  };
+  about_->onInfo = [this] { aboutInfo(app_); };
+  app_.op.tone(Tone::StartSweep);
+  about_->focusOk();
+  about_->show();
+}
+
+void Desktop::openMainWindow() {
+  MainWindowCommands c;
+  auto pending = [this] { app_.op.tone(Tone::Click); };
+  c.description = pending;
+  c.save = pending;
+  c.makeRip = pending;
+  c.insert = pending;
+  c.remove = pending;
+  c.loadFile = [this] { run([this] { loadFileCommand(app_); }); };
+  c.textEditor = [this] { run([this] { textEditorCommand(app_); }); };
+  c.exit = [this] { run([this] { exitCommand(app_); }); };
+  c.config = [this] { run([this] { configCommand(app_); }); };
+  c.menuScheme = [this](int n) { run([this, n] { chooseMenuScheme(app_, n); }); };
+  c.itemScheme = [this](int n) { run([this, n] { chooseItemScheme(app_, n); }); };
+  main_ = std::make_unique<MainWindow>(this, app_.main, std::move(c));
+  main_->show();
+  main_->focusControl(FocusTarget::De);
+}
+
+void Desktop::afterCommand() {
+  if (app_.quitRequested) {
+    ended_ = true;
+    finalcut::FApplication::exit(0);
+    return;
+  }
+  if (main_) main_->sync();
+}
+
+void Desktop::endBySignal(int sig) {
+  if (ended_) return;
+  ended_ = true;
+  gEndingSignal = sig;
+  finalcut::FApplication::exit(128 + sig);
+}
+
+void Desktop::checkTerminalSize() {
+  const bool small = getDesktopWidth() < 80 || getDesktopHeight() < 25;
+  if (small && !tooSmall_) {
+    tooSmall_ = std::make_unique<finalcut::FDialog>(this);
+    tooSmall_->setText("Talvor");
+    tooSmall_->setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{std::min<std::size_t>(getDesktopWidth(), 44), 4});
+    auto* label = new finalcut::FLabel{"Talvor needs at least 80 x 25.", tooSmall_.get()};
+    label->setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{40, 1});
+    tooSmall_->setAlwaysOnTop();
+    tooSmall_->show();
+  } else if (!small && tooSmall_) {
+    tooSmall_->hide();
+    tooSmall_.reset();
+    redraw();
+  }
+}
+
+void Desktop::onTimer(finalcut::FTimerEvent*) {
+  if (gPendingSignal != 0) endBySignal(gPendingSignal);
+  checkTerminalSize();
+}
+
+}  // namespace talvor::fc

@@ -1,0 +1,52 @@
+#pragma once
+// The program on the terminal: the windows, the operator, the state, and
+// the glue that runs a command and then shows what it changed.
+#include <final/final.h>
+
+#include <memory>
+
+#include "shell/app.h"
+#include "shell/fc_about_window.h"
+#include "shell/fc_main_window.h"
+#include "shell/fc_terminal_operator.h"
+
+namespace talvor::fc {
+
+// The desktop: the application's one child and every window's parent. It
+// also watches for ending signals and for a terminal that is too small.
+class Desktop final : public finalcut::FWidget {
+ public:
+  explicit Desktop(finalcut::FWidget* parent);
+  ~Desktop() override;
+  void startPrograms();
+
+ private:
+  void onTimer(finalcut::FTimerEvent*) override;
+  void showAbout();
+  void openMainWindow();
+  void afterCommand();
+  template <typename Command>
+  void run(Command&& command) {
+    command();
+    afterCommand();
+  }
+  void checkTerminalSize();
+  void endBySignal(int sig);
+
+  TerminalOperator operator_;
+  App app_;
+  std::unique_ptr<AboutWindow> about_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<finalcut::FDialog> tooSmall_;
+  bool ended_ = false;
+};
+
+// Ending signals (SIGINT, SIGTERM, SIGHUP) only set a flag; the desktop's
+// timer ends the program cleanly.
+void installSignalHandlers();
+
+// Set when a signal ended the program; the file that saved unsaved work.
+int endingSignal();
+const std::string& recoveredFile();
+
+}  // namespace talvor::fc

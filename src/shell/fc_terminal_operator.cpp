@@ -1,0 +1,72 @@
+#include "shell/fc_terminal_operator.h"
+
+#include "ui/fc_input_box.h"
+#include "ui/fc_message_box.h"
+
+namespace talvor::fc {
+namespace {
+
+constexpr auto kBusyRedrawInterval = std::chrono::milliseconds(30);
+
+}  // namespace
+
+TerminalOperator::TerminalOperator(finalcut::FWidget* windowParent) : parent_(windowParent), tones_(windowParent) {}
+
+Answer TerminalOperator::messageBox(const std::string& message, Buttons buttons, const std::string& title) {
+  flushBusy();
+  MessageDialog box(parent_, message, buttons, title);
+  const Answer a = box.run();
+  box.hide();
+  return a;
+}
+
+std::string TerminalOperator::inputBox(const std::string& prompt, const std::string& title,
+                                       const std::string& defaultText, InputKind kind) {
+  flushBusy();
+  InputDialog box(parent_, prompt, title, defaultText, kind);
+  std::string answer = box.run();
+  box.hide();
+  return answer;
+}
+
+void TerminalOperator::tone(Tone cue) { tones_.play(cue); }
+
+void TerminalOperator::busyOpened(const std::string& message) {
+  if (!busy_) {
+    busy_ = std::make_unique<BusyDialog>(parent_);
+    busy_->setFrame("");
+    busy_->show();
+  }
+  busy_->setMessage(message);
+  busy_->flushToScreen();
+  lastBusyDraw_ = std::chrono::steady_clock::now();
+  busyDirty_ = false;
+}
+
+void TerminalOperator::busyFrame(int, const std::string& frame) {
+  if (!busy_) return;
+  busy_->setFrame(frame);
+  busyDirty_ = true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastBusyDraw_ >= kBusyRedrawInterval) flushBusy();
+}
+
+void TerminalOperator::flushBusy() {
+  if (!busy_ || !busyDirty_) return;
+  busy_->flushToScreen();
+  lastBusyDraw_ = std::chrono::steady_clock::now();
+  busyDirty_ = false;
+}
+
+void TerminalOperator::busyClosed() {
+  if (!busy_) return;
+  flushBusy();
+  busy_->hide();
+  busy_.reset();
+}
+
+void TerminalOperator::focus(FocusTarget target) {
+  if (onFocus) onFocus(target);
+}
+
+}  // namespace talvor::fc

@@ -1,0 +1,36 @@
+#pragma once
+// A modal message box in the program's own look: any number of lines
+// (CR LF breaks), OK or Yes/No. Esc answers No (or OK); Tab and the arrow
+// keys move between the buttons.
+#include <final/final.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/fc_window.h"
+#include "ui/operator.h"
+
+namespace talvor::fc {
+
+class MessageDialog final : public PcWindow {
+ public:
+  MessageDialog(finalcut::FWidget* parent, const std::string& messageUtf8, Buttons buttons,
+                const std::string& titleUtf8);
+  Answer run();
+
+ private:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void answer(Answer a);
+  void moveFocus(int step);
+
+  std::vector<std::unique_ptr<finalcut::FLabel>> lines_;
+  std::vector<std::unique_ptr<finalcut::FButton>> buttons_;
+  std::vector<Answer> answers_;
+  Answer result_;
+};
+
+// Splits at CR LF (or a lone CR or LF).
+std::vector<std::string> messageLines(const std::string& text);
+
+}  // namespace talvor::fc

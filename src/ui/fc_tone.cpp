@@ -1,0 +1,72 @@
+#include "ui/fc_tone.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace talvor::fc {
+namespace {
+
+constexpr double kTickMs = 1000.0 / 18.2;
+
+int ticks(double n) { return std::max(1, static_cast<int>(n * kTickMs + 0.5)); }
+
+}  // namespace
+
+std::deque<Beep> cueNotes(Tone cue) {
+  switch (cue) {
+    case Tone::Click: return {{1000, ticks(0.1)}};
+    case Tone::Warning: return {{100, ticks(10)}};
+    case Tone::ShortWarning: return {{100, ticks(5)}};
+    case Tone::Cancelled: return {{100, ticks(1)}};
+    case Tone::DoubleTone: return {{1000, ticks(5)}, {2000, ticks(5)}};
+    case Tone::StartSweep: {
+      std::deque<Beep> notes;
+      for (int hz = 5000; hz <= 20000; hz += 2000) notes.push_back({hz, ticks(1)});
+      return notes;
+    }
+  }
+  return {};
+}
+
+TonePlayer::TonePlayer(finalcut::FObject* parent) : finalcut::FObject{parent} {
+  const char* term = std::getenv("TERM");
+  console_ = term && std::strcmp(term, "linux") == 0;
+}
+
+TonePlayer::~TonePlayer() {
+  if (console_) send("\033[10]\033[11]");  // the console's own bell again
+}
+
+void TonePlayer::send(const char* bytes) {
+  const ssize_t n = ::write(STDOUT_FILENO, bytes, std::strlen(bytes));
+  (void)n;
+}
+
+void TonePlayer::play(Tone cue) {
+  if (!console_) {
+    if (cue == Tone::Warning || cue == Tone::ShortWarning) send("\a");
+    return;
+  }
+  for (const Beep& b : cueNotes(cue)) queue_.push_back(b);
+  if (timer_ == 0) startNext();
+}
+
+void TonePlayer::startNext() {
+  if (queue_.empty()) return;
+  const Beep b = queue_.front();
+  queue_.pop_front();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "\033[10;%d]\033[11;%d]\a", b.hertz, b.milliseconds);
+  send(buf);
+  timer_ = addTimer(b.milliseconds);
+}
+
+void TonePlayer::onTimer(finalcut::FTimerEvent*) {
+  delTimer(timer_);
+  timer_ = 0;
+  startNext();
+}
+
+}  // namespace talvor::fc
