@@ -1,0 +1,265 @@
+#include "items/item_commands.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "shell/app.h"
+#include "support/scripted_operator.h"
+
+namespace talvor {
+namespace {
+
+using test::ScriptedOperator;
+using Log = std::vector<std::string>;
+using Entries = std::vector<std::string>;
+
+const std::string kDescriptionBox =
+    "input \"Enter/Edit Description below\" title \"Enter/Edit Description\" default \"";
+const std::string kFilenameBox = "input \"Enter Filename\" title \"\" default \"\"";
+const std::string kNumberBox = "input \"Enter Number that will Choose this option\" title \"Number\" default \"";
+const std::string kInsertDescriptionBox = "input \"Enter Description\" title \"Description\" default \"\"";
+
+std::string door(const std::string& name, const std::string& number) {
+  return name + std::string(31 - name.size(), ' ') + number;
+}
+std::string field(const std::string& text, std::size_t width, const std::string& number) {
+  return text + std::string(width - text.size(), ' ') + number;
+}
+std::string conf(const std::string& name, const std::string& number) { return field(name, 22, number); }
+
+// A main window holding a loaded list, its entries exactly in the given order.
+struct Session {
+  ScriptedOperator op;
+  App app{op};
+
+  Session(int kind, const Entries& entries, int selected = -1) {
+    app.state.FileType = kind;
+    app.main.showListFor(kind);
+    ListBox& list = app.main.listFor(kind);
+    for (const auto& e : entries) list.addAt(list.count(), e);
+    list.select(selected);
+  }
+  ListBox& list() { return app.main.listFor(app.state.FileType); }
+};
+
+using Command = std::function<void(App&)>;
+const std::pair<const char*, Command> kCommands[] = {
+    {"Description", descriptionCommand}, {"Insert", insertCommand}, {"Delete", deleteCommand}};
+
+TEST(ItemCommands, NothingLoadedEndsAtOnce) {
+  for (const auto& [name, command] : kCommands) {
+    SCOPED_TRACE(name);
+    Session s(kNone, {"LEFT OVER"}, 0);
+    command(s.app);
+    EXPECT_EQ(s.op.log(), Log({"tone click", "focus de"}));
+    EXPECT_EQ(s.app.main.de.entries(), Entries({"LEFT OVER"}));
+    EXPECT_EQ(s.app.main.focus, FocusTarget::De);
+  }
+}
+
+TEST(ItemCommands, DescriptionAndDeleteNeedASelection) {
+  const std::pair<int, const char*> kinds[] = {{kDoors, "focus de"},      {kConferences, "focus de"},
+                                               {kDirectories, "focus de"}, {kBulletins, "focus de4"},
+                                               {kScripts, "focus de4"}};
+  for (const auto& [kind, focus] : kinds)
+    for (const auto& [name, command] : kCommands) {
+      if (std::string(name) == "Insert") continue;
+      SCOPED_TRACE(std::string(name) + " kind " + std::to_string(kind));
+      Session s(kind, {"ONE", "TWO"});
+      command(s.app);
+      EXPECT_EQ(s.op.log(), Log({"tone click", focus}));
+      EXPECT_EQ(s.list().entries(), Entries({"ONE", "TWO"}));
+      EXPECT_EQ(s.app.state.UnsavedChanges, 0);
+    }
+  Session empty(kConferences, {});
+  descriptionCommand(empty.app);
+  deleteCommand(empty.app);
+  EXPECT_EQ(empty.op.log(), Log({"tone click", "focus de", "tone click", "focus de"}));
+}
+
+TEST(Description, NewTextKeepsNameAndNumber) {
+  struct Row {
+    const char* what;
+    int kind;
+    std::string entry;
+    std::string shownDefault;
+    std::string answer;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"door just read", kDoors, door("ZORK", " 1"), "", "Zork the Great Underground",
+       "ZORK     Zork the Great Undergr 1"},
+      // Columns 1-8 keep the name; column 9 becomes a blank again.
+      {"door with a long name", kDoors, door("LONGDOORNAME", " 3"), "AME", "Long door",
+       "LONGDOOR Long door              3"},
+      {"door described before", kDoors, "GAME     Old text               12", "Old text", "New",
+       "GAME     New                    12"},
+      {"conference, blanks typed", kConferences, conf("Main Board", " 0"), "Main Board", "  Chat  ",
+       "  Chat                 0"},
+      {"conference, long answer", kConferences, conf("Main", " 7"), "Main",
+       "A description of thirty chars.", "A description of thirt 7"},
+      {"directory", kDirectories, field("Uploads", 36, " 105"), "Uploads", "New uploads",
+       "New uploads                          105"},
+      // Columns 37-44 are blanked in the default; the rest of the number shows.
+      {"directory, number beyond 8 columns", kDirectories, field("Uploads", 36, " 123456789012"),
+       "Uploads" + std::string(37, ' ') + "89012", "Files", field("Files", 36, " 123456789012")},
+      {"bulletin holding only its name", kBulletins, "BLT1", "", "News", "BLT1     News"},
+      {"bulletin, answer as typed", kBulletins, "BULLETIN Old text  ", "Old text", " New text  ",
+       "BULLETIN  New text  "},
+      {"script with a long name", kScripts, "QUESTIONS1", "1", "Survey", "QUESTION Survey"},
+      {"script, long answer kept", kScripts, "Q", "", std::string(80, 'x'), "Q        " + std::string(80, 'x')},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Session s(r.kind, {"AAA", r.entry, "ZZZ"}, 1);
+    s.op.answerInput(r.answer);
+    descriptionCommand(s.app);
+    EXPECT_EQ(s.list().entries(), Entries({"AAA", r.expected, "ZZZ"}));
+    EXPECT_EQ(s.list().selected(), 1);
+    EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+    EXPECT_EQ(s.op.log(), Log({"tone click", kDescriptionBox + r.shownDefault + "\"",
+                               r.kind <= 3 ? "focus de" : "focus de4"}));
+  }
+}
+
+TEST(Description, KeepsTheEntryInPlaceEvenOutOfOrder) {
+  Session s(kConferences, {conf("Alpha", " 1"), conf("Beta", " 2"), conf("Gamma", " 3")}, 0);
+  s.op.answerInput("Zulu");
+  descriptionCommand(s.app);
+  EXPECT_EQ(s.app.main.de.entries(), Entries({conf("Zulu", " 1"), conf("Beta", " 2"), conf("Gamma", " 3")}));
+  EXPECT_EQ(s.app.main.de.selected(), 0);
+}
+
+TEST(Description, CancelChangesNothing) {
+  for (int kind : {kDoors, kConferences, kBulletins}) {
+    SCOPED_TRACE(kind);
+    Session s(kind, {"ENTRY    Text"}, 0);
+    s.op.answerInput("");
+    descriptionCommand(s.app);
+    EXPECT_EQ(s.list().entries(), Entries({"ENTRY    Text"}));
+    EXPECT_EQ(s.app.state.UnsavedChanges, 0);
+    ASSERT_EQ(s.op.log().size(), 3u);
+    EXPECT_EQ(s.op.log()[2], kind <= 3 ? "focus de" : "focus de4");
+  }
+}
+
+TEST(Insert, AsksForNameNumberAndDescription) {
+  struct Row {
+    const char* what;
+    int kind;
+    Entries before;
+    Entries answers;
+    std::string offered;
+    Entries after;
+  };
+  const Row rows[] = {
+      {"door into an empty list", kDoors, {}, {"game", " 1", "Games"}, " 1", {"GAME     Games                  1"}},
+      {"nine lower-case letters", kDoors, {door("ZORK", " 5")}, {"adventure", " 6", "Quest"}, " 6",
+       {"ADVENTUR Quest                  6", door("ZORK", " 5")}},
+      {"doors 1 to 5", kDoors,
+       {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5")},
+       {"F", " 6", "Sixth"}, " 6",
+       {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5"),
+        "F        Sixth                  6"}},
+      // Typed without the blank, or with blanks around it: stored as number
+      // text, so the number starts one column after the description field.
+      {"number without its blank", kConferences, {}, {"9", "Nine"}, " 1", {conf("Nine", " 9")}},
+      {"number with blanks around it", kConferences, {}, {"  12  ", "Twelve"}, " 1", {conf("Twelve", " 12")}},
+      // A full description field ending in digits does not count as a number.
+      {"description full of digits", kConferences, {"Sysop chat, room 12345 7"}, {" 8", "Eight"}, " 8",
+       {conf("Eight", " 8"), "Sysop chat, room 12345 7"}},
+      {"after Alpha and Omega", kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 3", "Zeta"}, " 3",
+       {conf("Alpha", " 1"), conf("Omega", " 2"), conf("Zeta", " 3")}},
+      {"omega goes by its number", kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 9", "omega"}, " 3",
+       {conf("Alpha", " 1"), conf("Omega", " 2"), conf("omega", " 9")}},
+      {"omega with a lower number", kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 1", "omega"},
+       " 3", {conf("Alpha", " 1"), conf("omega", " 1"), conf("Omega", " 2")}},
+      // A Description edit left Zulu first: the first entry that does not
+      // sort before the new one decides.
+      {"list out of order", kConferences, {conf("Zulu", " 1"), conf("Beta", " 2")}, {" 3", "Delta"}, " 3",
+       {conf("Delta", " 3"), conf("Zulu", " 1"), conf("Beta", " 2")}},
+      {"directory, forty characters", kDirectories, {}, {" 1", "A description that is exactly forty long"}, " 1",
+       {"A description that is exactly forty  1"}},
+      {"door, thirty characters", kDoors, {}, {"X", " 1", "A description of thirty chars."}, " 1",
+       {"X        A description of thirt 1"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Session s(r.kind, r.before);
+    for (const auto& a : r.answers) s.op.answerInput(a);
+    insertCommand(s.app);
+    EXPECT_EQ(s.app.main.de.entries(), r.after);
+    EXPECT_EQ(s.app.state.UnsavedChanges, 0);
+    Log expected = {"tone click"};
+    if (r.kind == kDoors) expected.push_back(kFilenameBox);
+    expected.push_back(kNumberBox + r.offered + "\"");
+    expected.push_back(kInsertDescriptionBox);
+    expected.push_back("focus de");
+    EXPECT_EQ(s.op.log(), expected);
+  }
+}
+
+TEST(Insert, CancelAtEachPromptChangesNothing) {
+  struct Row {
+    const char* what;
+    int kind;
+    Entries answers;
+  };
+  const Row rows[] = {
+      {"door, name", kDoors, {""}},
+      {"door, number", kDoors, {"GAME", ""}},
+      {"door, blank number", kDoors, {"GAME", "   "}},
+      {"door, description", kDoors, {"GAME", " 4", ""}},
+      {"conference, number", kConferences, {""}},
+      {"conference, description", kConferences, {" 4", ""}},
+      {"directory, blank number", kDirectories, {" "}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string existing = r.kind == kDoors ? door("ZORK", " 3") : field("Main", r.kind == kDirectories ? 36 : 22, " 3");
+    Session s(r.kind, {existing}, 0);
+    s.app.state.UnsavedChanges = 1;
+    for (const auto& a : r.answers) s.op.answerInput(a);
+    insertCommand(s.app);
+    EXPECT_EQ(s.app.main.de.entries(), Entries({existing}));
+    EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+    EXPECT_EQ(s.app.state.HighItemNumber, 3);
+    const Log& log = s.op.log();
+    ASSERT_EQ(log.size(), r.answers.size() + 3);
+    EXPECT_EQ(log.back(), "focus de");
+    EXPECT_EQ(log[log.size() - 2], "tone cancelled");
+  }
+}
+
+TEST(Insert, NotOfferedForBulletinsAndScripts) {
+  for (int kind : {kBulletins, kScripts}) {
+    Session s(kind, {"BLT1"}, 0);
+    insertCommand(s.app);
+    EXPECT_EQ(s.op.log(), Log({"tone click", "focus de4"}));
+    EXPECT_EQ(s.app.main.de4.entries(), Entries({"BLT1"}));
+    EXPECT_TRUE(s.app.main.de.entries().empty());
+  }
+}
+
+TEST(Delete, RemovesTheSelectedEntryWithoutAsking) {
+  Session s(kConferences, {conf("Alpha", " 1"), conf("Beta", " 2")}, 1);
+  s.app.state.UnsavedChanges = 1;
+  deleteCommand(s.app);
+  EXPECT_EQ(s.app.main.de.entries(), Entries({conf("Alpha", " 1")}));
+  EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+  s.app.main.de.select(0);
+  deleteCommand(s.app);
+  EXPECT_TRUE(s.app.main.de.entries().empty());
+  EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+  EXPECT_EQ(s.op.log(), Log({"tone click", "focus de", "tone click", "focus de"}));
+
+  // Bulletins: the button is disabled, but the steps work on de4.
+  Session b(kBulletins, {"BLT1", "BLT2"}, 0);
+  deleteCommand(b.app);
+  EXPECT_EQ(b.app.main.de4.entries(), Entries({"BLT2"}));
+  EXPECT_EQ(b.op.log(), Log({"tone click", "focus de4"}));
+  EXPECT_FALSE(b.app.main.ldeleteEnabled);
+}
+
+}  // namespace
+}  // namespace talvor
