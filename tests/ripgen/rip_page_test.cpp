@@ -1,0 +1,410 @@
+#include "ripgen/rip_page.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "ripgen/rip_text.h"
+#include "rip_fixture.h"
+
+namespace talvor {
+namespace {
+
+using test::ripLines;
+
+std::vector<std::string> emptyPositions(PageLayout layout) {
+  return std::vector<std::string>(static_cast<std::size_t>(positionsPerPage(layout)), "<><>");
+}
+
+std::string page(const PageSpec& spec) {
+  StringSink sink;
+  writePage(sink, spec);
+  return sink.bytes();
+}
+
+// The expected page with its "Next Page" line taken out.
+std::string withoutNextPage(std::string bytes) {
+  const std::string line = "!|1UB40A00002600<>Next Page<>Y^M\r\n";
+  const auto at = bytes.find(line);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos) bytes.erase(at, line.size());
+  return bytes;
+}
+
+int lineCount(const std::string& bytes) {
+  int n = 0;
+  for (std::size_t p = 0; (p = bytes.find("\r\n", p)) != std::string::npos; p += 2) ++n;
+  return n;
+}
+
+const std::string kThreeColumnPage = ripLines(R"(
+<ESC>[30m
+@POFF@
+<FF>
+<ESC>[37m
+!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510
+!|1B00000200LC030F000F080700000F07000000
+!|1U0403HO7Q0000<><>|1B0000020PI80209000F080700000F07000000
+!|1U0K08AK0N0000<>Sample BBS Doors Menu 1-2<>
+!|1B2S0C0201EQ02000F0F08070006040700002S
+!|1UB40A00002600<>Next Page<>Y^M
+!|1UEG0A00002500<>Main Menu<>N^M^M^M
+!|1B0000020PI802000F0F080700000407000000
+!|1U0A0SHH7K0000<><>
+!|1B5K0C0201EU010E000F08000004040700005K
+!|1U0E0W00000000<>Card Games<>N^M7^M
+!|1U630W00000000<>Chess<>N^M12^M
+!|1UBS0W00000000<><>
+!|1U0E1B00000000<><>
+!|1U631B00000000<><>
+!|1UBS1B00000000<><>
+!|1U0E1Q00000000<><>
+!|1U631Q00000000<><>
+!|1UBS1Q00000000<><>
+!|1U0E2500000000<><>
+!|1U632500000000<><>
+!|1UBS2500000000<><>
+!|1U0E2K00000000<><>
+!|1U632K00000000<><>
+!|1UBS2K00000000<><>
+!|1U0E2Z00000000<><>
+!|1U632Z00000000<><>
+!|1UBS2Z00000000<><>
+!|1U0E3E00000000<><>
+!|1U633E00000000<><>
+!|1UBS3E00000000<><>
+!|1U0E3T00000000<><>
+!|1U633T00000000<><>
+!|1UBS3T00000000<><>
+!|1U0E4800000000<><>
+!|1U634800000000<><>
+!|1UBS4800000000<><>
+!|1U0E4N00000000<><>
+!|1U634N00000000<><>
+!|1UBS4N00000000<><>
+!|1U0E5200000000<><>
+!|1U635200000000<><>
+!|1UBS5200000000<><>
+!|1U0E5H00000000<><>
+!|1U635H00000000<><>
+!|1UBS5H00000000<><>
+!|1U0E5W00000000<><>
+!|1U635W00000000<><>
+!|1UBS5W00000000<><>
+!|1U0E6B00000000<><>
+!|1U636B00000000<><>
+!|1UBS6B00000000<><>
+!|1U0E6Q00000000<><>
+!|1U636Q00000000<><>
+!|1UBS6Q00000000<><>
+!|1U0E7500000000<><>
+!|1U637500000000<>Last One<>N^M99^M
+!|1UBS7500000000<><>
+<ESC>[30m
+@PON@
+@MORE@
+<ESC>[37m
+)");
+
+// Menu scheme Green, item scheme Magenta; the panel and the title style on
+// two lines.
+const std::string kTwoColumnLastPage = ripLines(R"(
+<ESC>[30m
+@POFF@
+<FF>
+<ESC>[37m
+!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510
+!|1B00000200LC030F000A080200000F07000000
+!|1U0403HO7Q0000<><>
+!|1B0000020PI80209000F080700000F07000000
+!|1U0K08AK0N0000<>Sample BBS File Directories 3-3<>
+!|1B2S0C0201EQ02000F0F08070006040700002S
+!|1UEG0A00002500<>Main Menu<>N^M^M^M
+!|1B0000020PI802000F0F080700000407000000
+!|1U0A0SHH7K0000<><>
+!|1B8F0C0201EU010F000F08050004040700008F
+!|1U0E0V00000000<>General Uploads<>N^M1^M
+!|1U8X0V00000000<><>
+!|1U0E1A00000000<><>
+!|1U8X1A00000000<><>
+!|1U0E1P00000000<><>
+!|1U8X1P00000000<><>
+!|1U0E2400000000<><>
+!|1U8X2400000000<><>
+!|1U0E2J00000000<><>
+!|1U8X2J00000000<><>
+!|1U0E2Y00000000<><>
+!|1U8X2Y00000000<><>
+!|1U0E3D00000000<><>
+!|1U8X3D00000000<><>
+!|1U0E3S00000000<><>
+!|1U8X3S00000000<><>
+!|1U0E4700000000<><>
+!|1U8X4700000000<><>
+!|1U0E4M00000000<><>
+!|1U8X4M00000000<><>
+!|1U0E5100000000<><>
+!|1U8X5100000000<><>
+!|1U0E5G00000000<><>
+!|1U8X5G00000000<><>
+!|1U0E5V00000000<><>
+!|1U8X5V00000000<><>
+!|1U0E6A00000000<><>
+!|1U8X6A00000000<><>
+!|1U0E6P00000000<><>
+!|1U8X6P00000000<><>
+!|1U0E7400000000<><>
+!|1U8X7400000000<>Last Dir<>N^M40^M
+<ESC>[30m
+@PON@
+@MORE@
+<ESC>[37m
+)");
+
+// Menu scheme Brown, item scheme Gray.
+const std::string kOneColumnPage = ripLines(R"(
+<ESC>[30m
+@POFF@
+<FF>
+<ESC>[37m
+!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510
+!|1B00000200LC030F000E080600000F07000000
+!|1U0403HO7Q0000<><>|1B0000020PI80209000F080700000F07000000
+!|1U0K08AK0N0000<>My Board Bulletins Menu 1-2<>
+!|1B2S0C0201EQ02000F0F08070006040700002S
+!|1UB40A00002600<>Next Page<>Y^M
+!|1UEG0A00002500<>Main Menu<>N^M^M^M
+!|1B0000020PI802000F0F080700000407000000
+!|1U0A0SHH7K0000<><>
+!|1BGY0C0201EU010F000F0807000404070000GY
+!|1U0E0V00000000<>News<>N^M1^M
+!|1U0E1A00000000<>Rules<>N^M2^M
+!|1U0E1P00000000<><>
+!|1U0E2400000000<><>
+!|1U0E2J00000000<><>
+!|1U0E2Y00000000<><>
+!|1U0E3D00000000<><>
+!|1U0E3S00000000<><>
+!|1U0E4700000000<><>
+!|1U0E4M00000000<><>
+!|1U0E5100000000<><>
+!|1U0E5G00000000<><>
+!|1U0E5V00000000<><>
+!|1U0E6A00000000<><>
+!|1U0E6P00000000<><>
+!|1U0E7400000000<>Sixteen<>N^M16^M
+<ESC>[30m
+@PON@
+@MORE@
+<ESC>[37m
+)");
+
+TEST(RipPage, ThreeColumnPageWithAndWithoutNextPage) {
+  auto positions = emptyPositions(PageLayout::ThreeColumn);
+  positions[0] = "<>Card Games<>N^M7^M";
+  positions[1] = "<>Chess<>N^M12^M";
+  positions[46] = "<>Last One<>N^M99^M";
+  PageSpec spec;
+  spec.layout = PageLayout::ThreeColumn;
+  spec.title = "Sample BBS Doors Menu 1-2";
+  spec.nextPage = true;
+  spec.positions = positions;
+  EXPECT_RIP_EQ(page(spec), kThreeColumnPage);
+  EXPECT_EQ(lineCount(kThreeColumnPage), 66);
+
+  spec.nextPage = false;
+  EXPECT_RIP_EQ(page(spec), withoutNextPage(kThreeColumnPage));
+  EXPECT_EQ(lineCount(page(spec)), 65);
+}
+
+TEST(RipPage, TwoColumnPageWritesThePanelAndTitleStyleOnTwoLines) {
+  auto positions = emptyPositions(PageLayout::TwoColumn);
+  positions[0] = "<>General Uploads<>N^M1^M";
+  positions[31] = "<>Last Dir<>N^M40^M";
+  PageSpec spec;
+  spec.layout = PageLayout::TwoColumn;
+  spec.menuScheme = 2;
+  spec.itemScheme = 5;
+  spec.title = "Sample BBS File Directories 3-3";
+  spec.positions = positions;
+  EXPECT_RIP_EQ(page(spec), kTwoColumnLastPage);
+  EXPECT_EQ(lineCount(kTwoColumnLastPage), 50);
+
+  spec.nextPage = true;
+  const std::string withNext = page(spec);
+  EXPECT_EQ(lineCount(withNext), 51);
+  EXPECT_RIP_EQ(withoutNextPage(withNext), kTwoColumnLastPage);
+  // Eleventh line in this layout.
+  const std::string eleventh = "!|1B2S0C0201EQ02000F0F08070006040700002S\r\n!|1UB40A00002600<>Next Page<>Y^M\r\n";
+  EXPECT_NE(withNext.find(eleventh), std::string::npos);
+}
+
+TEST(RipPage, OneColumnPageWithAndWithoutNextPage) {
+  auto positions = emptyPositions(PageLayout::OneColumn);
+  positions[0] = "<>News<>N^M1^M";
+  positions[1] = "<>Rules<>N^M2^M";
+  positions[15] = "<>Sixteen<>N^M16^M";
+  PageSpec spec;
+  spec.layout = PageLayout::OneColumn;
+  spec.menuScheme = 6;
+  spec.itemScheme = 7;
+  spec.title = "My Board Bulletins Menu 1-2";
+  spec.nextPage = true;
+  spec.positions = positions;
+  EXPECT_RIP_EQ(page(spec), kOneColumnPage);
+  EXPECT_EQ(lineCount(kOneColumnPage), 34);
+  spec.nextPage = false;
+  EXPECT_RIP_EQ(page(spec), withoutNextPage(kOneColumnPage));
+  EXPECT_EQ(lineCount(page(spec)), 33);
+}
+
+TEST(RipPage, MissingPositionsAreEmptyButtons) {
+  const std::vector<std::string> two = {"<>Card Games<>N^M7^M", "<>Chess<>N^M12^M"};
+  PageSpec spec;
+  spec.title = "Sample BBS Doors Menu 1-2";
+  spec.nextPage = true;
+  spec.positions = two;
+  std::string expected = kThreeColumnPage;
+  const std::string last = "!|1U637500000000<>Last One<>N^M99^M";
+  expected.replace(expected.find(last), last.size(), "!|1U637500000000<><>");
+  EXPECT_RIP_EQ(page(spec), expected);
+}
+
+TEST(RipPage, TitleIsWrittenSafeForRipscrip) {
+  const auto positions = emptyPositions(PageLayout::OneColumn);
+  PageSpec spec;
+  spec.layout = PageLayout::OneColumn;
+  spec.title = "Bob's <>|Place\\ Bulletins Menu 1-1";
+  spec.positions = positions;
+  EXPECT_NE(page(spec).find("\r\n!|1U0K08AK0N0000<>Bob's < >\\|Place\\\\ Bulletins Menu 1-1<>\r\n"), std::string::npos);
+}
+
+TEST(RipPage, ClosingLine) {
+  StringSink sink;
+  writeClosingLine(sink);
+  EXPECT_EQ(sink.bytes(), "!|1K|1K|*|#|#|#\r\n");
+}
+
+TEST(RipStyles, MenuPanelStyleByMenuScheme) {
+  const char* const expected[] = {
+      "!|1B00000200LC030F000F080700000F07000000",  // Normal: bright 15, surface 7
+      "!|1B00000200LC030F0009080100000F07000000",  // Blue
+      "!|1B00000200LC030F000A080200000F07000000",  // Green
+      "!|1B00000200LC030F000B080300000F07000000",  // Cyan
+      "!|1B00000200LC030F000C080400000F07000000",  // Red
+      "!|1B00000200LC030F000D080500000F07000000",  // Magenta
+      "!|1B00000200LC030F000E080600000F07000000",  // Brown
+  };
+  for (int scheme = 0; scheme < 7; ++scheme) EXPECT_EQ(menuPanelStyle(scheme), expected[scheme]) << scheme;
+  EXPECT_EQ(menuPanelStyle(7), expected[0]);
+  EXPECT_EQ(menuPanelStyle(-1), expected[0]);
+}
+
+TEST(RipStyles, ItemButtonStyleByLayoutAndItemScheme) {
+  struct Row {
+    PageLayout layout;
+    const char* lines[8];
+  };
+  const Row table[] = {
+      {PageLayout::ThreeColumn,
+       {"!|1B5K0C0201EU010E000F08000004040700005K", "!|1B5K0C0201EU010F000F08010004040700005K",
+        "!|1B5K0C0201EU010E000F08020004040700005K", "!|1B5K0C0201EU010F000F08030004040700005K",
+        "!|1B5K0C0201EU010E000F08040004040700005K", "!|1B5K0C0201EU010F000F08050004040700005K",
+        "!|1B5K0C0201EU010E000F08060004040700005K", "!|1B5K0C0201EU010F000F08070004040700005K"}},
+      {PageLayout::TwoColumn,
+       {"!|1B8F0C0201EU010B000F08000004040700008F", "!|1B8F0C0201EU010F000F08010004040700008F",
+        "!|1B8F0C0201EU010E000F08020004040700008F", "!|1B8F0C0201EU010F000F08030004040700008F",
+        "!|1B8F0C0201EU010E000F08040004040700008F", "!|1B8F0C0201EU010F000F08050004040700008F",
+        "!|1B8F0C0201EU010E000F08060004040700008F", "!|1B8F0C0201EU010F000F08070004040700008F"}},
+      {PageLayout::OneColumn,
+       {"!|1BGY0C0201EU010A000F0800000404070000GY", "!|1BGY0C0201EU010F000F0801000404070000GY",
+        "!|1BGY0C0201EU010E000F0802000404070000GY", "!|1BGY0C0201EU010F000F0803000404070000GY",
+        "!|1BGY0C0201EU010E000F0804000404070000GY", "!|1BGY0C0201EU010F000F0805000404070000GY",
+        "!|1BGY0C0201EU010E000F0806000404070000GY", "!|1BGY0C0201EU010F000F0807000404070000GY"}},
+  };
+  for (const Row& row : table)
+    for (int scheme = 0; scheme < 8; ++scheme)
+      EXPECT_EQ(itemButtonStyle(row.layout, scheme), row.lines[scheme])
+          << "layout " << static_cast<int>(row.layout) << " scheme " << scheme;
+  EXPECT_EQ(itemButtonStyle(PageLayout::TwoColumn, 8), table[1].lines[0]);
+}
+
+TEST(RipStyles, ConstantStylesDecodeToTheirFields) {
+  // Title style: flags "0PI8", bevel 2, label 9, drop-shadow 0, bright 15,
+  // dark 8, surface 7, underline 15, corner 7.
+  ButtonStyle title{0, 0, 2, 33056, 2, 9, 0, 15, 8, 7, 0, 0, 15, 7, 0};
+  EXPECT_EQ(buttonStyleLine(title), "!|1B0000020PI80209000F080700000F07000000");
+  ButtonStyle navigation{100, 12, 2, 1826, 2, 0, 15, 15, 8, 7, 0, 6, 4, 7, 100};
+  EXPECT_EQ(buttonStyleLine(navigation), "!|1B2S0C0201EQ02000F0F08070006040700002S");
+  ButtonStyle inner{0, 0, 2, 33056, 2, 0, 15, 15, 8, 7, 0, 0, 4, 7, 0};
+  EXPECT_EQ(buttonStyleLine(inner), "!|1B0000020PI802000F0F080700000407000000");
+}
+
+TEST(RipGrid, EveryPositionOfEveryLayout) {
+  const char* const threeColumnY[16] = {"0W", "1B", "1Q", "25", "2K", "2Z", "3E", "3T",
+                                        "48", "4N", "52", "5H", "5W", "6B", "6Q", "75"};
+  const char* const narrowY[16] = {"0V", "1A", "1P", "24", "2J", "2Y", "3D", "3S",
+                                   "47", "4M", "51", "5G", "5V", "6A", "6P", "74"};
+  struct Grid {
+    PageLayout layout;
+    std::vector<const char*> x;
+    const char* const* y;
+  };
+  const Grid grids[] = {
+      {PageLayout::ThreeColumn, {"0E", "63", "BS"}, threeColumnY},
+      {PageLayout::TwoColumn, {"0E", "8X"}, narrowY},
+      {PageLayout::OneColumn, {"0E"}, narrowY},
+  };
+  for (const Grid& g : grids) {
+    const int columns = static_cast<int>(g.x.size());
+    ASSERT_EQ(positionsPerPage(g.layout), columns * 16);
+    for (int k = 1; k <= columns * 16; ++k) {
+      const std::string expected = std::string("!|1U") + g.x[static_cast<std::size_t>((k - 1) % columns)] +
+                                   g.y[(k - 1) / columns] + "00000000";
+      EXPECT_EQ(positionTemplate(g.layout, k), expected) << "layout " << static_cast<int>(g.layout) << " k " << k;
+    }
+  }
+}
+
+TEST(RipGrid, CornersInPixels) {
+  struct Row {
+    PageLayout layout;
+    int k;
+    unsigned x, y;
+    const char* line;
+  };
+  const Row table[] = {
+      {PageLayout::ThreeColumn, 1, 14, 32, "!|1U0E0W00000000"},
+      {PageLayout::ThreeColumn, 2, 219, 32, "!|1U630W00000000"},
+      {PageLayout::ThreeColumn, 6, 424, 47, "!|1UBS1B00000000"},
+      {PageLayout::ThreeColumn, 48, 424, 257, "!|1UBS7500000000"},
+      {PageLayout::TwoColumn, 1, 14, 31, "!|1U0E0V00000000"},
+      {PageLayout::TwoColumn, 4, 321, 46, "!|1U8X1A00000000"},
+      {PageLayout::TwoColumn, 32, 321, 256, "!|1U8X7400000000"},
+      {PageLayout::OneColumn, 2, 14, 46, "!|1U0E1A00000000"},
+      {PageLayout::OneColumn, 16, 14, 256, "!|1U0E7400000000"},
+  };
+  for (const Row& r : table) {
+    const Point p = positionCorner(r.layout, r.k);
+    EXPECT_EQ(p.x, r.x) << r.line;
+    EXPECT_EQ(p.y, r.y) << r.line;
+    EXPECT_EQ(positionTemplate(r.layout, r.k), r.line);
+  }
+}
+
+TEST(MegaNum, BaseThirtySixDigits) {
+  struct Row {
+    unsigned value;
+    std::size_t digits;
+    const char* text;
+  };
+  const Row table[] = {
+      {0, 2, "00"},         {14, 2, "0E"},     {219, 2, "63"},      {424, 2, "BS"},   {636, 2, "HO"},
+      {278, 2, "7Q"},       {1295, 2, "ZZ"},   {35, 1, "Z"},        {768, 4, "00LC"}, {33056, 4, "0PI8"},
+      {1830, 4, "01EU"},    {1826, 4, "01EQ"}, {100, 6, "00002S"},  {610, 6, "0000GY"},
+  };
+  for (const Row& r : table) EXPECT_EQ(megaNum(r.value, r.digits), r.text) << r.value;
+  EXPECT_THROW(megaNum(1296, 2), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace talvor
