@@ -1,0 +1,461 @@
+#include "convfile/convfile_commands.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "shell/app.h"
+#include "shell/state/file_errors.h"
+#include "support/scripted_operator.h"
+#include "support/temp_dir.h"
+
+namespace talvor {
+namespace {
+
+using test::ScriptedOperator;
+using Log = std::vector<std::string>;
+using Entries = std::vector<std::string>;
+
+const std::string kSaveBox = "input \"Enter filename to Save Converted file to\" title \"Filename\" default \"";
+const Log kOverwriteQuestion = {"tone warning", "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no",
+                                "tone click"};
+
+// A main window holding a loaded list, its entries exactly in the given order,
+// in a scratch directory that is the current one.
+struct Session {
+  test::TempDir dir;
+  test::ChangeDirectory cd{dir.path()};
+  ScriptedOperator op;
+  App app{op};
+
+  Session(int kind, const Entries& entries) {
+    app.state.FileType = kind;
+    app.main.showListFor(kind);
+    ListBox& list = app.main.listFor(kind);
+    for (const auto& e : entries) list.addAt(list.count(), e);
+    app.state.UnsavedChanges = 1;
+  }
+};
+
+// Everything a load may change, to check that a failed one changed nothing.
+struct Snapshot {
+  int fileType, unsaved;
+  Entries de, de4;
+  int deSelected, de4Selected;
+  bool deVisible, de4Visible, linsert, ldelete, fileWindow;
+  std::string caption, header;
+  int headerColor;
+  bool operator==(const Snapshot&) const = default;
+};
+Snapshot snapshot(const App& a) {
+  return {a.state.FileType,    a.state.UnsavedChanges, a.main.de.entries(),   a.main.de4.entries(),
+          a.main.de.selected(), a.main.de4.selected(),  a.main.de.visible,     a.main.de4.visible,
+          a.main.linsertEnabled, a.main.ldeleteEnabled, a.windows.pcbfile,    a.main.caption,
+          a.main.label1Caption, a.main.label1Color};
+}
+
+// ---------------------------------------------------------------- Save
+
+TEST(Save, WritesTheKindAndEveryEntry) {
+  Session s(kDoors, {"ADVENT   Adventure              1", "GAME     Games of chance        2",
+                     "ZORK                            3"});
+  s.op.answerInput("Ripdoors");
+  saveCommand(s.app);
+  EXPECT_EQ(s.dir.read("Ripdoors"),
+            " 1\r\n"
+            "ADVENT   Adventure              1\r\n"
+            "GAME     Games of chance        2\r\n"
+            "ZORK                            3\r\n");
+  EXPECT_EQ(s.op.log(), Log({"tone click", kSaveBox + "Ripdoors\" path", "busy open \"Saving, Please Wait...\"",
+                             "busy frames 1 2 3", "busy close", "message \"Ripdoors Saved\" title \"\" ok",
+                             "tone click", "focus de"}));
+  EXPECT_EQ(s.app.state.UnsavedChanges, 0);
+  EXPECT_EQ(s.app.state.CurrentFile, "Ripdoors");
+  EXPECT_EQ(s.app.main.de.count(), 3u);
+}
+
+TEST(Save, TrailingBlanksGoAndBlankEntriesKeepTheirPlaceWhereItCounts) {
+  struct Row {
+    int kind;
+    Entries entries;
+    std::string bytes;
+  };
+  const Row rows[] = {
+      {kConferences, {"Main                   0", "      ", "", "Chat                   1"},
+       " 2\r\nMain                   0\r\nChat                   1\r\n"},
+      // Bulletins and scripts are numbered by position: an empty one stays.
+      {kBulletins, {"BLT1     News   ", "         ", "BLT3"}, " 4\r\nBLT1     News\r\n\r\nBLT3\r\n"},
+      {kScripts, {"Q1", ""}, " 5\r\nQ1\r\n\r\n"},
+      {kDirectories, {}, " 3\r\n"},
+      {kBulletins, {"  lead\t "}, " 4\r\n  lead\t\r\n"},
+      {kDirectories, {"\x81" "ber \xE1 \x9A" + std::string(28, ' ') + " 1"},
+       " 3\r\n\x81" "ber \xE1 \x9A" + std::string(28, ' ') + " 1\r\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(test::visible(r.bytes));
+    Session s(r.kind, r.entries);
+    s.op.answerInput("out");
+    saveCommand(s.app);
+    EXPECT_EQ(s.dir.read("out"), r.bytes);
+    EXPECT_EQ(s.app.main.listFor(r.kind).entries(), r.entries);  // the list stays as it was
+  }
+}
+
+TEST(Save, OffersTheDefaultNameOfTheKind) {
+  const std::pair<int, std::string> rows[] = {{kDoors, "Ripdoors"}, {kConferences, "Ripconfs"},
+                                              {kDirectories, "RipDirs"}, {kBulletins, "RipBlt"},
+                                              {kScripts, "RipScrpt"}};
+  for (const auto& [kind, name] : rows) {
+    Session s(kind, {});
+    s.app.state.CurrentFile = "DOORS.LST";
+    s.op.answerInput("");  // cleared or cancelled
+    saveCommand(s.app);
+    EXPECT_EQ(s.app.state.CurrentFile, name);
+    EXPECT_EQ(s.op.log(), Log({"tone click", kSaveBox + name + "\" path", kind <= 3 ? "focus de" : "focus de4"}));
+    EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(s.dir.path()));
+  }
+}
+
+TEST(Save, NothingLoadedEndsAtOnce) {
+  Session s(kNone, {"LEFT OVER"});
+  saveCommand(s.app);
+  EXPECT_EQ(s.op.log(), Log({"tone click", "focus de"}));
+  EXPECT_TRUE(std::filesystem::is_empty(s.dir.path()));
+}
+
+TEST(Save, AsksBeforeReplacingAFile) {
+  for (Answer answer : {Answer::Yes, Answer::No}) {
+    Session s(kBulletins, {"BLT1     New"});
+    s.dir.write("RipBlt", " 4\r\nBLT1     Old\r\nBLT2     Older\r\n");
+    s.op.answerInput("RipBlt").answerMessage(answer);
+    saveCommand(s.app);
+    Log expected = {"tone click", kSaveBox + "RipBlt\" path"};
+    expected.insert(expected.end(), kOverwriteQuestion.begin(), kOverwriteQuestion.end());
+    if (answer == Answer::Yes) {
+      EXPECT_EQ(s.dir.read("RipBlt"), " 4\r\nBLT1     New\r\n");
+      EXPECT_EQ(s.app.state.UnsavedChanges, 0);
+      expected.insert(expected.end(), {"busy open \"Saving, Please Wait...\"", "busy frames 1", "busy close",
+                                       "message \"RipBlt Saved\" title \"\" ok", "tone click", "focus de4"});
+    } else {
+      EXPECT_EQ(s.dir.read("RipBlt"), " 4\r\nBLT1     Old\r\nBLT2     Older\r\n");
+      EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+      expected.push_back("focus de4");
+    }
+    EXPECT_EQ(s.op.log(), expected);
+  }
+}
+
+// The report of a failed save, after the busy window closed.
+Log failedSave(const std::string& error, bool asked, const std::string& frames) {
+  Log log = {"tone click", kSaveBox + "Ripconfs\" path"};
+  if (asked) log.insert(log.end(), kOverwriteQuestion.begin(), kOverwriteQuestion.end());
+  log.push_back("busy open \"Saving, Please Wait...\"");
+  if (!frames.empty()) log.push_back("busy frames " + frames);
+  log.insert(log.end(), {"busy close", "tone warning", "message \"Error!!!  " + error + "\" title \"\" ok",
+                         "tone click", "focus de"});
+  return log;
+}
+
+TEST(Save, AFailedWriteKeepsTheListAndReportsTheError) {
+  struct Row {
+    const char* what;
+    std::string name;
+    std::string error;
+  };
+  const Row rows[] = {
+      {"directory missing", "missing/Ripconfs", "Path not found"},
+      {"a directory where a file is expected", "sub", "Path/File access error"},
+      {"a file where a directory is expected", "plain/Ripconfs", "Path not found"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Session s(kConferences, {"Main                   0"});
+    std::filesystem::create_directory(s.dir.file("sub"));
+    s.dir.write("plain", "x");
+    s.op.answerInput(r.name);
+    saveCommand(s.app);
+    EXPECT_EQ(s.op.log(), failedSave(r.error, false, ""));
+    EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+    EXPECT_FALSE(s.app.busy.open);
+    EXPECT_EQ(s.app.main.de.entries(), Entries({"Main                   0"}));
+  }
+}
+
+// Files in dir other than the named ones: a failed save leaves no temporary file.
+std::vector<std::string> filesIn(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Save, AWriteFailingPartWayLeavesTheOldFileWhole) {
+  // A file size limit makes the write fail with a full disk, for root too.
+  Entries entries;
+  for (int i = 0; i < 2000; ++i) entries.push_back("Conference number " + std::to_string(i + 10000) + " " + std::to_string(i));
+  Session s(kConferences, entries);
+  const std::string old = " 2\r\nOld                    1\r\n";
+  s.dir.write("Ripconfs", old);
+  s.op.answerInput("Ripconfs").answerMessage(Answer::Yes);
+
+  struct rlimit saved {};
+  ::getrlimit(RLIMIT_FSIZE, &saved);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  saveCommand(s.app);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_EQ(s.dir.read("Ripconfs"), old);
+  EXPECT_EQ(filesIn(s.dir.path()), std::vector<std::string>({"Ripconfs"}));
+  EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+  EXPECT_EQ(s.app.main.de.entries(), entries);
+  const Log& log = s.op.log();
+  ASSERT_GE(log.size(), 6u);
+  EXPECT_EQ(Log(log.end() - 5, log.end()), Log({"busy close", "tone warning", "message \"Error!!!  Disk full\" title \"\" ok",
+                                                "tone click", "focus de"}));
+  EXPECT_EQ(s.op.framesShown().size(), entries.size());
+}
+
+TEST(Save, ADirectoryWithoutWritePermissionKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+  Session s(kConferences, {"Main                   0"});
+  s.dir.write("Ripconfs", " 2\r\nOld\r\n");
+  ::chmod(s.dir.path().c_str(), 0555);
+  s.op.answerInput("Ripconfs").answerMessage(Answer::Yes);
+  saveCommand(s.app);
+  ::chmod(s.dir.path().c_str(), 0755);
+  EXPECT_EQ(s.dir.read("Ripconfs"), " 2\r\nOld\r\n");
+  EXPECT_EQ(s.op.log(), failedSave("Permission denied", true, ""));
+  EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+}
+
+// ---------------------------------------------------------------- Load
+
+// The log of a load that worked, with one frame per entry.
+Log loaded(const std::string& frames, const char* list) {
+  Log log = {"busy open \"Loading, Please Wait...\""};
+  if (!frames.empty()) log.push_back("busy frames " + frames);
+  log.insert(log.end(), {"busy close", list, "focus main"});
+  return log;
+}
+
+TEST(Load, ReplacesTheListAndSetsTheMainWindow) {
+  Session s(kBulletins, {"BLT1     Old"});
+  s.app.main.de.addAt(0, "OLD CONFERENCE         9");
+  s.app.windows.pcbfile = true;
+  s.dir.write("Ripconfs", " 2\r\nZeta                   2\r\nalpha                  0\r\nBeta                   1\r\n");
+  s.app.state.CurrentFile = "Ripconfs";
+  EXPECT_TRUE(loadConvertedFile(s.app));
+  EXPECT_EQ(s.app.main.de.entries(),
+            Entries({"alpha                  0", "Beta                   1", "Zeta                   2"}));
+  EXPECT_EQ(s.app.main.de4.entries(), Entries({"BLT1     Old"}));  // the hidden list keeps its entries
+  EXPECT_EQ(s.app.state.FileType, kConferences);
+  EXPECT_EQ(s.app.state.UnsavedChanges, 0);
+  EXPECT_TRUE(s.app.main.de.visible);
+  EXPECT_FALSE(s.app.main.de4.visible);
+  EXPECT_TRUE(s.app.main.linsertEnabled);
+  EXPECT_TRUE(s.app.main.ldeleteEnabled);
+  EXPECT_EQ(s.app.main.caption, "Ripconfs");
+  EXPECT_EQ(s.app.main.label1Caption, "\x19    Description     \x19");
+  EXPECT_EQ(s.app.main.label1Color, 4);
+  EXPECT_FALSE(s.app.windows.pcbfile);
+  EXPECT_EQ(s.app.main.focus, FocusTarget::MainWindow);
+  EXPECT_EQ(s.op.log(), loaded("1 2 3", "focus de"));
+}
+
+TEST(Load, BulletinsShowDe4AndDisableInsertAndDelete) {
+  Session s(kDoors, {"ZORK                            1"});
+  s.dir.write("RipBlt", " 4\r\nZETA     Last\r\n\r\nALPHA    First\r\n");
+  s.app.state.CurrentFile = "RipBlt";
+  EXPECT_TRUE(loadConvertedFile(s.app));
+  EXPECT_EQ(s.app.main.de4.entries(), Entries({"ZETA     Last", "", "ALPHA    First"}));  // file order
+  EXPECT_EQ(s.app.main.de.entries(), Entries({"ZORK                            1"}));
+  EXPECT_FALSE(s.app.main.de.visible);
+  EXPECT_TRUE(s.app.main.de4.visible);
+  EXPECT_FALSE(s.app.main.linsertEnabled);
+  EXPECT_FALSE(s.app.main.ldeleteEnabled);
+  EXPECT_EQ(s.app.main.label1Caption,
+            "         \x19                        Description                          \x19");
+  EXPECT_EQ(s.op.log(), loaded("1 2 3", "focus de4"));
+}
+
+TEST(Load, ReadsEveryKindOfLineEnd) {
+  struct Row {
+    const char* what;
+    std::string bytes;
+    int kind;
+    Entries entries;
+  };
+  const Row rows[] = {
+      {"CR LF", " 5\r\nQ1\r\nQ2\r\n", kScripts, {"Q1", "Q2"}},
+      {"LF only", " 5\nQ1\nQ2\n", kScripts, {"Q1", "Q2"}},
+      {"CR only", " 5\rQ1\rQ2\r", kScripts, {"Q1", "Q2"}},
+      {"mixed", " 5\nQ1\r\nQ2\rQ3", kScripts, {"Q1", "Q2", "Q3"}},
+      {"no line end at the end", " 5\r\nQ1", kScripts, {"Q1"}},
+      {"Ctrl-Z ends the text", " 5\r\nQ1\r\n\x1AQ2\r\n", kScripts, {"Q1"}},
+      {"Ctrl-Z inside a line", " 5\r\nQ1\x1A\r\nQ2\r\n", kScripts, {"Q1"}},
+      {"empty lines are entries", " 5\r\n\r\nQ2\r\n\r\n", kScripts, {"", "Q2", ""}},
+      {"first line only", " 3\r\n", kDirectories, {}},
+      {"first line without line end", " 3", kDirectories, {}},
+      {"first line 1abc", "1abc\r\nZORK                            1\r\n", kDoors,
+       {"ZORK                            1"}},
+      {"first line with blanks and tab", "  \t2  \r\nMain                   0\r\n", kConferences,
+       {"Main                   0"}},
+      {"lines taken unchanged", " 4\r\nBLT1     Trailing   \r\n\tTab\xE1\r\n", kBulletins,
+       {"BLT1     Trailing   ", "\tTab\xE1"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Session s(kNone, {});
+    s.dir.write("conv", r.bytes);
+    s.app.state.CurrentFile = "conv";
+    EXPECT_TRUE(loadConvertedFile(s.app));
+    EXPECT_EQ(s.app.state.FileType, r.kind);
+    EXPECT_EQ(s.app.main.listFor(r.kind).entries(), r.entries);
+    EXPECT_EQ(s.op.framesShown().size(), r.entries.size());
+  }
+}
+
+TEST(Load, SortsDoorsAsAddingOneByOneWould) {
+  Session s(kNone, {});
+  // Equal apart from case: the later line goes in front of the earlier one.
+  s.dir.write("Ripdoors", " 1\r\nzork\r\nGAME\r\nZORK\r\nadvent\r\n");
+  s.app.state.CurrentFile = "Ripdoors";
+  ASSERT_TRUE(loadConvertedFile(s.app));
+  EXPECT_EQ(s.app.main.de.entries(), Entries({"advent", "GAME", "ZORK", "zork"}));
+}
+
+TEST(Load, RejectsAFirstLineThatNamesNoKind) {
+  const char* rows[] = {"\r\n", " 0\r\n", " 6\r\n", "7\r\n", "abc\r\nX\r\n", " 2.5\r\nMain\r\n",
+                        "-1\r\n", "&H9\r\n", "\x1A 1\r\n"};
+  for (const char* bytes : rows) {
+    SCOPED_TRACE(test::visible(bytes));
+    Session s(kBulletins, {"BLT1     Kept"});
+    s.app.main.de.addAt(0, "KEPT TOO");
+    s.app.windows.pcbfile = true;
+    s.app.main.caption = "BLT.LST";
+    s.dir.write("bad", bytes);
+    s.app.state.CurrentFile = "bad";
+    const Snapshot before = snapshot(s.app);
+    if (std::string(bytes) == "\x1A 1\r\n") {
+      // Nothing before the Ctrl-Z: no line at all.
+      EXPECT_THROW(loadConvertedFile(s.app), FileError);
+      EXPECT_TRUE(s.op.log().empty());
+    } else {
+      EXPECT_FALSE(loadConvertedFile(s.app));
+      EXPECT_EQ(s.op.log(), Log({"tone warning", "message \"bad Not a Valid Convert file!\" title \"\" ok",
+                                 "tone click"}));
+    }
+    EXPECT_TRUE(snapshot(s.app) == before);
+  }
+}
+
+TEST(Load, AFileThatCannotBeReadChangesNothing) {
+  struct Row {
+    const char* what;
+    std::string name;
+    std::string error;
+  };
+  const Row rows[] = {
+      {"empty file", "empty", "Input past end of file"},
+      {"missing file", "gone", "File not found"},
+      {"missing directory", "nodir/Ripdoors", "Path not found"},
+      {"a directory", "sub", "Path/File access error"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    Session s(kDirectories, {"Uploads                              1"});
+    s.app.windows.pcbfile = true;
+    s.dir.write("empty", "");
+    std::filesystem::create_directory(s.dir.file("sub"));
+    s.app.state.CurrentFile = r.name;
+    const Snapshot before = snapshot(s.app);
+    try {
+      loadConvertedFile(s.app);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.description(), r.error);
+    }
+    EXPECT_TRUE(snapshot(s.app) == before);
+    EXPECT_TRUE(s.op.log().empty());
+  }
+}
+
+// ---------------------------------------------------------------- Round trips
+
+TEST(RoundTrip, EveryKindComesBack) {
+  struct Row {
+    int kind;
+    Entries entries;
+    Entries back;  // what the list holds after saving and loading again
+  };
+  const Row rows[] = {
+      {kDoors,
+       {"ZORK     The great underground  1", "ADVENT   Adventure              2", "GAME                            3"},
+       {"ADVENT   Adventure              2", "GAME                            3", "ZORK     The great underground  1"}},
+      {kConferences,
+       {"Zulu                   1", "Beta                   2", "      "},  // Zulu left out of order by an edit
+       {"Beta                   2", "Zulu                   1"}},
+      {kDirectories,
+       {"Uploads                              1", "\x8E\x99\x9A umlauts and \xE1" + std::string(19, ' ') + " 2"},
+       {"Uploads                              1", "\x8E\x99\x9A umlauts and \xE1" + std::string(19, ' ') + " 2"}},
+      {kBulletins, {"ZETA     Last  ", "         ", "ALPHA    First"}, {"ZETA     Last", "", "ALPHA    First"}},
+      {kScripts, {"Q1       Survey", "Q2"}, {"Q1       Survey", "Q2"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.kind);
+    Session s(r.kind, r.entries);
+    s.op.answerInput("saved");
+    saveCommand(s.app);
+    ASSERT_EQ(s.app.state.UnsavedChanges, 0);
+
+    ScriptedOperator op2;
+    App fresh(op2);
+    fresh.state.CurrentFile = "saved";
+    ASSERT_TRUE(loadConvertedFile(fresh));
+    EXPECT_EQ(fresh.state.FileType, r.kind);
+    EXPECT_EQ(fresh.main.listFor(r.kind).entries(), r.back);
+  }
+}
+
+// ---------------------------------------------------------------- Recovery
+
+TEST(Recovery, WritesUnsavedEditsUnderANewName) {
+  Session s(kBulletins, {"BLT1     News  ", "", "BLT3"});
+  s.app.state.UnsavedChanges = 0;
+  EXPECT_EQ(writeRecoveryFile(s.app), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_empty(s.dir.path()));
+
+  s.app.state.UnsavedChanges = 1;
+  EXPECT_EQ(writeRecoveryFile(s.app), std::optional<std::string>("RipBlt.recovered"));
+  EXPECT_EQ(s.dir.read("RipBlt.recovered"), " 4\r\nBLT1     News\r\n\r\nBLT3\r\n");
+
+  s.app.main.de4.remove(0);
+  EXPECT_EQ(writeRecoveryFile(s.app), std::optional<std::string>("RipBlt.recovered.1"));
+  EXPECT_EQ(s.dir.read("RipBlt.recovered.1"), " 4\r\n\r\nBLT3\r\n");
+  EXPECT_EQ(s.dir.read("RipBlt.recovered"), " 4\r\nBLT1     News\r\n\r\nBLT3\r\n");  // never overwritten
+  EXPECT_TRUE(s.op.log().empty());
+}
+
+TEST(Recovery, ANameTakenByADirectoryIsSkipped) {
+  Session s(kDoors, {"ZORK                            1"});
+  std::filesystem::create_directory(s.dir.file("Ripdoors.recovered"));
+  EXPECT_EQ(writeRecoveryFile(s.app), std::optional<std::string>("Ripdoors.recovered.1"));
+  EXPECT_EQ(s.dir.read("Ripdoors.recovered.1"), " 1\r\nZORK                            1\r\n");
+}
+
+TEST(Recovery, NothingLoadedWritesNothing) {
+  Session s(kNone, {});
+  EXPECT_EQ(writeRecoveryFile(s.app), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_empty(s.dir.path()));
+}
+
+}  // namespace
+}  // namespace talvor
