@@ -31,7 +31,10 @@ bool nameBefore(const std::string& a, const std::string& b) {
 void readDirectory(const std::string& path, std::vector<std::string>* subdirectories,
                    std::vector<std::string>* others) {
   DIR* dir = ::opendir(path.c_str());
-  if (!dir) throwSystemError(errno, path);
+  if (!dir) {
+    if (errno == ENOENT) throw FileError(errtext::kPathNotFound);  // a directory, not a file, is missing
+    throwSystemError(errno, path);
+  }
   const int fd = ::dirfd(dir);
   errno = 0;
   while (const dirent* e = ::readdir(dir)) {
