@@ -1,0 +1,68 @@
+#include "editor/editor_commands.h"
+
+#include "editor/editor_model.h"
+#include "shell/app.h"
+#include "shell/state/file_errors.h"
+#include "shell/state/file_io.h"
+
+namespace talvor {
+namespace {
+
+// Both windows close and the file window forgets the editor.
+void closeEditor(App& app, EditorWindowModel& editor) {
+  editor.file.clear();
+  app.windows.editfile = false;
+  app.windows.pcbfile = false;
+  app.state.EditorMode = 0;
+  focusVisibleList(app);
+}
+
+}  // namespace
+
+void editorLoad(App& app, EditorWindowModel& editor, const std::string& fileName) {
+  // Emptied first, so that a load that fails leaves nothing for the next one.
+  editor.file.clear();
+  busyShow(app);
+  const std::string bytes = readWholeFile(fileName);
+  for (const std::string_view line : splitTextLines(bytes)) {
+    busyTick(app);
+    editor.file.appendLoadedLine(line);
+  }
+  editor.file.setModified(false);
+  busyClose(app);
+  editor.Filename = fileName;
+  app.windows.editfile = true;
+  giveFocus(app, FocusTarget::Editor);
+}
+
+void editorSave(App& app, EditorWindowModel& editor) {
+  try {
+    // Written next to the file and renamed over it: a failed Save leaves the
+    // old file as it was. Every line ends with CR LF; nothing is added.
+    AtomicFileWriter out(editor.Filename);
+    const TextBuffer& text = editor.file.buffer();
+    const std::size_t n = text.fileLineCount();
+    for (std::size_t i = 0; i < n; ++i) out.writeLine(text.line(i));
+    out.commit();
+  } catch (const FileError& e) {
+    reportError(app, e.description(), e.where());
+    giveFocus(app, FocusTarget::Editor);
+    return;
+  }
+  closeEditor(app, editor);
+}
+
+void editorExit(App& app, EditorWindowModel& editor) {
+  if (editor.file.modified()) {
+    app.op.tone(Tone::Warning);
+    const Answer a = app.op.messageBox(kEditorExitQuestion, Buttons::YesNo, kEditorExitTitle);
+    app.op.tone(Tone::Click);
+    if (a != Answer::Yes) {
+      giveFocus(app, FocusTarget::Editor);
+      return;
+    }
+  }
+  closeEditor(app, editor);
+}
+
+}  // namespace talvor
