@@ -16,9 +16,45 @@ constexpr std::array<MenuKind, 5> kKinds = {{
     {5, "ScriptR", "Questionaire Menu", PageLayout::OneColumn, 10, 0, true},
 }};
 
-// Columns after the label that never belong to it: the number field's blank
-// and up to seven digits.
+// Columns after the first labelWidth ones that never belong to the label:
+// the number field's blank and up to seven digits.
 constexpr std::size_t kNumberGap = 8;
+
+// An entry's label and number as views into it. The label is head, then,
+// when tail is not empty, kNumberGap blanks and tail (text that stands
+// beyond a long number field); neither ends in a blank.
+struct ItemView {
+  std::string_view head;
+  std::string_view tail;
+  std::string_view number;  // kinds numbered from the entry
+};
+
+ItemView viewOf(const MenuKind& kind, std::string_view entry) {
+  const std::string_view part = fromColumn(trimTrailingBlanksView(entry), kind.itemColumn);
+  ItemView v;
+  if (kind.numberedByPosition) {
+    v.head = part;  // no width limit
+    return v;
+  }
+  const std::size_t w = kind.labelWidth;
+  v.number = fromColumn(part, w + 2);  // part has no trailing blanks
+  v.head = trimTrailingBlanksView(part.substr(0, w));
+  v.tail = fromColumn(part, w + kNumberGap + 1);
+  if (!v.tail.empty()) v.head = part.substr(0, w);  // its blanks stand inside the label
+  return v;
+}
+
+bool hasLabel(const ItemView& v) { return !v.head.empty() || !v.tail.empty(); }
+
+void appendLabel(std::string& out, const ItemView& v, void (*append)(std::string&, std::string_view)) {
+  append(out, v.head);
+  if (!v.tail.empty()) {
+    out.append(kNumberGap, ' ');
+    append(out, v.tail);
+  }
+}
+
+void appendPlain(std::string& out, std::string_view text) { out.append(text); }
 
 }  // namespace
 
@@ -28,36 +64,40 @@ const MenuKind* menuKindFor(int fileType) {
 }
 
 ItemText itemText(const MenuKind& kind, std::string_view entry, std::size_t listPosition) {
-  const std::string_view text = trimTrailingBlanksView(entry);
-  const std::string_view part = fromColumn(text, kind.itemColumn);
+  const ItemView v = viewOf(kind, entry);
   ItemText item;
-  if (kind.numberedByPosition) {
-    item.label = trimTrailingBlanks(part);
-    item.selectionNumber = std::to_string(listPosition);
-    return item;
-  }
-  const std::size_t w = kind.labelWidth;
-  item.selectionNumber = trimTrailingBlanks(fromColumn(part, w + 2));
-  // The item part, blanks over columns w+1 to w+8, trailing blanks removed.
-  std::string label(part);
-  for (std::size_t c = w; c < label.size() && c < w + kNumberGap; ++c) label[c] = ' ';
-  item.label = trimTrailingBlanks(label);
+  appendLabel(item.label, v, appendPlain);
+  item.selectionNumber = kind.numberedByPosition ? std::to_string(listPosition) : std::string(v.number);
   return item;
 }
 
 std::string buttonText(const ItemText& item) {
   if (item.label.empty()) return std::string(kEmptyButton);
   std::string text = "<>";
-  text += ripText(item.label);
+  appendRipText(text, item.label);
   text += "<>N^M";
-  text += ripText(item.selectionNumber);
+  appendRipText(text, item.selectionNumber);
   text += "^M";
   return text;
 }
 
+void appendButtonText(std::string& out, const MenuKind& kind, std::string_view entry, std::size_t listPosition) {
+  const ItemView v = viewOf(kind, entry);
+  if (!hasLabel(v)) {
+    out += kEmptyButton;
+    return;
+  }
+  out += "<>";
+  appendLabel(out, v, appendRipText);
+  out += "<>N^M";
+  if (kind.numberedByPosition) out += std::to_string(listPosition);
+  else appendRipText(out, v.number);
+  out += "^M";
+}
+
 bool hasDescriptions(const MenuKind& kind, const std::vector<std::string>& entries) {
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    if (!itemText(kind, entries[i], i + 1).label.empty()) return true;
+  for (const std::string& entry : entries)
+    if (hasLabel(viewOf(kind, entry))) return true;
   return false;
 }
 
@@ -81,8 +121,9 @@ void writeMenuPages(RipSink& out, const MenuKind& kind, MenuColours colours, std
                     const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
   const auto perPage = static_cast<std::size_t>(positionsPerPage(kind.layout));
   const std::size_t pages = pageCount(kind, entries.size());
-  std::vector<std::string> slots;
-  slots.reserve(perPage);
+  // The slots keep their storage from page to page.
+  std::vector<std::string> slots(perPage);
+  std::size_t used = 0;
   std::size_t page = 0;
   const auto flush = [&](bool last) {
     ++page;
@@ -95,15 +136,17 @@ void writeMenuPages(RipSink& out, const MenuKind& kind, MenuColours colours, std
     spec.nextPage = !last;
     spec.positions = slots;
     writePage(out, spec);
-    slots.clear();
+    used = 0;
   };
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (onEntry) onEntry();
-    if (slots.size() == perPage) flush(false);
-    slots.push_back(buttonText(itemText(kind, entries[i], i + 1)));
+    if (used == perPage) flush(false);
+    std::string& slot = slots[used++];
+    slot.clear();
+    appendButtonText(slot, kind, entries[i], i + 1);
   }
-  if (slots.empty()) return;  // no entries: no page
-  slots.resize(perPage, std::string(kEmptyButton));
+  if (used == 0) return;  // no entries: no page
+  for (; used < perPage; ++used) slots[used].assign(kEmptyButton);
   flush(true);
 }
 

@@ -37,6 +37,10 @@ ItemText itemText(const MenuKind& kind, std::string_view entry, std::size_t list
 // when the label is empty.
 std::string buttonText(const ItemText& item);
 
+// The button text of an entry, appended to out: buttonText(itemText(...))
+// without the copies.
+void appendButtonText(std::string& out, const MenuKind& kind, std::string_view entry, std::size_t listPosition);
+
 // True when at least one entry gives a button with a label.
 bool hasDescriptions(const MenuKind& kind, const std::vector<std::string>& entries);
 

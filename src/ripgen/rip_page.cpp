@@ -126,8 +126,9 @@ std::string buttonStyleLine(const ButtonStyle& s) {
   return line;
 }
 
-std::string menuPanelStyle(int menuScheme) {
-  const std::size_t scheme = (menuScheme >= 0 && menuScheme <= 6) ? static_cast<std::size_t>(menuScheme) : 0;
+namespace {
+
+std::string makeMenuPanelStyle(std::size_t scheme) {
   ButtonStyle s;
   s.orientation = 2;
   s.flags = 768;  // "00LC"
@@ -142,8 +143,7 @@ std::string menuPanelStyle(int menuScheme) {
   return buttonStyleLine(s);
 }
 
-std::string itemButtonStyle(PageLayout layout, int itemScheme) {
-  const unsigned scheme = (itemScheme >= 0 && itemScheme <= 7) ? static_cast<unsigned>(itemScheme) : 0;
+std::string makeItemButtonStyle(PageLayout layout, unsigned scheme) {
   const LayoutGrid& grid = gridOf(layout);
   ButtonStyle s;
   s.width = grid.buttonWidth;
@@ -162,6 +162,37 @@ std::string itemButtonStyle(PageLayout layout, int itemScheme) {
   s.cornerColour = 7;
   s.reserved = grid.buttonWidth;
   return buttonStyleLine(s);
+}
+
+const std::array<std::string, 7>& menuPanelStyles() {
+  static const std::array<std::string, 7> kLines = [] {
+    std::array<std::string, 7> lines;
+    for (std::size_t scheme = 0; scheme < lines.size(); ++scheme) lines[scheme] = makeMenuPanelStyle(scheme);
+    return lines;
+  }();
+  return kLines;
+}
+
+const std::array<std::array<std::string, 8>, 3>& itemButtonStyles() {
+  static const std::array<std::array<std::string, 8>, 3> kLines = [] {
+    std::array<std::array<std::string, 8>, 3> lines;
+    for (PageLayout l : {PageLayout::ThreeColumn, PageLayout::TwoColumn, PageLayout::OneColumn})
+      for (unsigned scheme = 0; scheme < 8; ++scheme) lines[layoutIndex(l)][scheme] = makeItemButtonStyle(l, scheme);
+    return lines;
+  }();
+  return kLines;
+}
+
+}  // namespace
+
+const std::string& menuPanelStyle(int menuScheme) {
+  const std::size_t scheme = (menuScheme >= 0 && menuScheme <= 6) ? static_cast<std::size_t>(menuScheme) : 0;
+  return menuPanelStyles()[scheme];
+}
+
+const std::string& itemButtonStyle(PageLayout layout, int itemScheme) {
+  const std::size_t scheme = (itemScheme >= 0 && itemScheme <= 7) ? static_cast<std::size_t>(itemScheme) : 0;
+  return itemButtonStyles()[layoutIndex(layout)][scheme];
 }
 
 Point positionCorner(PageLayout layout, int k) {

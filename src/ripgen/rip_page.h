@@ -55,8 +55,8 @@ std::string buttonStyleLine(const ButtonStyle& style);
 
 // The menu panel style of menu scheme 0-6, and the item button style of a
 // layout and item scheme 0-7. A scheme out of range counts as 0 (Normal).
-std::string menuPanelStyle(int menuScheme);
-std::string itemButtonStyle(PageLayout layout, int itemScheme);
+const std::string& menuPanelStyle(int menuScheme);
+const std::string& itemButtonStyle(PageLayout layout, int itemScheme);
 
 // Top-left corner of position k (1-based) and its template: "!|1U", the x
 // and y mega-numbers, "00000000". The button text follows it on its line.

@@ -18,20 +18,32 @@ std::string megaNum(unsigned value, std::size_t digits) {
 std::string ripText(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 4);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
+  appendRipText(out, text);
+  return out;
+}
+
+void appendRipText(std::string& out, std::string_view text) {
+  const auto plain = [](char c) {
+    return static_cast<unsigned char>(c) >= 32 && c != '\\' && c != '|' && c != '!' && c != '<';
+  };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t j = i;
+    while (j < text.size() && plain(text[j])) ++j;
+    out.append(text, i, j - i);
+    if (j == text.size()) break;
+    const char c = text[j];
     if (c == '\\' || c == '|' || c == '!') {
       out.push_back('\\');
       out.push_back(c);
-    } else if (static_cast<unsigned char>(c) < 32) {
-      out.push_back(' ');
-    } else if (c == '<' && i + 1 < text.size() && text[i + 1] == '>') {
-      out += "< ";  // the '>' follows on the next round
+    } else if (c == '<') {
+      out.push_back('<');
+      if (j + 1 < text.size() && text[j + 1] == '>') out.push_back(' ');  // the '>' follows as it is
     } else {
-      out.push_back(c);
+      out.push_back(' ');  // a control character
     }
+    i = j + 1;
   }
-  return out;
 }
 
 }  // namespace talvor

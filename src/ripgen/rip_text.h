@@ -18,5 +18,7 @@ std::string megaNum(unsigned value, std::size_t digits);
 //  - a control character (code below 32) becomes a blank.
 // Text without any of these comes back unchanged.
 std::string ripText(std::string_view text);
+// The same, appended to out.
+void appendRipText(std::string& out, std::string_view text);
 
 }  // namespace talvor

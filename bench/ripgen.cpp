@@ -1,0 +1,81 @@
+// Makes the RIP menu of a list of conferences with the Make Rip command, with
+// an operator that answers at once. Usage: bench_ripgen OUTPUT-NAME [COUNT]
+// (COUNT defaults to 65,535; the conferences are numbered from 0).
+// Prints the entry count, pages, bytes and milliseconds of the command.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ripgen/make_rip.h"
+#include "shell/app.h"
+#include "shell/state/text_helpers.h"
+
+namespace {
+
+class SilentOperator : public talvor::Operator {
+ public:
+  explicit SilentOperator(std::string fileName) : fileName_(std::move(fileName)) {}
+  talvor::Answer messageBox(const std::string& message, talvor::Buttons buttons, const std::string&) override {
+    lastMessage = message;
+    return buttons == talvor::Buttons::YesNo ? talvor::Answer::Yes : talvor::Answer::Ok;
+  }
+  std::string inputBox(const std::string& prompt, const std::string&, const std::string&,
+                       talvor::InputKind) override {
+    if (prompt == "Enter Filename to Save to") return asked_++ == 0 ? fileName_ : std::string();
+    return "Benchmark Bulletin Board";  // cut to 21 characters
+  }
+  void tone(talvor::Tone) override {}
+  void busyOpened(const std::string&) override {}
+  void busyFrame(int, const std::string&) override { ++frames; }
+  void busyClosed() override {}
+  void focus(talvor::FocusTarget) override {}
+  long frames = 0;
+  std::string lastMessage;
+
+ private:
+  std::string fileName_;
+  int asked_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s OUTPUT-NAME [COUNT]\n", argv[0]);
+    return 2;
+  }
+  const long count = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 65535;
+  if (count < 1) {
+    std::fprintf(stderr, "COUNT must be at least 1\n");
+    return 2;
+  }
+  SilentOperator op(argv[1]);
+  talvor::App app(op);
+  std::vector<std::string> entries;
+  entries.reserve(static_cast<std::size_t>(count));
+  static const char* const kWords[] = {"General", "Sysops", "Games", "Files", "Chat", "Adult", "Tech", "Local"};
+  for (long i = 0; i < count; ++i)
+    entries.push_back(talvor::padTo(std::string(kWords[i % 8]) + " Conference " + std::to_string(i), 22) +
+                      talvor::numberText(static_cast<double>(i)));
+  app.state.FileType = talvor::kConferences;
+  app.state.MenuScheme = 1;
+  app.state.ItemScheme = 3;
+  app.main.showListFor(app.state.FileType);
+  app.main.de.assign(std::move(entries));
+
+  const auto start = std::chrono::steady_clock::now();
+  talvor::makeRipCommand(app);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (op.lastMessage != std::string(argv[1]) + " Created ") {
+    std::fprintf(stderr, "Make Rip failed: %s\n", op.lastMessage.c_str());
+    return 1;
+  }
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(argv[1], ec);
+  std::printf("entries %ld pages %ld bytes %ju frames %ld make_ms %.1f\n", count, (count + 47) / 48,
+              static_cast<std::uintmax_t>(bytes), op.frames, ms);
+  return 0;
+}
