@@ -69,6 +69,21 @@ void TextBoxModel::scrollLines(long delta) { top_ = clampedAdd(top_, delta, maxT
 
 void TextBoxModel::scrollColumns(long delta) { scrollToColumn(clampedAdd(left_, delta, maxLeftColumn())); }
 
+std::string TextBoxModel::viewLine(std::size_t viewRow) const {
+  std::string cells;
+  const std::size_t row = top_ + viewRow;
+  if (viewRow >= rows_ || row >= buffer_.lineCount()) return cells;
+  const std::string& line = buffer_.line(row);
+  const std::size_t end = left_ + columns_;
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < line.size() && column < end; ++i) {
+    const std::size_t next = line[i] == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
+    for (std::size_t c = std::max(column, left_); c < std::min(next, end); ++c) cells += line[i] == '\t' ? ' ' : line[i];
+    column = next;
+  }
+  return cells;
+}
+
 void TextBoxModel::clickAt(std::size_t viewRow, std::size_t viewColumn) {
   const std::size_t row = std::min(top_ + viewRow, buffer_.lineCount() - 1);
   setCursor(row, indexAtColumn(buffer_.line(row), left_ + viewColumn));

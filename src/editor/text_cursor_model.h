@@ -69,6 +69,10 @@ class TextBoxModel {
   void scrollToColumn(std::size_t left);
   void scrollLines(long delta);
   void scrollColumns(long delta);
+  // What row viewRow of the view shows: CP437 bytes, one per cell, tabs
+  // expanded to blanks, at most viewColumns() of them (nothing after the
+  // text's end; the widget turns each byte into its glyph).
+  std::string viewLine(std::size_t viewRow) const;
   // A click on cell (row, column) of the view puts the cursor there, or at
   // the end of the line when the click is past it, or on the last line when
   // it is below the text.
