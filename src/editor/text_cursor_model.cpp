@@ -23,13 +23,18 @@ void TextBoxModel::clear() {
   buffer_.clear();
   row_ = index_ = goalColumn_ = top_ = left_ = 0;
   modified_ = false;
+  ++revision_;
 }
 
-void TextBoxModel::appendLoadedLine(std::string_view line) { buffer_.appendLine(line); }
+void TextBoxModel::appendLoadedLine(std::string_view line) {
+  buffer_.appendLine(line);
+  ++revision_;
+}
 
 void TextBoxModel::setText(std::string_view text) {
   clear();
   buffer_.setText(text);
+  ++revision_;
 }
 
 std::size_t TextBoxModel::cursorColumn() const { return displayColumnOf(buffer_.line(row_), index_); }
@@ -124,28 +129,28 @@ EditResult TextBoxModel::key(EditKey k) {
       if (index_ > 0) {
         --index_;
         buffer_.erase(row_, index_, 1);
-        modified_ = true;
+        changed();
       } else if (row_ > 0) {
         --row_;
         index_ = buffer_.line(row_).size();
         buffer_.joinWithNext(row_);
-        modified_ = true;
+        changed();
       }
       break;
     case EditKey::Delete:
       if (index_ < line.size()) {
         buffer_.erase(row_, index_, 1);
-        modified_ = true;
+        changed();
       } else if (row_ < last) {
         buffer_.joinWithNext(row_);
-        modified_ = true;
+        changed();
       }
       break;
     case EditKey::Enter:
       buffer_.split(row_, index_);
       ++row_;
       index_ = 0;
-      modified_ = true;
+      changed();
       break;
     case EditKey::Tab: insertByte('\t'); break;
   }
@@ -167,7 +172,7 @@ void TextBoxModel::insertByte(unsigned char byte) {
   const char c = static_cast<char>(byte);
   buffer_.insert(row_, index_, std::string_view(&c, 1));
   ++index_;
-  modified_ = true;
+  changed();
 }
 
 void TextBoxModel::moveVertically(long lines) {
@@ -187,6 +192,11 @@ void TextBoxModel::moveVertically(long lines) {
     index_ = indexAtColumn(buffer_.line(row_), goalColumn_);
   }
   showCursor();
+}
+
+void TextBoxModel::changed() {
+  modified_ = true;
+  ++revision_;
 }
 
 void TextBoxModel::rememberColumn() { goalColumn_ = cursorColumn(); }

@@ -46,6 +46,9 @@ class TextBoxModel {
   // True once an edit changed the text since it was cleared or set.
   bool modified() const { return modified_; }
   void setModified(bool value) { modified_ = value; }
+  // Grows with every change of the text (edits, loads, clearing): a widget
+  // compares it to see whether a key changed anything.
+  unsigned long revision() const { return revision_; }
 
   // ---- the cursor: a line and a byte index in it (0 to the line's length)
   std::size_t cursorRow() const { return row_; }
@@ -90,6 +93,7 @@ class TextBoxModel {
   // After a horizontal move or an edit: the column later up/down moves aim at.
   void rememberColumn();
   void showCursor();
+  void changed();
 
   TextBuffer buffer_;
   std::size_t row_ = 0;
@@ -100,6 +104,7 @@ class TextBoxModel {
   std::size_t top_ = 0;
   std::size_t left_ = 0;
   bool modified_ = false;
+  unsigned long revision_ = 0;
 };
 
 }  // namespace talvor
