@@ -62,6 +62,9 @@ int main(int argc, char* argv[]) {
   finalcut::FApplication app{fargc, argv};
   app.initTerminal();
   setScreenColours();
+  // Alt keys arrive as Esc and a letter; over a slow link the two can come
+  // apart, so wait a little longer before taking an Esc alone.
+  finalcut::FKeyboard::setKeypressTimeout(250'000);
 
   talvor::fc::Desktop desktop{&app};
   finalcut::FWidget::setMainWidget(&desktop);

@@ -8,24 +8,42 @@ namespace {
 
 constexpr auto kBusyRedrawInterval = std::chrono::milliseconds(30);
 
+// After a modal box the keys go back to the control that had them.
+class FocusKeeper {
+ public:
+  FocusKeeper() : widget_(finalcut::FWidget::getFocusWidget()) {}
+  ~FocusKeeper() {
+    if (!widget_) return;
+    if (auto* window = finalcut::FWindow::getWindowWidget(widget_)) {
+      finalcut::FWindow::setActiveWindow(window);
+      window->redraw();
+    }
+    widget_->setFocus();
+    widget_->redraw();
+  }
+
+ private:
+  finalcut::FWidget* widget_;
+};
+
 }  // namespace
 
 TerminalOperator::TerminalOperator(finalcut::FWidget* windowParent) : parent_(windowParent), tones_(windowParent) {}
 
 Answer TerminalOperator::messageBox(const std::string& message, Buttons buttons, const std::string& title) {
   flushBusy();
+  FocusKeeper keep;
   MessageDialog box(parent_, message, buttons, title);
   const Answer a = box.run();
-  box.hide();
   return a;
 }
 
 std::string TerminalOperator::inputBox(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText, InputKind kind) {
   flushBusy();
+  FocusKeeper keep;
   InputDialog box(parent_, prompt, title, defaultText, kind);
   std::string answer = box.run();
-  box.hide();
   return answer;
 }
 

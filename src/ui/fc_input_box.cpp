@@ -69,11 +69,13 @@ InputDialog::InputDialog(finalcut::FWidget* parent, const std::string& promptUtf
                kWidth, 7, 0),
       kind_(kind),
       field_(this, kind == InputKind::Text) {
-  setModal();
+  setModal();  // exec() runs its own event loop only for a modal dialog
   prompt_.setText(fromUtf8(promptUtf8));
   place(prompt_, 1, 2, 1, kWidth - 6);
   place(field_, 3, 2, 1, kWidth - 6);
   field_.setSelectedText(kind == InputKind::Text ? fromCp437(defaultText) : fromUtf8(defaultText));
+  ok_.unsetShadow();
+  cancel_.unsetShadow();
   place(ok_, 5, kWidth / 2 - 13, 1, 10);
   place(cancel_, 5, kWidth / 2 + 1, 1, 10);
   onClicked(ok_, [this] { finish(true); });
@@ -83,7 +85,6 @@ InputDialog::InputDialog(finalcut::FWidget* parent, const std::string& promptUtf
 
 std::string InputDialog::run() {
   field_.setFocus();
-  show();
   exec();
   if (!confirmed_) return {};
   return kind_ == InputKind::Text ? toCp437(field_.getText()) : toUtf8(field_.getText());

@@ -34,6 +34,7 @@ MessageDialog::MessageDialog(finalcut::FWidget* parent, const std::string& messa
                              const std::string& titleUtf8)
     : PcWindow(parent, titleUtf8.empty() ? kDefaultTitle : titleUtf8, 0, 0, 1, 1, 7, 0),
       result_(buttons == Buttons::Ok ? Answer::Ok : Answer::No) {
+  setModal();  // exec() runs its own event loop only for a modal dialog
   const auto text = messageLines(messageUtf8);
   if (buttons == Buttons::Ok) {
     buttons_.push_back(std::make_unique<finalcut::FButton>("&OK", this));
@@ -47,9 +48,7 @@ MessageDialog::MessageDialog(finalcut::FWidget* parent, const std::string& messa
   const int buttonsWidth = static_cast<int>(buttons_.size()) * (buttonWidth + 2);
   const int width = boxWidth(text, titleUtf8.empty() ? kDefaultTitle : titleUtf8, buttonsWidth);
   const int height = static_cast<int>(text.size()) + 6;
-  setGeometry(finalcut::FPoint{(80 - width) / 2 + 1, std::max(1, (25 - height) / 2 + 1)},
-              finalcut::FSize{static_cast<std::size_t>(width), static_cast<std::size_t>(height)}, false);
-  setModal();
+  setScreenGeometry(std::max(1, (25 - height) / 2), (80 - width) / 2, height, width);
 
   int row = 1;
   for (const auto& line : text) {
@@ -61,6 +60,7 @@ MessageDialog::MessageDialog(finalcut::FWidget* parent, const std::string& messa
   }
   int column = (width - 2 - buttonsWidth) / 2 + 1;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->unsetShadow();
     place(*buttons_[i], row + 1, column, 1, buttonWidth);
     column += buttonWidth + 2;
     const Answer a = answers_[i];
@@ -70,7 +70,6 @@ MessageDialog::MessageDialog(finalcut::FWidget* parent, const std::string& messa
 
 Answer MessageDialog::run() {
   buttons_.front()->setFocus();
-  show();
   exec();
   return result_;
 }

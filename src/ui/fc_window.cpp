@@ -23,6 +23,11 @@ PcWindow::PcWindow(finalcut::FWidget* parent, const std::string& titleUtf8, int 
   setForegroundColor(pcColor(foreground));
 }
 
+void PcWindow::setScreenGeometry(int row, int column, int height, int width) {
+  pos_ = finalcut::FPoint{column + 1, row + 1};
+  size_ = finalcut::FSize{static_cast<std::size_t>(width), static_cast<std::size_t>(height)};
+}
+
 void PcWindow::place(finalcut::FWidget& w, int row, int column, int height, int width) {
   w.setGeometry(finalcut::FPoint{column + 2, row + 1},
                 finalcut::FSize{static_cast<std::size_t>(width), static_cast<std::size_t>(height)});

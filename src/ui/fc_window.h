@@ -13,6 +13,9 @@ class PcWindow : public finalcut::FDialog {
   PcWindow(finalcut::FWidget* parent, const std::string& titleUtf8, int row, int column, int height, int width,
            int background, int foreground);
 
+  // Moves the window to a screen row and column (from 0) with a new size.
+  void setScreenGeometry(int row, int column, int height, int width);
+
   // Places a child control at a row and column of the window's interior.
   static void place(finalcut::FWidget& w, int row, int column, int height, int width);
 

@@ -1,0 +1,25 @@
+#pragma once
+// What most end-to-end tests start from: a scratch directory (with the demo
+// PCBoard files) and Talvor running in it, past the About window or not.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/temp_dir.h"
+#include "tmux_terminal.h"
+
+namespace talvor::e2e {
+
+class TalvorTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  // Starts the program; with mainWindow it also presses OK in the About window.
+  void start(bool mainWindow);
+  void expectScreen(const std::string& text);
+  std::string screen() const { return term->screen(); }
+
+  test::TempDir dir;
+  std::unique_ptr<TmuxTerminal> term;
+};
+
+}  // namespace talvor::e2e

@@ -1,0 +1,142 @@
+#include "tmux_terminal.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace talvor::e2e {
+namespace {
+
+std::string quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) {
+    if (c == '\'') q += "'\\''";
+    else q.push_back(c);
+  }
+  return q + "'";
+}
+
+std::atomic<int> gCounter{0};
+
+}  // namespace
+
+std::string talvorBinary() {
+  const char* b = std::getenv("TALVOR_BINARY");
+  if (!b) throw std::runtime_error("TALVOR_BINARY is not set");
+  return b;
+}
+
+int runCommand(const std::string& command, std::string* output) {
+  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+  if (!p) return -1;
+  std::string out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  const int status = ::pclose(p);
+  if (output) *output = out;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TmuxTerminal::TmuxTerminal(const std::string& dir, int width, int height, const std::string& command) {
+  const int n = gCounter++;
+  socket_ = "talvor-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(n);
+  exitFile_ = dir + "/.e2e-exit-" + std::to_string(n);
+  const std::string program = command.empty() ? quote(talvorBinary()) : command;
+  const std::string script = program + "; echo $? > " + quote(exitFile_) + "; sleep 600";
+  // No status line: the program gets the whole window from the start.
+  tmux("-f /dev/null start-server \\; set-option -g status off \\; new-session -d -x " + std::to_string(width) +
+       " -y " + std::to_string(height) + " -c " + quote(dir) + " " + quote(script));
+}
+
+TmuxTerminal::~TmuxTerminal() {
+  tmux("kill-server");
+  std::remove(exitFile_.c_str());
+}
+
+std::string TmuxTerminal::tmux(const std::string& args) const {
+  std::string out;
+  runCommand("tmux -L " + socket_ + " " + args, &out);
+  return out;
+}
+
+void TmuxTerminal::keys(const std::vector<std::string>& names) {
+  for (const auto& k : names) {
+    // Alt keys as one write, as a terminal sends them.
+    if (k.size() == 3 && k[0] == 'M' && k[1] == '-')
+      tmux("send-keys -t 0 -l " + quote(std::string("\x1b") + k[2]));
+    else
+      tmux("send-keys -t 0 " + quote(k));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  }
+}
+
+void TmuxTerminal::type(const std::string& text) {
+  tmux("send-keys -t 0 -l " + quote(text));
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
+void TmuxTerminal::click(int column, int row) {
+  const std::string at = std::to_string(column + 1) + ";" + std::to_string(row + 1);
+  tmux("send-keys -t 0 -l " + quote("\x1b[<0;" + at + "M"));
+  tmux("send-keys -t 0 -l " + quote("\x1b[<0;" + at + "m"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+}
+
+std::string TmuxTerminal::screen() const { return tmux("capture-pane -p -t 0"); }
+
+std::vector<std::string> TmuxTerminal::rows() const {
+  std::vector<std::string> out;
+  std::istringstream in(screen());
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+bool TmuxTerminal::waitFor(const std::string& text, std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (screen().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+bool TmuxTerminal::waitGone(const std::string& text, std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (screen().find(text) == std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+int TmuxTerminal::waitExit(std::chrono::milliseconds timeout) const {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    std::ifstream in(exitFile_);
+    int code = -1;
+    if (in >> code) return code;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  } while (std::chrono::steady_clock::now() < end);
+  return -1;
+}
+
+int TmuxTerminal::pid() const {
+  // The shell runs talvor as its child.
+  const std::string shellPid = tmux("display-message -p -t 0 '#{pane_pid}'");
+  std::string out;
+  runCommand("pgrep -P " + shellPid.substr(0, shellPid.find('\n')), &out);
+  return std::atoi(out.c_str());
+}
+
+void TmuxTerminal::resize(int width, int height) {
+  tmux("resize-window -t 0 -x " + std::to_string(width) + " -y " + std::to_string(height));
+}
+
+}  // namespace talvor::e2e
