@@ -67,6 +67,11 @@ void TextBox::setColors(int background, int foreground) {
 
 void TextBox::refresh() { updated(); }
 
+void TextBox::setGeometry(const finalcut::FPoint& pos, const finalcut::FSize& size, bool adjust) {
+  finalcut::FWidget::setGeometry(pos, size, adjust);
+  layout();
+}
+
 void TextBox::adjustSize() {
   finalcut::FWidget::adjustSize();
   layout();
@@ -143,6 +148,9 @@ void TextBox::draw() {
   // The cell where the two scroll bars meet.
   print() << finalcut::FPoint{static_cast<int>(getWidth()), static_cast<int>(getHeight())} << L' ';
   placeCursor();
+  // The bars are drawn last so that they show from the first paint on.
+  if (vbar_->isShown()) vbar_->redraw();
+  if (hbar_->isShown()) hbar_->redraw();
 }
 
 void TextBox::placeCursor() {
@@ -151,15 +159,13 @@ void TextBox::placeCursor() {
   const std::size_t column = m.cursorColumn();
   const bool inView = row >= m.topLine() && row < m.topLine() + textRows() && column >= m.leftColumn() &&
                       column < m.leftColumn() + textColumns();
-  if (hasFocus() && inView) {
-    setVisibleCursor();
+  // Scrolled away by the wheel or a bar: no cursor until a key brings it back.
+  setVisibleCursor(inView);
+  if (inView)
     setCursorPos(finalcut::FPoint{static_cast<int>(column - m.leftColumn()) + 1,
                                   static_cast<int>(row - m.topLine()) + 1});
-  } else {
-    // Scrolled away by the wheel or a bar: no cursor until a key brings it back.
-    unsetVisibleCursor();
+  else
     unsetCursorPos();
-  }
 }
 
 void TextBox::onKeyPress(finalcut::FKeyEvent* ev) {

@@ -13,6 +13,7 @@ namespace talvor::fc {
 
 class TextBox : public finalcut::FWidget {
  public:
+  using finalcut::FWidget::setGeometry;
   // The text takes all but the last column (vertical bar) and the last row
   // (horizontal bar) of the widget.
   TextBox(finalcut::FWidget* parent, TextBoxModel& model);
@@ -26,6 +27,7 @@ class TextBox : public finalcut::FWidget {
   // Draws again after the model was changed from outside (a load, clearing).
   void refresh();
   void setColors(int background, int foreground);
+  void setGeometry(const finalcut::FPoint& pos, const finalcut::FSize& size, bool adjust = true) override;
 
  protected:
   void draw() override;

@@ -47,8 +47,11 @@ void TextBoxModel::setCursor(std::size_t row, std::size_t index) {
 }
 
 void TextBoxModel::setViewport(std::size_t rows, std::size_t columns) {
-  rows_ = std::max<std::size_t>(rows, 1);
-  columns_ = std::max<std::size_t>(columns, 1);
+  rows = std::max<std::size_t>(rows, 1);
+  columns = std::max<std::size_t>(columns, 1);
+  if (rows == rows_ && columns == columns_) return;  // a scrolled-away view stays
+  rows_ = rows;
+  columns_ = columns;
   showCursor();
 }
 

@@ -248,6 +248,8 @@ TEST(TextBox, WheelAndScrollBarsMoveOnlyTheView) {
   EXPECT_EQ(m.topLine(), 0u);
   m.scrollToLine(50);
   EXPECT_EQ(m.topLine(), 7u);
+  m.setViewport(3, 10);  // the same size again: the view stays where it was scrolled
+  EXPECT_EQ(m.topLine(), 7u);
   EXPECT_EQ(m.cursorRow(), 1u);
   EXPECT_EQ(m.cursorIndex(), 1u);
   // The next key brings the cursor back into view.

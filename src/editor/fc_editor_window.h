@@ -1,0 +1,28 @@
+#pragma once
+// The editor window Editfile: the file's name and its text box, full
+// screen. Its Save and Exit commands live on the menu bar.
+#include <final/final.h>
+
+#include "editor/editor_model.h"
+#include "editor/fc_text_box.h"
+#include "ui/fc_window.h"
+
+namespace talvor::fc {
+
+class EditorWindow final : public PcWindow {
+ public:
+  EditorWindow(finalcut::FWidget* parent, EditorWindowModel& model);
+  void sync();
+  void focusText() { file_.setFocus(); }
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
+ private:
+  EditorWindowModel& model_;
+  TextBox file_;  // created first: it has the focus
+  finalcut::FLabel filename_{this};
+  finalcut::FLabel label1_{this};
+};
+
+}  // namespace talvor::fc
