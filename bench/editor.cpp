@@ -1,0 +1,104 @@
+// Opens a text file in the editor as the file window's OK does, saves it
+// with the editor's Save, and then times keystrokes and cursor moves on the
+// loaded text. Usage: bench_editor TEXT-FILE SAVE-NAME
+// Prints the line count and the milliseconds of the load, the save and the keys.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "editor/editor_commands.h"
+#include "editor/editor_model.h"
+#include "shell/app.h"
+#include "shell/state/file_errors.h"
+
+namespace {
+
+class SilentOperator : public talvor::Operator {
+ public:
+  talvor::Answer messageBox(const std::string& message, talvor::Buttons, const std::string&) override {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return talvor::Answer::Yes;
+  }
+  std::string inputBox(const std::string&, const std::string&, const std::string&, talvor::InputKind) override {
+    return {};
+  }
+  void tone(talvor::Tone) override {}
+  void busyOpened(const std::string&) override {}
+  void busyFrame(int, const std::string&) override { ++frames; }
+  void busyClosed() override {}
+  void focus(talvor::FocusTarget) override {}
+  long frames = 0;
+};
+
+double msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: bench_editor TEXT-FILE SAVE-NAME\n");
+    return 2;
+  }
+  using talvor::EditKey;
+  SilentOperator op;
+  talvor::App app(op);
+  talvor::EditorWindowModel editor;
+  app.state.EditorMode = 1;
+  app.windows.pcbfile = true;
+  try {
+    auto t0 = std::chrono::steady_clock::now();
+    talvor::editorLoad(app, editor, argv[1]);
+    const double loadMs = msSince(t0);
+    const std::size_t lines = editor.file.buffer().lineCount();
+
+    editor.Filename = argv[2];
+    t0 = std::chrono::steady_clock::now();
+    talvor::editorSave(app, editor);
+    const double saveMs = msSince(t0);
+
+    // Keys on the whole text again: moves through the file, typing, joins
+    // and splits in the middle of it, and the rows the widget would draw.
+    talvor::editorLoad(app, editor, argv[1]);
+    auto& box = editor.file;
+    box.setViewport(20, 77);
+    long keys = 0;
+    std::size_t drawn = 0;
+    const auto press = [&](EditKey k) {
+      box.key(k);
+      ++keys;
+      for (std::size_t r = 0; r < box.viewRows(); ++r) drawn += box.viewLine(r).size();
+    };
+    t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) press(EditKey::PageDown);
+    for (int i = 0; i < 500; ++i) press(EditKey::Down);
+    for (int i = 0; i < 20; ++i) {
+      press(EditKey::End);
+      for (char32_t ch : std::u32string(U"typed text é ")) {
+        box.type(ch);
+        ++keys;
+      }
+      press(EditKey::Enter);
+      press(EditKey::Backspace);
+      press(EditKey::Home);
+      press(EditKey::Backspace);  // joins with the line above
+      press(EditKey::Enter);
+      press(EditKey::Delete);
+      press(EditKey::Up);
+    }
+    press(EditKey::TextEnd);
+    for (int i = 0; i < 500; ++i) press(EditKey::Up);
+    for (int i = 0; i < 500; ++i) press(EditKey::Right);
+    press(EditKey::TextHome);
+    for (int i = 0; i < 200; ++i) box.scrollLines(3), ++keys;
+    const double keysMs = msSince(t0);
+
+    std::printf("lines %zu  load %.1f ms  save %.1f ms  busy frames %ld  %ld keys %.1f ms (%.2f us each)\n",
+                lines, loadMs, saveMs, op.frames, keys, keysMs, keysMs * 1000 / static_cast<double>(keys));
+    return drawn > 0 ? 0 : 1;
+  } catch (const talvor::FileError& e) {
+    std::fprintf(stderr, "Error!!!  %s\n", e.description().c_str());
+    return 1;
+  }
+}
