@@ -29,6 +29,16 @@ void EditorWindow::onKeyPress(finalcut::FKeyEvent* ev) {
     ev->accept();
     return;
   }
+  if (ev->key() == finalcut::FKey::Meta_s && onSave) {
+    ev->accept();
+    onSave();
+    return;
+  }
+  if (ev->key() == finalcut::FKey::Meta_x && onExit) {
+    ev->accept();
+    onExit();
+    return;
+  }
   PcWindow::onKeyPress(ev);
 }
 

@@ -3,6 +3,8 @@
 // screen. Its Save and Exit commands live on the menu bar.
 #include <final/final.h>
 
+#include <functional>
+
 #include "editor/editor_model.h"
 #include "editor/fc_text_box.h"
 #include "ui/fc_window.h"
@@ -14,6 +16,8 @@ class EditorWindow final : public PcWindow {
   EditorWindow(finalcut::FWidget* parent, EditorWindowModel& model);
   void sync();
   void focusText() { file_.setFocus(); }
+  // Alt+S and Alt+X: the menu bar's Save and Exit.
+  std::function<void()> onSave, onExit;
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;

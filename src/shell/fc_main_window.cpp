@@ -11,6 +11,15 @@ constexpr const char* kItemSchemes[] = {"Normal (Recommended) (0)", "Blue Scheme
                                         "Cyan Scheme (3)",          "Red Scheme (4)",     "Magenta Scheme (5)",
                                         "Brown Scheme (6)",         "Gray Scheme (7)"};
 
+// The menu list's remove() cuts an item loose from its bar and insert() does
+// not tie it back, so its Alt key would stop working. The bar is set again
+// through the item's own (protected) setter.
+struct MenuItemAccess : finalcut::FMenuItem {
+  static void tieToBar(finalcut::FMenuItem* item, finalcut::FWidget* bar) {
+    (item->*(&MenuItemAccess::setSuperMenu))(bar);
+  }
+};
+
 void styleLabel(finalcut::FLabel& label, int fg) {
   label.setBackgroundColor(pcColor(7));
   label.setForegroundColor(pcColor(fg));
@@ -59,6 +68,10 @@ void MainWindow::buildMenus() {
   onClicked(textedit_, [this] { commands_.textEditor(); });
   onClicked(quit_, [this] { commands_.exit(); });
   onClicked(config_, [this] { commands_.config(); });
+  onClicked(saveit_, [this] { commands_.editorSave(); });
+  onClicked(quitit_, [this] { commands_.editorExit(); });
+  menubar_.remove(&saveit_);
+  menubar_.remove(&quitit_);
   for (int i = 0; i < 7; ++i) {
     auto item = std::make_unique<finalcut::FMenuItem>(kMenuSchemes[i], &menucolor_);
     onClicked(*item, [this, i] { commands_.menuScheme(i); });
@@ -98,6 +111,20 @@ void MainWindow::focusControl(FocusTarget target) {
   else if (target == FocusTarget::De4 && de4_.isShown()) de4_.setFocus();
   else if (target == FocusTarget::MainWindow) activateDialog();
   redraw();
+}
+
+void MainWindow::showEditorMenu(bool editor) {
+  // The menu bar draws every item in its list, shown or not: swap the lists.
+  if (editor == editorMenu_) return;
+  editorMenu_ = editor;
+  const std::initializer_list<finalcut::FMenuItem*> mainItems = {file_.getItem(), &config_, colors_.getItem()};
+  const std::initializer_list<finalcut::FMenuItem*> editorItems = {&saveit_, &quitit_};
+  for (auto* item : editor ? mainItems : editorItems) menubar_.remove(item);
+  for (auto* item : editor ? editorItems : mainItems) {
+    menubar_.insert(item);
+    MenuItemAccess::tieToBar(item, &menubar_);
+  }
+  menubar_.redraw();
 }
 
 void MainWindow::onKeyPress(finalcut::FKeyEvent* ev) {

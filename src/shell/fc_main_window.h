@@ -18,6 +18,8 @@ struct MainWindowCommands {
   std::function<void()> description, save, makeRip, insert, remove;
   std::function<void()> loadFile, textEditor, exit, config;
   std::function<void(int)> menuScheme, itemScheme;
+  // The editor's menu-bar commands (shown while the editor is open).
+  std::function<void()> editorSave, editorExit;
 };
 
 class MainWindow final : public PcWindow {
@@ -27,6 +29,8 @@ class MainWindow final : public PcWindow {
   // Draws the model again: caption, lists, headings, buttons, labels.
   void sync();
   void focusControl(FocusTarget target);
+  // The menu bar shows the editor's Save and Exit instead of the main menus.
+  void showEditorMenu(bool editor);
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;
@@ -62,7 +66,10 @@ class MainWindow final : public PcWindow {
   finalcut::FMenu menucolor_{"&Menu Color", &colors_};
   finalcut::FMenu itemcolor_{"&Item Color Scheme", &colors_};
   std::vector<std::unique_ptr<finalcut::FMenuItem>> schemeItems_;
+  finalcut::FMenuItem saveit_{"&Save", &menubar_};
+  finalcut::FMenuItem quitit_{"E&xit", &menubar_};
   std::string shownCaption_;
+  bool editorMenu_ = false;
 };
 
 }  // namespace talvor::fc

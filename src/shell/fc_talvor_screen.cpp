@@ -2,6 +2,11 @@
 
 #include <csignal>
 
+#include "convfile/convfile_commands.h"
+#include "editor/editor_commands.h"
+#include "items/item_commands.h"
+#include "pcbimport/load_command.h"
+#include "ripgen/make_rip.h"
 #include "shell/shell_commands.h"
 #include "ui/fc_text.h"
 
@@ -29,9 +34,7 @@ int endingSignal() { return gEndingSignal; }
 const std::string& recoveredFile() { return gRecoveredFile; }
 
 Desktop::Desktop(finalcut::FWidget* parent) : finalcut::FWidget{parent}, operator_(this), app_(operator_) {
-  operator_.onFocus = [this](FocusTarget t) {
-    if (main_) main_->focusControl(t);
-  };
+  operator_.onFocus = [this](FocusTarget t) { focus(t); };
 }
 
 Desktop::~Desktop() = default;
@@ -58,12 +61,13 @@ void Desktop::showAbout() {
 
 void Desktop::openMainWindow() {
   MainWindowCommands c;
-  auto pending = [this] { app_.op.tone(Tone::Click); };
-  c.description = pending;
-  c.save = pending;
-  c.makeRip = pending;
-  c.insert = pending;
-  c.remove = pending;
+  c.description = [this] { run([this] { descriptionCommand(app_); }); };
+  c.save = [this] { run([this] { saveCommand(app_); }); };
+  c.makeRip = [this] { run([this] { makeRipCommand(app_); }); };
+  c.insert = [this] { run([this] { insertCommand(app_); }); };
+  c.remove = [this] { run([this] { deleteCommand(app_); }); };
+  c.editorSave = [this] { run([this] { editorSave(app_, editorModel_); }); };
+  c.editorExit = [this] { run([this] { editorExit(app_, editorModel_); }); };
   c.loadFile = [this] { run([this] { loadFileCommand(app_); }); };
   c.textEditor = [this] { run([this] { textEditorCommand(app_); }); };
   c.exit = [this] { run([this] { exitCommand(app_); }); };
@@ -81,7 +85,51 @@ void Desktop::afterCommand() {
     finalcut::FApplication::exit(0);
     return;
   }
+  syncWindows();
+}
+
+void Desktop::focus(FocusTarget target) {
+  switch (target) {
+    case FocusTarget::FileWindow:
+      if (fileWindow_) fileWindow_->focusFirst();
+      break;
+    case FocusTarget::Editor:
+      if (editor_) editor_->focusText();
+      break;
+    default:
+      if (main_) main_->focusControl(target);
+  }
+}
+
+void Desktop::syncWindows() {
+  if (app_.windows.pcbfile && !fileWindow_) {
+    fileModel_ = FileWindowModel{};
+    fileModel_.open(app_);
+    fileWindow_ = std::make_unique<FileWindow>(
+        this, app_, fileModel_, [this](std::function<void()> handler) { run(handler); },
+        [this] { run([this] { loadCommand(app_, fileModel_, editorModel_); }); });
+    fileWindow_->show();
+    fileWindow_->focusFirst();
+  } else if (!app_.windows.pcbfile && fileWindow_) {
+    fileWindow_->hide();
+    closed_.push_back(std::move(fileWindow_));
+  }
+  if (app_.windows.editfile && !editor_) {
+    editor_ = std::make_unique<EditorWindow>(this, editorModel_);
+    editor_->onSave = [this] { run([this] { editorSave(app_, editorModel_); }); };
+    editor_->onExit = [this] { run([this] { editorExit(app_, editorModel_); }); };
+    if (main_) main_->showEditorMenu(true);
+    editor_->show();
+    editor_->focusText();
+  } else if (!app_.windows.editfile && editor_) {
+    editor_->hide();
+    closed_.push_back(std::move(editor_));
+    if (main_) main_->showEditorMenu(false);
+  }
+  if (fileWindow_) fileWindow_->sync();
+  if (editor_) editor_->sync();
   if (main_) main_->sync();
+  if (!app_.windows.pcbfile && !app_.windows.editfile && main_) main_->focusControl(app_.main.focus);
 }
 
 void Desktop::endBySignal(int sig) {
@@ -109,6 +157,7 @@ void Desktop::checkTerminalSize() {
 }
 
 void Desktop::onTimer(finalcut::FTimerEvent*) {
+  closed_.clear();
   if (gPendingSignal != 0) endBySignal(gPendingSignal);
   checkTerminalSize();
 }

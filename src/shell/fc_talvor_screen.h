@@ -5,6 +5,10 @@
 
 #include <memory>
 
+#include "editor/editor_model.h"
+#include "editor/fc_editor_window.h"
+#include "pcbimport/fc_file_window.h"
+#include "pcbimport/file_window_model.h"
 #include "shell/app.h"
 #include "shell/fc_about_window.h"
 #include "shell/fc_main_window.h"
@@ -25,6 +29,8 @@ class Desktop final : public finalcut::FWidget {
   void showAbout();
   void openMainWindow();
   void afterCommand();
+  void syncWindows();
+  void focus(FocusTarget target);
   template <typename Command>
   void run(Command&& command) {
     command();
@@ -37,6 +43,12 @@ class Desktop final : public finalcut::FWidget {
   App app_;
   std::unique_ptr<AboutWindow> about_;
   std::unique_ptr<MainWindow> main_;
+  FileWindowModel fileModel_;
+  std::unique_ptr<FileWindow> fileWindow_;
+  EditorWindowModel editorModel_;
+  std::unique_ptr<EditorWindow> editor_;
+  // Windows closed by their own handlers; deleted once those have returned.
+  std::vector<std::unique_ptr<finalcut::FWidget>> closed_;
   std::unique_ptr<finalcut::FDialog> tooSmall_;
   bool ended_ = false;
 };

@@ -67,8 +67,13 @@ void ListView::draw() {
     const bool isSelected = index < model_.count() && static_cast<int>(index) == model_.selected();
     if (index < model_.count()) {
       const std::string& entry = model_.entry(index);
-      for (std::size_t i = 0; i < entry.size() && line.size() < width; ++i)
-        line.push_back(static_cast<wchar_t>(cp437ToUnicode(static_cast<unsigned char>(entry[i]))));
+      if (utf8_) {
+        line = fromUtf8(entry).toWString();
+        if (line.size() > width) line.resize(width);
+      } else {
+        for (std::size_t i = 0; i < entry.size() && line.size() < width; ++i)
+          line.push_back(static_cast<wchar_t>(cp437ToUnicode(static_cast<unsigned char>(entry[i]))));
+      }
     }
     line.resize(width, L' ');
     // The selection stands out in blue while the list has the focus, grey otherwise.

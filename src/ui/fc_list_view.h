@@ -24,6 +24,8 @@ class ListView : public finalcut::FWidget {
   // Draws again after the model changed.
   void refresh();
   void setColors(int background, int foreground);
+  // Entries are UTF-8 (file names) instead of CP437 bytes.
+  void setUtf8Entries(bool utf8) { utf8_ = utf8; }
 
  protected:
   void draw() override;
@@ -47,6 +49,7 @@ class ListView : public finalcut::FWidget {
   std::size_t top_ = 0;
   int background_ = 7;
   int foreground_ = 0;
+  bool utf8_ = false;
 };
 
 }  // namespace talvor::fc
