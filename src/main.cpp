@@ -58,19 +58,24 @@ int main(int argc, char* argv[]) {
   options.terminal_data_request = false;
   options.encoding = finalcut::Encoding::UTF8;
 
-  int fargc = 1;  // the library would read our options as its own
-  finalcut::FApplication app{fargc, argv};
-  app.initTerminal();
-  setScreenColours();
-  // Alt keys arrive as Esc and a letter; over a slow link the two can come
-  // apart, so wait a little longer before taking an Esc alone.
-  finalcut::FKeyboard::setKeypressTimeout(250'000);
+  int rc = 0;
+  {
+    int fargc = 1;  // the library would read our options as its own
+    finalcut::FApplication app{fargc, argv};
+    app.initTerminal();
+    setScreenColours();
+    // Alt keys arrive as Esc and a letter; over a slow link the two can come
+    // apart, so wait a little longer before taking an Esc alone.
+    finalcut::FKeyboard::setKeypressTimeout(250'000);
 
-  talvor::fc::Desktop desktop{&app};
-  finalcut::FWidget::setMainWidget(&desktop);
-  desktop.show();
-  talvor::fc::installSignalHandlers();
-  desktop.startPrograms();
-  const int rc = app.exec();
+    talvor::fc::Desktop desktop{&app};
+    finalcut::FWidget::setMainWidget(&desktop);
+    desktop.show();
+    talvor::fc::installSignalHandlers();
+    desktop.startPrograms();
+    rc = app.exec();
+  }  // the terminal is restored here
+  if (!talvor::fc::recoveredFile().empty())
+    std::fprintf(stderr, "talvor: unsaved changes were written to %s\n", talvor::fc::recoveredFile().c_str());
   return rc;
 }

@@ -136,6 +136,10 @@ void Desktop::endBySignal(int sig) {
   if (ended_) return;
   ended_ = true;
   gEndingSignal = sig;
+  // A dropped connection or a shutdown must not lose typed descriptions.
+  if (sig == SIGHUP || sig == SIGTERM) {
+    if (auto name = writeRecoveryFile(app_)) gRecoveredFile = *name;
+  }
   finalcut::FApplication::exit(128 + sig);
 }
 

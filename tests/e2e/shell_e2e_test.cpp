@@ -122,3 +122,34 @@ TEST(CommandLine, OptionsAndNoTerminal) {
 
 }  // namespace
 }  // namespace talvor::e2e
+
+namespace talvor::e2e {
+namespace {
+
+TEST_F(ShellE2E, AHangupKeepsUnsavedDescriptions) {
+  start(true);
+  term->keys({"M-f", "l"});
+  expectScreen("Open File");
+  term->keys({"Tab", "Tab", "Down", "Down", "Down", "Down"});  // BLT.LST CNAMES DIR.LST DOORS.LST
+  expectScreen("/DOORS.LST");
+  term->keys({"M-d", "M-o"});
+  expectScreen("Enter the Maximum Security Level for this menu");
+  term->keys({"Enter"});
+  expectScreen("BLACKJCK");
+  term->keys({"Down", "M-d"});
+  expectScreen("Enter/Edit Description below");
+  term->type("Card Game");
+  term->keys({"Enter"});
+  expectScreen("BLACKJCK Card Game");
+  ::kill(term->pid(), SIGHUP);
+  EXPECT_EQ(term->waitExit(), 128 + SIGHUP);
+  const std::string pad28(28, ' ');
+  EXPECT_EQ(dir.read("Ripdoors.recovered"), " 1\r\n"
+                                            "BLACKJCK Card Game              1\r\n"
+                                            "LORD" + pad28 + "3\r\n"
+                                            "ONELINER" + std::string(24, ' ') + "5\r\n"
+                                            "TRADEWAR" + std::string(24, ' ') + "2\r\n");
+}
+
+}  // namespace
+}  // namespace talvor::e2e
