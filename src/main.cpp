@@ -60,8 +60,11 @@ int main(int argc, char* argv[]) {
 
   int rc = 0;
   {
-    int fargc = 1;  // the library would read our options as its own
-    finalcut::FApplication app{fargc, argv};
+    // The library reads argv itself: it gets only its own switches, never ours.
+    char noDetection[] = "--no-terminal-detection";
+    char* libraryArgv[] = {argv[0], noDetection, nullptr};
+    int libraryArgc = 2;
+    finalcut::FApplication app{libraryArgc, libraryArgv};
     app.initTerminal();
     setScreenColours();
     // Alt keys arrive as Esc and a letter; over a slow link the two can come

@@ -40,6 +40,7 @@ Desktop::Desktop(finalcut::FWidget* parent) : finalcut::FWidget{parent}, operato
 Desktop::~Desktop() = default;
 
 void Desktop::startPrograms() {
+  adjustSize();
   addTimer(kWatchIntervalMs);
   showAbout();
 }
@@ -158,6 +159,21 @@ void Desktop::checkTerminalSize() {
     tooSmall_.reset();
     redraw();
   }
+}
+
+void Desktop::adjustSize() {
+  // The whole screen below the menu bar, whatever the terminal's size.
+  if (auto* root = getRootWidget(); root && root != this)
+    setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{root->getClientWidth(), root->getClientHeight()}, false);
+  finalcut::FWidget::adjustSize();
+}
+
+void Desktop::draw() {
+  // The desktop pattern, in the desktop colours (its foreground set blue at start).
+  const auto& theme = getColorTheme();
+  setColor(theme->term_fg, theme->term_bg);
+  const std::wstring row(getWidth(), L'\u2591');
+  for (int y = 1; y <= static_cast<int>(getHeight()); ++y) print() << finalcut::FPoint{1, y} << row;
 }
 
 void Desktop::onTimer(finalcut::FTimerEvent*) {

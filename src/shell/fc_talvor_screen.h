@@ -26,6 +26,8 @@ class Desktop final : public finalcut::FWidget {
 
  private:
   void onTimer(finalcut::FTimerEvent*) override;
+  void draw() override;
+  void adjustSize() override;
   void showAbout();
   void openMainWindow();
   void afterCommand();

@@ -8,19 +8,22 @@ namespace {
 
 constexpr auto kBusyRedrawInterval = std::chrono::milliseconds(30);
 
+// The keys go back to a control and its window.
+void giveFocusBack(finalcut::FWidget* widget) {
+  if (!widget) return;
+  if (auto* window = finalcut::FWindow::getWindowWidget(widget)) {
+    finalcut::FWindow::setActiveWindow(window);
+    window->redraw();
+  }
+  widget->setFocus();
+  widget->redraw();
+}
+
 // After a modal box the keys go back to the control that had them.
 class FocusKeeper {
  public:
   FocusKeeper() : widget_(finalcut::FWidget::getFocusWidget()) {}
-  ~FocusKeeper() {
-    if (!widget_) return;
-    if (auto* window = finalcut::FWindow::getWindowWidget(widget_)) {
-      finalcut::FWindow::setActiveWindow(window);
-      window->redraw();
-    }
-    widget_->setFocus();
-    widget_->redraw();
-  }
+  ~FocusKeeper() { giveFocusBack(widget_); }
 
  private:
   finalcut::FWidget* widget_;
@@ -51,6 +54,7 @@ void TerminalOperator::tone(Tone cue) { tones_.play(cue); }
 
 void TerminalOperator::busyOpened(const std::string& message) {
   if (!busy_) {
+    focusBeforeBusy_ = finalcut::FWidget::getFocusWidget();
     busy_ = std::make_unique<BusyDialog>(parent_);
     busy_->setFrame("");
     busy_->show();
@@ -81,6 +85,9 @@ void TerminalOperator::busyClosed() {
   flushBusy();
   busy_->hide();
   busy_.reset();
+  // Hiding it would hand the keys to whichever window the toolkit picks.
+  giveFocusBack(focusBeforeBusy_);
+  focusBeforeBusy_ = nullptr;
 }
 
 void TerminalOperator::focus(FocusTarget target) {

@@ -37,6 +37,7 @@ class TerminalOperator final : public Operator {
   finalcut::FWidget* parent_;
   TonePlayer tones_;
   std::unique_ptr<BusyDialog> busy_;
+  finalcut::FWidget* focusBeforeBusy_ = nullptr;  // gets the keys back when the busy window closes
   std::chrono::steady_clock::time_point lastBusyDraw_{};
   bool busyDirty_ = false;
 };

@@ -1,0 +1,73 @@
+// The cost of the busy window: 100,000 BusyTicks with the real busy window
+// on the terminal (drawn at most every 30 ms) against the same loop with an
+// operator that draws nothing. Run it in a terminal (bench/busy.sh runs it
+// in tmux); the figures go to the file named as the argument.
+//   bench_fc_busy RESULT-FILE
+#include <final/final.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "shell/app.h"
+#include "shell/busy.h"
+#include "shell/fc_terminal_operator.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kTicks = 100000;
+
+class SilentOperator final : public talvor::Operator {
+ public:
+  talvor::Answer messageBox(const std::string&, talvor::Buttons, const std::string&) override {
+    return talvor::Answer::Ok;
+  }
+  std::string inputBox(const std::string&, const std::string&, const std::string&, talvor::InputKind) override {
+    return {};
+  }
+  void tone(talvor::Tone) override {}
+  void busyOpened(const std::string&) override {}
+  void busyFrame(int, const std::string& frame) override { last = frame.size(); }
+  void busyClosed() override {}
+  void focus(talvor::FocusTarget) override {}
+  std::size_t last = 0;
+};
+
+double ticks(talvor::App& app) {
+  const auto t0 = Clock::now();
+  talvor::busyShow(app, talvor::kBusyLoading);
+  for (int i = 0; i < kTicks; ++i) talvor::busyTick(app);
+  talvor::busyClose(app);
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 2) return 2;
+  int fargc = 1;
+  finalcut::FApplication fapp{fargc, argv};
+  fapp.initTerminal();
+  finalcut::FWidget root{&fapp};
+  finalcut::FWidget::setMainWidget(&root);
+  root.show();
+
+  talvor::fc::TerminalOperator terminal(&root);
+  talvor::App drawn(terminal);
+  SilentOperator silent;
+  talvor::App quiet(silent);
+
+  double best[2] = {1e9, 1e9};
+  for (int round = 0; round < 3; ++round) {
+    best[0] = std::min(best[0], ticks(drawn));
+    best[1] = std::min(best[1], ticks(quiet));
+  }
+  if (FILE* f = std::fopen(argv[1], "w")) {
+    std::fprintf(f,
+                 "100000 busy ticks: %.1f ms with the busy window on screen, %.1f ms drawing nothing; "
+                 "%.3f us per tick for the window\n",
+                 best[0], best[1], (best[0] - best[1]) * 1000.0 / kTicks);
+    std::fclose(f);
+  }
+  return 0;
+}

@@ -1,0 +1,80 @@
+// Start-up time of talvor: from exec to the About window fully drawn on a
+// pseudo-terminal of 80 x 25. The screen counts as drawn when the last text
+// of the About window (its Info button) has arrived and the program has then
+// been quiet for 300 ms; the time is that of the last byte before the quiet.
+//   bench_startup PATH-TO-TALVOR [RUNS]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <algorithm>
+
+using Clock = std::chrono::steady_clock;
+
+static double oneRun(const char* binary) {
+  int master = -1;
+  struct winsize ws {};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  const auto start = Clock::now();
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
+  if (pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    execl(binary, binary, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string seen;
+  auto last = start;
+  bool complete = false;
+  for (;;) {
+    struct pollfd p {master, POLLIN, 0};
+    const int r = poll(&p, 1, complete ? 300 : 5000);
+    if (r <= 0) break;
+    char buf[65536];
+    const ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) break;
+    last = Clock::now();
+    seen.append(buf, static_cast<std::size_t>(n));
+    if (seen.find("nfo") != std::string::npos) complete = true;
+  }
+  kill(pid, SIGTERM);
+  // Drain until it has gone.
+  for (int i = 0; i < 100; ++i) {
+    char buf[4096];
+    struct pollfd p {master, POLLIN, 0};
+    if (poll(&p, 1, 20) > 0 && read(master, buf, sizeof buf) <= 0) break;
+    if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+  }
+  waitpid(pid, nullptr, 0);
+  close(master);
+  if (!complete) return -1;
+  return std::chrono::duration<double, std::milli>(last - start).count();
+}
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: bench_startup PATH-TO-TALVOR [RUNS]\n");
+    return 2;
+  }
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 10;
+  std::vector<double> times;
+  for (int i = 0; i < runs; ++i) {
+    const double t = oneRun(argv[1]);
+    if (t < 0) {
+      std::fprintf(stderr, "run %d: the About window was not drawn\n", i + 1);
+      return 1;
+    }
+    times.push_back(t);
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("start-up to About window drawn: best %.1f ms, median %.1f ms, worst %.1f ms (%d runs)\n", times.front(),
+              times[times.size() / 2], times.back(), runs);
+  return 0;
+}
