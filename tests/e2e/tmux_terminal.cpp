@@ -89,6 +89,17 @@ void TmuxTerminal::click(int column, int row) {
   std::this_thread::sleep_for(std::chrono::milliseconds(80));
 }
 
+void TmuxTerminal::wheel(int column, int row, bool down) {
+  const std::string at = std::to_string(column + 1) + ";" + std::to_string(row + 1);
+  tmux("send-keys -t 0 -l " + quote(std::string("\x1b[<") + (down ? "65;" : "64;") + at + "M"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+}
+
+void TmuxTerminal::repeat(const std::string& name, int times) {
+  tmux("send-keys -t 0 -N " + std::to_string(times) + " " + quote(name));
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+}
+
 std::string TmuxTerminal::screen() const { return tmux("capture-pane -p -t 0"); }
 
 std::vector<std::string> TmuxTerminal::rows() const {

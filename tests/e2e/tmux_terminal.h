@@ -20,6 +20,10 @@ class TmuxTerminal {
   void type(const std::string& text);
   // An SGR mouse click (left button) at a 0-based screen column and row.
   void click(int column, int row);
+  // One mouse wheel step (SGR) at a 0-based screen column and row.
+  void wheel(int column, int row, bool down);
+  // The tmux key name pressed times times, in one write.
+  void repeat(const std::string& name, int times);
 
   std::string screen() const;
   std::vector<std::string> rows() const;
