@@ -6,18 +6,12 @@
 #include <final/final.h>
 
 #include <deque>
+#include <vector>
 
 #include "ui/operator.h"
+#include "ui/tone_notes.h"
 
 namespace talvor::fc {
-
-struct Beep {
-  int hertz;
-  int milliseconds;
-};
-
-// The notes of a cue.
-std::deque<Beep> cueNotes(Tone cue);
 
 class TonePlayer : public finalcut::FObject {
  public:
