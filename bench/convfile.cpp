@@ -6,31 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include "silent_operator.h"
 #include "convfile/convfile_commands.h"
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
 
 namespace {
 
-class SilentOperator : public talvor::Operator {
- public:
-  explicit SilentOperator(std::string saveName) : saveName_(std::move(saveName)) {}
-  talvor::Answer messageBox(const std::string&, talvor::Buttons buttons, const std::string&) override {
-    return buttons == talvor::Buttons::YesNo ? talvor::Answer::Yes : talvor::Answer::Ok;
-  }
-  std::string inputBox(const std::string&, const std::string&, const std::string&, talvor::InputKind) override {
-    return saveName_;
-  }
-  void tone(talvor::Tone) override {}
-  void busyOpened(const std::string&) override {}
-  void busyFrame(int, const std::string&) override { ++frames; }
-  void busyClosed() override {}
-  void focus(talvor::FocusTarget) override {}
-  long frames = 0;
-
- private:
-  std::string saveName_;
-};
+using talvor::bench::SilentOperator;
 
 double msSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -43,7 +26,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s CONVERTED-FILE SAVE-NAME\n", argv[0]);
     return 2;
   }
-  SilentOperator op(argv[2]);
+  SilentOperator op;
   talvor::App app(op);
   app.state.CurrentFile = argv[1];
   try {
@@ -56,6 +39,7 @@ int main(int argc, char** argv) {
     const std::size_t count = app.main.listFor(app.state.FileType).count();
     const long loadFrames = op.frames;
     start = std::chrono::steady_clock::now();
+    op.answerNext(argv[2]);
     talvor::saveCommand(app);
     const double saveMs = msSince(start);
     if (app.state.UnsavedChanges != 0) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "silent_operator.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_model.h"
 #include "shell/app.h"
@@ -13,22 +14,7 @@
 
 namespace {
 
-class SilentOperator : public talvor::Operator {
- public:
-  talvor::Answer messageBox(const std::string& message, talvor::Buttons, const std::string&) override {
-    std::fprintf(stderr, "%s\n", message.c_str());
-    return talvor::Answer::Yes;
-  }
-  std::string inputBox(const std::string&, const std::string&, const std::string&, talvor::InputKind) override {
-    return {};
-  }
-  void tone(talvor::Tone) override {}
-  void busyOpened(const std::string&) override {}
-  void busyFrame(int, const std::string&) override { ++frames; }
-  void busyClosed() override {}
-  void focus(talvor::FocusTarget) override {}
-  long frames = 0;
-};
+using talvor::bench::SilentOperator;
 
 double msSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -8,30 +8,17 @@
 #include <chrono>
 #include <cstdio>
 
+#include "silent_operator.h"
 #include "shell/app.h"
 #include "shell/busy.h"
 #include "shell/fc_terminal_operator.h"
 
 namespace {
 
+using talvor::bench::SilentOperator;
+
 using Clock = std::chrono::steady_clock;
 constexpr int kTicks = 100000;
-
-class SilentOperator final : public talvor::Operator {
- public:
-  talvor::Answer messageBox(const std::string&, talvor::Buttons, const std::string&) override {
-    return talvor::Answer::Ok;
-  }
-  std::string inputBox(const std::string&, const std::string&, const std::string&, talvor::InputKind) override {
-    return {};
-  }
-  void tone(talvor::Tone) override {}
-  void busyOpened(const std::string&) override {}
-  void busyFrame(int, const std::string& frame) override { last = frame.size(); }
-  void busyClosed() override {}
-  void focus(talvor::FocusTarget) override {}
-  std::size_t last = 0;
-};
 
 double ticks(talvor::App& app) {
   const auto t0 = Clock::now();

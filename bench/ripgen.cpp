@@ -9,36 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "silent_operator.h"
 #include "ripgen/make_rip.h"
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
 
 namespace {
 
-class SilentOperator : public talvor::Operator {
- public:
-  explicit SilentOperator(std::string fileName) : fileName_(std::move(fileName)) {}
-  talvor::Answer messageBox(const std::string& message, talvor::Buttons buttons, const std::string&) override {
-    lastMessage = message;
-    return buttons == talvor::Buttons::YesNo ? talvor::Answer::Yes : talvor::Answer::Ok;
-  }
-  std::string inputBox(const std::string& prompt, const std::string&, const std::string&,
-                       talvor::InputKind) override {
-    if (prompt == "Enter Filename to Save to") return asked_++ == 0 ? fileName_ : std::string();
-    return "Benchmark Bulletin Board";  // cut to 21 characters
-  }
-  void tone(talvor::Tone) override {}
-  void busyOpened(const std::string&) override {}
-  void busyFrame(int, const std::string&) override { ++frames; }
-  void busyClosed() override {}
-  void focus(talvor::FocusTarget) override {}
-  long frames = 0;
-  std::string lastMessage;
-
- private:
-  std::string fileName_;
-  int asked_ = 0;
-};
+using talvor::bench::SilentOperator;
 
 }  // namespace
 
@@ -52,7 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "COUNT must be at least 1\n");
     return 2;
   }
-  SilentOperator op(argv[1]);
+  SilentOperator op({argv[1], "Benchmark Bulletin Board"});  // the BBS name is cut to 21 characters
   talvor::App app(op);
   std::vector<std::string> entries;
   entries.reserve(static_cast<std::size_t>(count));
