@@ -208,7 +208,11 @@ void TextBoxModel::showCursor() {
   if (row_ < top_) top_ = row_;
   if (row_ >= top_ + rows_) top_ = row_ - rows_ + 1;
   const std::size_t column = cursorColumn();
-  if (column < left_) left_ = column;
+  // Scrolling back to the left shows what stands before the cursor too: the
+  // line's start when the cursor is in the first half of a view's width, else
+  // half a view of text. (Just far enough for the cursor would leave a
+  // shorter line moved onto blank, its text all to the left of the view.)
+  if (column < left_) left_ = column < columns_ / 2 ? 0 : column - columns_ / 2;
   if (column >= left_ + columns_) left_ = column - columns_ + 1;
 }
 

@@ -147,7 +147,9 @@ class RipE2E : public TalvorTest {
   // File > Load File, a file of the demo system picked in the file list
   // (downs = its place there) and loaded as the kind of optionKey.
   void load(int downs, const std::string& fileName, const std::string& optionKey) {
-    term->keys({"M-f", "l"});
+    term->keys({"M-f"});
+    expectScreen("Load File");  // a key typed while the menu opens can be lost
+    term->keys({"l"});
     expectScreen("Open File");
     term->keys({"Tab", "Tab"});
     term->repeat("Down", downs);
@@ -288,6 +290,25 @@ TEST_F(RipE2E, WithoutDescriptionsNothingIsAskedOrWritten) {
   EXPECT_FALSE(dir.exists("DoorsR"));
   // Back in the list, which still takes its commands.
   describe(1, "Card Games", "BLACKJCK Card Games             1");
+}
+
+TEST_F(RipE2E, AnInvalidNameIsToldAndTheDefaultOfferedAgain) {
+  start(true);
+  loadDoors();
+  describe(1, "Card Games", "BLACKJCK Card Games             1");
+  makeRipNamed("DoorsR", "nodir/menu");
+  answerBbsName("", "Owl BBS");
+  expectScreen("nodir/menu Is invalid Path/File Name");
+  term->keys({"Enter"});
+  ASSERT_TRUE(term->waitGone("Is invalid Path/File Name")) << screen();
+  expectScreen("Enter Filename to Save to");
+  expectScreen("DoorsR");
+  EXPECT_TRUE(term->waitGone("Creating RIP Menu...")) << screen();
+  term->keys({"Escape"});  // cancelled: the command ends quietly
+  ASSERT_TRUE(term->waitGone("Enter Filename to Save to")) << screen();
+  EXPECT_EQ(screen().find("Enter the Name of your BBS"), std::string::npos) << screen();
+  EXPECT_FALSE(dir.exists("DoorsR"));
+  EXPECT_FALSE(dir.exists("nodir"));
 }
 
 }  // namespace

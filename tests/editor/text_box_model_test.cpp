@@ -207,8 +207,16 @@ TEST(TextBox, ViewFollowsTheCursorSideways) {
   play(m, {End});
   EXPECT_EQ(m.leftColumn(), 6u);
   EXPECT_EQ(m.viewLine(0), "ghij");
-  play(m, {Down});  // to the end of "xy": back to the left
-  EXPECT_EQ(m.leftColumn(), 2u);
+  play(m, {Down});  // to the end of "xy": back to the left, "xy" in view
+  EXPECT_EQ(m.leftColumn(), 0u);
+  EXPECT_EQ(m.viewLine(1), "xy");
+  play(m, {Up, End, Left, Left, Left, Left});  // on "g", the view's first cell
+  EXPECT_EQ(m.leftColumn(), 6u);
+  play(m, {Left});  // on "f": half a view back
+  EXPECT_EQ(m.leftColumn(), 3u);
+  EXPECT_EQ(m.viewLine(0), "defgh");
+  play(m, {Down});
+  EXPECT_EQ(m.leftColumn(), 0u);
   play(m, {Home});
   EXPECT_EQ(m.leftColumn(), 0u);
   play(m, {Up, Tab, Tab});  // 16 columns now
