@@ -20,6 +20,20 @@ std::string directoryLine(const DirectoryEntry& e) {
 
 }  // namespace
 
+void DriveList::onKeyPress(finalcut::FKeyEvent* ev) {
+  const finalcut::FKey key = ev->key();
+  if (key == finalcut::FKey::Escape || key == finalcut::FKey::Escape_mintty) {
+    ev->ignore();  // on to the window
+    return;
+  }
+  const auto code = static_cast<std::uint32_t>(key);
+  if (code >= 0x20 && code != 0x7F && code <= 0x10FFFF) {
+    ev->accept();
+    return;
+  }
+  finalcut::FComboBox::onKeyPress(ev);
+}
+
 FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& model,
                        std::function<void(std::function<void()>)> run, std::function<void()> load)
     : PcWindow(parent, kFileWindowCaption, 1, 5, 23, 68, 7, 0),
@@ -87,6 +101,9 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
     const int i = files_.selected();
     run_([this, i] { model_.fileDoubleClick(app_, i); });
   };
+  // Other keys do nothing in the file list (they must not reach the
+  // window's access keys: an "o" would press OK).
+  filOpenList_.onOtherKey = [](finalcut::FKey) {};
   filOpenList_.onEnter = [this] {
     takeTypedName();
     load_();

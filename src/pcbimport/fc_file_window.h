@@ -19,6 +19,16 @@ struct App;
 
 namespace talvor::fc {
 
+// The drive list. Esc is left to the window (its Cancel), and letters do
+// nothing here rather than reach the window's access keys.
+class DriveList final : public finalcut::FComboBox {
+ public:
+  using finalcut::FComboBox::FComboBox;
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+};
+
 class FileWindow final : public PcWindow {
  public:
   // run(handler) runs a handler of the model, then the application shows
@@ -47,7 +57,7 @@ class FileWindow final : public PcWindow {
   finalcut::FButtonGroup frame1_{"File Type", this};
   std::array<std::unique_ptr<finalcut::FRadioButton>, 6> options_;
   AnswerLineEdit txtOpenFile_;
-  finalcut::FComboBox drvOpenList_{this};
+  DriveList drvOpenList_{this};
   ListBox files_{false};
   ListBox directories_{false};
   ListView filOpenList_;

@@ -102,6 +102,8 @@ void TmuxTerminal::repeat(const std::string& name, int times) {
 
 std::string TmuxTerminal::screen() const { return tmux("capture-pane -p -t 0"); }
 
+std::string TmuxTerminal::screenWithAttributes() const { return tmux("capture-pane -p -e -t 0"); }
+
 std::vector<std::string> TmuxTerminal::rows() const {
   std::vector<std::string> out;
   std::istringstream in(screen());

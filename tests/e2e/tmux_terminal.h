@@ -26,6 +26,8 @@ class TmuxTerminal {
   void repeat(const std::string& name, int times);
 
   std::string screen() const;
+  // The same with colours and underlines as SGR escapes.
+  std::string screenWithAttributes() const;
   std::vector<std::string> rows() const;
   // Waits until the screen shows text; false after the timeout.
   bool waitFor(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
