@@ -107,19 +107,20 @@ class LoadE2E : public TalvorTest {
     ASSERT_TRUE(term->waitFor("Script.Lst (Questionaires)")) << screen();
   }
 
-  // The name box has the focus when the window opens: empties it and types.
+  // Empties the name box (it has the focus) and types name.
   void typeName(const std::string& name) {
     term->type(std::string(80, '\x7f'));
     ASSERT_TRUE(term->waitFor("File Name: \u2502                              \u2502")) << screen();
     term->type(name);
   }
 
-  // Opens the window, picks the kind by its access key, types the name and
-  // presses OK.
+  // Opens the window, picks the kind by its access key, types the name into
+  // the name box and presses Enter there.
   void load(const std::string& kindKey, const std::string& name) {
     openFileWindow();
+    term->keys({kindKey, "Tab"});  // from the kind to the name box
     typeName(name);
-    term->keys({kindKey, "M-o"});
+    term->keys({"Enter"});
   }
 
   void answerLevel(const std::string& level) {
@@ -327,11 +328,12 @@ TEST_F(LoadE2E, EachKindOfTheDemoFolder) {
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.file);
     openFileWindow();
-    // Picked in the file list, so that the box holds the full path.
-    term->keys({"Tab", "Tab"});
+    // The kind, then the file picked in the file list (so that the box holds
+    // the full path) and Enter there.
+    term->keys({k.accessKey, "Tab", "Tab", "Tab"});  // name box, drive list, file list
     for (int i = 0; i <= k.fileIndex; ++i) term->keys({"Down"});
     expectNameBox(dir.file(k.file));
-    term->keys({k.accessKey, "M-o"});
+    term->keys({"Enter"});
     if (k.levelPrompt) {
       ASSERT_TRUE(term->waitFor("Enter the Maximum Security Level for this menu")) << screen();
       EXPECT_EQ(inputTitle(), "Level") << screen();
@@ -443,6 +445,16 @@ TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {
   term->keys({"Enter"});
   expectList({door("BLACKJCK", "Casino Blackjack", 1), door("LORD", "", 3), door("ONELINER", "", 5),
               door("TRADEWAR", "", 2)});
+  // A load now asks first; No keeps the list.
+  term->keys({"M-f"});
+  ASSERT_TRUE(term->waitFor("Load File")) << screen();
+  term->keys({"l"});
+  ASSERT_TRUE(term->waitFor("Changes Not Saved, Load New File Anyway?")) << screen();
+  term->keys({"M-n"});
+  ASSERT_TRUE(term->waitGone("Changes Not Saved, Load New File Anyway?")) << screen();
+  EXPECT_EQ(screen().find("Open File"), std::string::npos) << screen();
+  expectList({door("BLACKJCK", "Casino Blackjack", 1), door("LORD", "", 3), door("ONELINER", "", 5),
+              door("TRADEWAR", "", 2)});
 
   // Insert: the file name cut to 8 and in capitals, the next number offered.
   term->keys({"M-i"});
@@ -506,15 +518,28 @@ TEST_F(LoadE2E, BulletinsDescribedSavedAndLoadedAgain) {
   load("M-b", "BLT.LST");
   expectList({"BLT1", "BLT2", "RULES"});
 
+  // A letter CP437 has is stored as its PC byte; one it lacks is refused.
   term->keys({"Down", "M-d"});
   ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
+  term->type("Caf\u00e9 \u20ac news");
+  term->keys({"Enter"});
+  expectList({"BLT1     Caf\u00e9  news", "BLT2", "RULES"});
+  // Edited again: the description is offered.
+  term->keys({"M-d"});
+  ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
+  EXPECT_EQ(inputField(), "Caf\u00e9  news") << screen();
   term->type("Welcome bulletin");
   term->keys({"Enter"});
   expectList({"BLT1     Welcome bulletin", "BLT2", "RULES"});
+  term->keys({"Down", "M-d"});
+  ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
+  term->type("R\u00e8gles");
+  term->keys({"Enter"});
+  expectList({"BLT1     Welcome bulletin", "BLT2     R\u00e8gles", "RULES"});
   // Insert and Delete are not offered for bulletins.
   term->keys({"M-t", "M-i"});
   EXPECT_FALSE(term->waitFor("Enter Filename", std::chrono::milliseconds(300))) << screen();
-  expectList({"BLT1     Welcome bulletin", "BLT2", "RULES"});
+  expectList({"BLT1     Welcome bulletin", "BLT2     R\u00e8gles", "RULES"});
 
   term->keys({"M-s"});
   ASSERT_TRUE(term->waitFor("Enter filename to Save Converted file to")) << screen();
@@ -525,7 +550,7 @@ TEST_F(LoadE2E, BulletinsDescribedSavedAndLoadedAgain) {
   ASSERT_TRUE(term->waitFor("BULLETS.CNV Saved")) << screen();
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("BULLETS.CNV Saved")) << screen();
-  EXPECT_EQ(dir.read("BULLETS.CNV"), " 4\r\nBLT1     Welcome bulletin\r\nBLT2\r\nRULES\r\n");
+  EXPECT_EQ(dir.read("BULLETS.CNV"), " 4\r\nBLT1     Welcome bulletin\r\nBLT2     R\x8Agles\r\nRULES\r\n");
 
   load("M-d", "DOORS.LST");
   answerLevel("");
@@ -533,7 +558,7 @@ TEST_F(LoadE2E, BulletinsDescribedSavedAndLoadedAgain) {
   load("M-t", "BULLETS.CNV");
   // The converted file's header of kinds 4 and 5 has its word one column on.
   expectTitleAndHeader("BULLETS.CNV", kConvertedListHeader);
-  expectList({"BLT1     Welcome bulletin", "BLT2", "RULES"});
+  expectList({"BLT1     Welcome bulletin", "BLT2     R\u00e8gles", "RULES"});
   EXPECT_FALSE(buttonEnabled("Insert")) << term->screenWithAttributes();
   EXPECT_FALSE(buttonEnabled("Delete")) << term->screenWithAttributes();
 }
