@@ -90,6 +90,9 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
     run_([this, i] { model_.directoryClick(app_, i); });
   };
   dirOpenList_.onEnter = [this] { run_([this] { model_.directoryKey(app_, 13); }); };
+  // A double click opens the directory too, as in any directory list: with
+  // the mouse alone the operator could not go deeper otherwise.
+  dirOpenList_.onDoubleClick = [this] { run_([this] { model_.directoryKey(app_, 13); }); };
   dirOpenList_.onOtherKey = [this](finalcut::FKey key) {
     run_([this, key] { model_.directoryKey(app_, static_cast<int>(key)); });
   };

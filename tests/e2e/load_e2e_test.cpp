@@ -4,6 +4,7 @@
 // converted-file load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -27,6 +28,7 @@ constexpr int kButtonRow = 22;
 // The file window's file list: first row and a column inside it.
 constexpr int kFirstFileRow = 13;
 constexpr int kFileColumn = 8;
+constexpr int kDirectoryColumn = 35;  // inside the directory list
 // An input box: its title row and its text field (row, first column, width).
 constexpr int kInputTitleRow = 8;
 constexpr int kInputFieldRow = 12;
@@ -253,6 +255,13 @@ TEST_F(LoadE2E, MovesThroughDirectoriesAndDrives) {
   term->keys({"Up", "Up"});
   expectNameBox(dir.path() + "/*.*");
   expectScreen("  DOORS.LST ");
+  // A double click opens it in the tree again.
+  const int folderRow = kFirstFileRow + static_cast<int>(std::count(dir.path().begin(), dir.path().end(), '/'));
+  term->click(kDirectoryColumn, folderRow);
+  term->click(kDirectoryColumn, folderRow);
+  expectScreen("alpha");
+  EXPECT_TRUE(term->waitGone("Inner")) << screen();
+  expectNameBox(dir.path() + "/*.*");
 
   // The drive list: "/" first, then the home directory.
   term->keys({"BTab", "BTab"});
