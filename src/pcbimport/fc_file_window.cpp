@@ -39,7 +39,11 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
     : PcWindow(parent, kFileWindowCaption, 1, 5, 23, 68, 7, 0),
       app_(app),
       model_(model),
-      run_(std::move(run)),
+      // What the operator typed counts before any handler of the window runs.
+      run_([this, run = std::move(run)](std::function<void()> handler) {
+        takeTypedName();
+        run(std::move(handler));
+      }),
       load_(std::move(load)),
       txtOpenFile_(this, false),
       filOpenList_(this, files_),
@@ -123,7 +127,12 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
   sync();
 }
 
-void FileWindow::takeTypedName() { model_.txtOpenFile = toUtf8(txtOpenFile_.getText()); }
+void FileWindow::takeTypedName() {
+  // A name put there from the lists keeps its bytes, even those that are not
+  // UTF-8 (shown as U+FFFD); only a changed text is read back from the box.
+  const finalcut::FString typed = txtOpenFile_.getText();
+  if (typed != fromUtf8(model_.txtOpenFile)) model_.txtOpenFile = toUtf8(typed);
+}
 
 void FileWindow::focusFirst() { txtOpenFile_.setFocus(); }
 
@@ -138,7 +147,12 @@ void FileWindow::sync() {
   for (int i = 0; i < 6; ++i) options_[static_cast<std::size_t>(i)]->setChecked(model_.selectedOption == i + 1);
   frame1_.setEnable(model_.frame1Enabled);
   for (auto& o : options_) o->setEnable(model_.frame1Enabled);
-  txtOpenFile_.setText(fromUtf8(model_.txtOpenFile));
+  // Only a new name replaces the box's text: a command of another window
+  // leaves what the operator is typing alone.
+  if (model_.txtOpenFile != shownName_) {
+    shownName_ = model_.txtOpenFile;
+    txtOpenFile_.setText(fromUtf8(shownName_));
+  }
   lblOpenPath_.setText(fromUtf8(model_.lblOpenPath).left(41));
   drvOpenList_.clear();
   for (const auto& d : model_.drives) drvOpenList_.insert(fromUtf8(d));

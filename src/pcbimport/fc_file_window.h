@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "pcbimport/file_window_model.h"
 #include "ui/fc_input_box.h"
@@ -52,6 +53,7 @@ class FileWindow final : public PcWindow {
   std::function<void(std::function<void()>)> run_;
   std::function<void()> load_;
   bool syncing_ = false;
+  std::string shownName_;  // the model's name as last put into the box
 
   // Created in tab order.
   finalcut::FButtonGroup frame1_{"File Type", this};

@@ -65,6 +65,16 @@ std::string columns(const std::string& row, int from, int count) {
   return out;
 }
 
+// The screen column of the first text in row, or -1.
+int columnOf(const std::string& row, const std::string& text) {
+  const auto at = row.find(text);
+  if (at == std::string::npos) return -1;
+  int column = 0;
+  for (std::size_t i = 0; i < at; ++i)
+    if ((static_cast<unsigned char>(row[i]) & 0xC0) != 0x80) ++column;
+  return column;
+}
+
 std::string padded(const std::string& s, std::size_t width) {
   return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
 }
@@ -298,6 +308,36 @@ TEST_F(LoadE2E, ClicksFillTheNameBoxAndLoadNothing) {
   answerLevel("");
   expectTitleAndHeader(dir.file("DOORS.LST"), kDoorsHeader);
   expectList(kDemoDoors);
+}
+
+TEST_F(LoadE2E, ANameKeepsItsBytesAndWhatWasTypedStays) {
+  // A name that is not UTF-8 (Latin-1 e acute) shows as U+FFFD but loads.
+  dir.write("caf\xE9.LST", dir.read("BLT.LST"));
+  start(true);
+  openFileWindow();
+  term->keys({"M-b", "Tab", "Tab", "Tab", "Down", "Down"});  // BLT.LST, caf?.LST
+  expectNameBox(dir.path() + "/caf\uFFFD.LST");
+  term->keys({"Enter"});
+  expectTitleAndHeader(dir.path() + "/caf\uFFFD.LST", kListHeader);
+  expectList({"BLT1", "BLT2", "RULES"});
+
+  // A typed name stays in the box while another window's command runs.
+  load("M-s", "SCRIPT.LST");
+  expectTitleAndHeader("SCRIPT.LST", kListHeader);
+  openFileWindow();
+  term->keys({"M-b", "Tab"});
+  typeName("BLT.LST");
+  term->keys({"F10", "Right", "Enter"});  // Config
+  ASSERT_TRUE(term->waitFor("Enter the Name of your BBS")) << screen();
+  term->keys({"Escape"});
+  ASSERT_TRUE(term->waitGone("Enter the Name of your BBS")) << screen();
+  EXPECT_EQ(nameBox(), "BLT.LST") << screen();
+  const int okRow = 9;
+  const int okColumn = columnOf(row(okRow), " OK ");
+  ASSERT_GT(okColumn, 0) << screen();
+  term->click(okColumn + 1, okRow);
+  expectTitleAndHeader("BLT.LST", kListHeader);
+  expectList({"BLT1", "BLT2", "RULES"});
 }
 
 struct DemoKind {
