@@ -70,6 +70,12 @@ int main(int argc, char* argv[]) {
     // Alt keys arrive as Esc and a letter; over a slow link the two can come
     // apart, so wait a little longer before taking an Esc alone.
     finalcut::FKeyboard::setKeypressTimeout(250'000);
+    // The library's idle wait sleeps without watching the keyboard (its first
+    // select clears the descriptor set the second one reuses), so a key waits
+    // out the sleep, and keys that arrive together are handled as one batch: a
+    // letter typed right after Alt+F then reaches the list instead of the menu
+    // just opened. A short sleep keeps keys prompt and batches rare.
+    finalcut::FKeyboard::setReadBlockingTime(15'000);
 
     talvor::fc::Desktop desktop{&app};
     finalcut::FWidget::setMainWidget(&desktop);

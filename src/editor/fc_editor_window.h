@@ -15,7 +15,11 @@ class EditorWindow final : public PcWindow {
  public:
   EditorWindow(finalcut::FWidget* parent, EditorWindowModel& model);
   void sync();
-  void focusText() { file_.setFocus(); }
+  void focusText() {
+    activateDialog();
+    file_.setFocus();
+    redraw();
+  }
   // Alt+S and Alt+X: the menu bar's Save and Exit.
   std::function<void()> onSave, onExit;
 

@@ -134,7 +134,11 @@ void FileWindow::takeTypedName() {
   if (typed != fromUtf8(model_.txtOpenFile)) model_.txtOpenFile = toUtf8(typed);
 }
 
-void FileWindow::focusFirst() { txtOpenFile_.setFocus(); }
+void FileWindow::focusFirst() {
+  activateDialog();
+  txtOpenFile_.setFocus();
+  redraw();
+}
 
 void FileWindow::syncList(ListBox& list, const std::vector<std::string>& entries, int index) {
   list.assign(entries);

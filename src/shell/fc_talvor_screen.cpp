@@ -130,7 +130,17 @@ void Desktop::syncWindows() {
   if (fileWindow_) fileWindow_->sync();
   if (editor_) editor_->sync();
   if (main_) main_->sync();
-  if (!app_.windows.pcbfile && !app_.windows.editfile && main_) main_->focusControl(app_.main.focus);
+  // The keys go back to the window on top: a menu command (Config while
+  // the file window is open, say) must not leave them on its menu entry.
+  auto* focused = finalcut::FWidget::getFocusWidget();
+  auto* focusedWindow = focused ? finalcut::FWindow::getWindowWidget(focused) : nullptr;
+  if (editor_) {
+    if (focusedWindow != editor_.get()) editor_->focusText();
+  } else if (fileWindow_) {
+    if (focusedWindow != fileWindow_.get()) fileWindow_->focusFirst();
+  } else if (main_) {
+    main_->focusControl(app_.main.focus);
+  }
 }
 
 void Desktop::endBySignal(int sig) {
