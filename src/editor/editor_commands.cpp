@@ -24,7 +24,9 @@ void editorLoad(App& app, EditorWindowModel& editor, const std::string& fileName
   editor.file.clear();
   busyShow(app);
   const std::string bytes = readWholeFile(fileName);
-  for (const std::string_view line : splitTextLines(bytes)) {
+  // Everything the file holds: a Ctrl-Z shows as its glyph, and saving
+  // keeps what follows it.
+  for (const std::string_view line : splitTextLines(bytes, CtrlZ::IsData)) {
     busyTick(app);
     editor.file.appendLoadedLine(line);
   }

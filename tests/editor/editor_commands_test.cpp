@@ -91,7 +91,8 @@ TEST(EditorLoad, ReadsEveryKindOfLineEnd) {
       {"mixed, empty lines kept", "a\n\r\n\rb", "a\r\n\r\n\r\nb\r\n", 4},
       {"no final line end", "a\r\nb", "a\r\nb\r\n", 2},
       {"empty file", "", "", 0},
-      {"Ctrl-Z ends the text", "a\r\n\x1A" "b\r\n", "a\r\n", 1},
+      // The editor shows what follows a Ctrl-Z too, so a save cannot lose it.
+      {"Ctrl-Z kept with what follows", "a\r\n\x1A" "b\r\n", "a\r\n\x1A" "b\r\n", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

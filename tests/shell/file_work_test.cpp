@@ -142,3 +142,14 @@ TEST(AtomicWriter, FailuresNameTheCause) {
 
 }  // namespace
 }  // namespace talvor
+
+namespace talvor {
+namespace {
+
+TEST(TextLines, CtrlZCanBeData) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(splitTextLines("a\r\n\x1A" "b\r\n", CtrlZ::IsData), V({"a", "\x1A" "b"}));
+}
+
+}  // namespace
+}  // namespace talvor

@@ -79,8 +79,9 @@ std::optional<std::string> readFirstLine(const std::string& path) {
   }
 }
 
-std::vector<std::string_view> splitTextLines(std::string_view text) {
-  if (const auto eof = text.find('\x1A'); eof != std::string_view::npos) text = text.substr(0, eof);
+std::vector<std::string_view> splitTextLines(std::string_view text, CtrlZ ctrlZ) {
+  if (const auto eof = text.find('\x1A'); ctrlZ == CtrlZ::EndsText && eof != std::string_view::npos)
+    text = text.substr(0, eof);
   std::vector<std::string_view> lines;
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

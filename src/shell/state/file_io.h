@@ -25,7 +25,8 @@ std::optional<std::string> readFirstLine(const std::string& path);
 
 // Splits DOS text into lines: CR LF, LF alone or CR alone end a line, the
 // first Ctrl-Z ends the text. A last line without a line end still counts.
-std::vector<std::string_view> splitTextLines(std::string_view text);
+enum class CtrlZ { EndsText, IsData };
+std::vector<std::string_view> splitTextLines(std::string_view text, CtrlZ ctrlZ = CtrlZ::EndsText);
 
 // Writes a new version of a file next to it and renames it into place on
 // commit(). Until then the old file is untouched; a writer destroyed without
