@@ -128,14 +128,14 @@ void writeMenuPages(RipSink& out, const MenuKind& kind, MenuColours colours, std
   const auto flush = [&](bool last) {
     ++page;
     const std::string title = pageTitle(bbsName, kind, page, pages);
-    PageSpec spec;
-    spec.layout = kind.layout;
-    spec.menuScheme = colours.menuScheme;
-    spec.itemScheme = colours.itemScheme;
-    spec.title = title;
-    spec.nextPage = !last;
-    spec.positions = slots;
-    writePage(out, spec);
+    PageContent content;
+    content.layout = kind.layout;
+    content.menuScheme = colours.menuScheme;
+    content.itemScheme = colours.itemScheme;
+    content.title = title;
+    content.nextPage = !last;
+    content.positions = slots;
+    writePage(out, content);
     used = 0;
   };
   for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -208,7 +208,7 @@ std::string positionTemplate(PageLayout layout, int k) {
   return list.at(static_cast<std::size_t>(k - 1));
 }
 
-void writePage(RipSink& out, const PageSpec& page) {
+void writePage(RipSink& out, const PageContent& page) {
   for (std::string_view line : kPageOpening) writeLine(out, line);
   writeLine(out, menuPanelStyle(page.menuScheme));
   if (page.layout == PageLayout::TwoColumn) {

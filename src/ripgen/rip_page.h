@@ -68,7 +68,7 @@ Point positionCorner(PageLayout layout, int k);
 std::string positionTemplate(PageLayout layout, int k);
 
 // What one page shows.
-struct PageSpec {
+struct PageContent {
   PageLayout layout = PageLayout::ThreeColumn;
   int menuScheme = 0;
   int itemScheme = 0;
@@ -81,7 +81,7 @@ struct PageSpec {
 };
 
 // Appends the page's lines to out.
-void writePage(RipSink& out, const PageSpec& page);
+void writePage(RipSink& out, const PageContent& page);
 
 // Appends the line that ends the file, after the last page.
 void writeClosingLine(RipSink& out);

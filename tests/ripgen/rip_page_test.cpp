@@ -15,9 +15,9 @@ std::vector<std::string> emptyPositions(PageLayout layout) {
   return std::vector<std::string>(static_cast<std::size_t>(positionsPerPage(layout)), "<><>");
 }
 
-std::string page(const PageSpec& spec) {
+std::string page(const PageContent& content) {
   StringSink sink;
-  writePage(sink, spec);
+  writePage(sink, content);
   return sink.bytes();
 }
 
@@ -203,34 +203,34 @@ TEST(RipPage, ThreeColumnPageWithAndWithoutNextPage) {
   positions[0] = "<>Card Games<>N^M7^M";
   positions[1] = "<>Chess<>N^M12^M";
   positions[46] = "<>Last One<>N^M99^M";
-  PageSpec spec;
-  spec.layout = PageLayout::ThreeColumn;
-  spec.title = "Sample BBS Doors Menu 1-2";
-  spec.nextPage = true;
-  spec.positions = positions;
-  EXPECT_RIP_EQ(page(spec), kThreeColumnPage);
+  PageContent content;
+  content.layout = PageLayout::ThreeColumn;
+  content.title = "Sample BBS Doors Menu 1-2";
+  content.nextPage = true;
+  content.positions = positions;
+  EXPECT_RIP_EQ(page(content), kThreeColumnPage);
   EXPECT_EQ(lineCount(kThreeColumnPage), 66);
 
-  spec.nextPage = false;
-  EXPECT_RIP_EQ(page(spec), withoutNextPage(kThreeColumnPage));
-  EXPECT_EQ(lineCount(page(spec)), 65);
+  content.nextPage = false;
+  EXPECT_RIP_EQ(page(content), withoutNextPage(kThreeColumnPage));
+  EXPECT_EQ(lineCount(page(content)), 65);
 }
 
 TEST(RipPage, TwoColumnPageWritesThePanelAndTitleStyleOnTwoLines) {
   auto positions = emptyPositions(PageLayout::TwoColumn);
   positions[0] = "<>General Uploads<>N^M1^M";
   positions[31] = "<>Last Dir<>N^M40^M";
-  PageSpec spec;
-  spec.layout = PageLayout::TwoColumn;
-  spec.menuScheme = 2;
-  spec.itemScheme = 5;
-  spec.title = "Sample BBS File Directories 3-3";
-  spec.positions = positions;
-  EXPECT_RIP_EQ(page(spec), kTwoColumnLastPage);
+  PageContent content;
+  content.layout = PageLayout::TwoColumn;
+  content.menuScheme = 2;
+  content.itemScheme = 5;
+  content.title = "Sample BBS File Directories 3-3";
+  content.positions = positions;
+  EXPECT_RIP_EQ(page(content), kTwoColumnLastPage);
   EXPECT_EQ(lineCount(kTwoColumnLastPage), 50);
 
-  spec.nextPage = true;
-  const std::string withNext = page(spec);
+  content.nextPage = true;
+  const std::string withNext = page(content);
   EXPECT_EQ(lineCount(withNext), 51);
   EXPECT_RIP_EQ(withoutNextPage(withNext), kTwoColumnLastPage);
   // Eleventh line in this layout.
@@ -243,39 +243,39 @@ TEST(RipPage, OneColumnPageWithAndWithoutNextPage) {
   positions[0] = "<>News<>N^M1^M";
   positions[1] = "<>Rules<>N^M2^M";
   positions[15] = "<>Sixteen<>N^M16^M";
-  PageSpec spec;
-  spec.layout = PageLayout::OneColumn;
-  spec.menuScheme = 6;
-  spec.itemScheme = 7;
-  spec.title = "My Board Bulletins Menu 1-2";
-  spec.nextPage = true;
-  spec.positions = positions;
-  EXPECT_RIP_EQ(page(spec), kOneColumnPage);
+  PageContent content;
+  content.layout = PageLayout::OneColumn;
+  content.menuScheme = 6;
+  content.itemScheme = 7;
+  content.title = "My Board Bulletins Menu 1-2";
+  content.nextPage = true;
+  content.positions = positions;
+  EXPECT_RIP_EQ(page(content), kOneColumnPage);
   EXPECT_EQ(lineCount(kOneColumnPage), 34);
-  spec.nextPage = false;
-  EXPECT_RIP_EQ(page(spec), withoutNextPage(kOneColumnPage));
-  EXPECT_EQ(lineCount(page(spec)), 33);
+  content.nextPage = false;
+  EXPECT_RIP_EQ(page(content), withoutNextPage(kOneColumnPage));
+  EXPECT_EQ(lineCount(page(content)), 33);
 }
 
 TEST(RipPage, MissingPositionsAreEmptyButtons) {
   const std::vector<std::string> two = {"<>Card Games<>N^M7^M", "<>Chess<>N^M12^M"};
-  PageSpec spec;
-  spec.title = "Sample BBS Doors Menu 1-2";
-  spec.nextPage = true;
-  spec.positions = two;
+  PageContent content;
+  content.title = "Sample BBS Doors Menu 1-2";
+  content.nextPage = true;
+  content.positions = two;
   std::string expected = kThreeColumnPage;
   const std::string last = "!|1U637500000000<>Last One<>N^M99^M";
   expected.replace(expected.find(last), last.size(), "!|1U637500000000<><>");
-  EXPECT_RIP_EQ(page(spec), expected);
+  EXPECT_RIP_EQ(page(content), expected);
 }
 
 TEST(RipPage, TitleIsWrittenSafeForRipscrip) {
   const auto positions = emptyPositions(PageLayout::OneColumn);
-  PageSpec spec;
-  spec.layout = PageLayout::OneColumn;
-  spec.title = "Bob's <>|Place\\ Bulletins Menu 1-1";
-  spec.positions = positions;
-  EXPECT_NE(page(spec).find("\r\n!|1U0K08AK0N0000<>Bob's < >\\|Place\\\\ Bulletins Menu 1-1<>\r\n"), std::string::npos);
+  PageContent content;
+  content.layout = PageLayout::OneColumn;
+  content.title = "Bob's <>|Place\\ Bulletins Menu 1-1";
+  content.positions = positions;
+  EXPECT_NE(page(content).find("\r\n!|1U0K08AK0N0000<>Bob's < >\\|Place\\\\ Bulletins Menu 1-1<>\r\n"), std::string::npos);
 }
 
 TEST(RipPage, ClosingLine) {
