@@ -53,7 +53,9 @@ std::string numberText(double value) {
     std::snprintf(buf, sizeof buf, "%.15g", std::fabs(value));
   std::string digits = buf;
   if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);  // " .5" as DOS writes it
-  return (value < 0 ? "-" : " ") + digits;
+  std::string text(1, value < 0 ? '-' : ' ');
+  text += digits;
+  return text;
 }
 
 std::string_view trimTrailingBlanksView(std::string_view text) {
@@ -69,7 +71,9 @@ std::string normalizedNumberText(std::string_view typed) {
   while (b < typed.size() && typed[b] == ' ') ++b;
   std::string_view rest = trimTrailingBlanksView(typed.substr(b));
   if (rest.empty()) return {};
-  return " " + std::string(rest);
+  std::string text(1, ' ');
+  text += rest;
+  return text;
 }
 
 std::string padTo(std::string_view text, std::size_t width) {
