@@ -73,6 +73,9 @@ void TmuxTerminal::keys(const std::vector<std::string>& names) {
       tmux("send-keys -t 0 -l " + quote(std::string("\x1b") + k[2]));
     else
       tmux("send-keys -t 0 " + quote(k));
+    // An Esc alone is taken as such only after the program's Esc timeout;
+    // a key sent sooner would join it as an Alt key.
+    if (k == "Escape") std::this_thread::sleep_for(std::chrono::milliseconds(300));
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
   }
 }
