@@ -50,9 +50,9 @@ void Desktop::showAbout() {
   about_->onOk = [this] {
     aboutOk(app_);
     about_->hide();
+    // Deleted by the next timer tick, once this handler has returned.
+    closed_.push_back(std::move(about_));
     openMainWindow();
-    // The About window is discarded once its handler has returned.
-    about_->onOk = nullptr;
   };
   about_->onInfo = [this] { aboutInfo(app_); };
   app_.op.tone(Tone::StartSweep);
