@@ -183,6 +183,16 @@ class LoadE2E : public TalvorTest {
     EXPECT_EQ(listRows(), entries) << screen();
   }
 
+  // Waits up to 5 s for read() to give expected, then checks it: a screen
+  // may still be on its way from the program.
+  template <typename Read, typename Value>
+  void expectSoon(Read read, const Value& expected) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(read() == expected) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    EXPECT_EQ(read(), expected) << term->screenWithAttributes();
+  }
+
   std::string row(int r) const {
     const auto all = term->rows();
     return r < static_cast<int>(all.size()) ? all[static_cast<std::size_t>(r)] : "";
@@ -190,6 +200,11 @@ class LoadE2E : public TalvorTest {
 
   void expectTitleAndHeader(const std::string& title, const std::string& header) {
     ASSERT_TRUE(term->waitGone("Open File")) << screen();
+    // The screen may still be on its way from the program.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while ((trimmed(row(kTitleRow)) != title || rtrimmed(columns(row(kHeaderRow), 1, 78)) != "   " + header) &&
+           std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(40));
     EXPECT_EQ(trimmed(row(kTitleRow)), title) << screen();
     // The header label starts at column 4.
     EXPECT_EQ(rtrimmed(columns(row(kHeaderRow), 1, 78)), "   " + header) << screen();
@@ -373,7 +388,7 @@ TEST_F(LoadE2E, EachKindOfTheDemoFolder) {
        true},
   };
   start(true);
-  EXPECT_TRUE(buttonEnabled("Insert")) << term->screenWithAttributes();
+  expectSoon([this] { return buttonEnabled("Insert"); }, true);
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.file);
     openFileWindow();
@@ -385,14 +400,14 @@ TEST_F(LoadE2E, EachKindOfTheDemoFolder) {
     term->keys({"Enter"});
     if (k.levelPrompt) {
       ASSERT_TRUE(term->waitFor("Enter the Maximum Security Level for this menu")) << screen();
-      EXPECT_EQ(inputTitle(), "Level") << screen();
-      EXPECT_EQ(inputField(), "30") << screen();  // the default
+      expectSoon([this] { return inputTitle(); }, std::string("Level"));
+      expectSoon([this] { return inputField(); }, std::string("30"));  // the default
       term->keys({"Enter"});
     }
     expectTitleAndHeader(dir.file(k.file), *k.header);
     expectList(k.entries);
-    EXPECT_EQ(buttonEnabled("Insert"), k.insertAndDelete) << term->screenWithAttributes();
-    EXPECT_EQ(buttonEnabled("Delete"), k.insertAndDelete) << term->screenWithAttributes();
+    expectSoon([this] { return buttonEnabled("Insert"); }, k.insertAndDelete);
+    expectSoon([this] { return buttonEnabled("Delete"); }, k.insertAndDelete);
   }
 }
 
@@ -441,7 +456,7 @@ TEST_F(LoadE2E, CancellingKeepsTheOldList) {
   term->keys({"Escape"});  // the window
   expectTitleAndHeader("BLT.LST", kListHeader);
   expectList({"BLT1", "BLT2", "RULES"});
-  EXPECT_FALSE(buttonEnabled("Insert")) << term->screenWithAttributes();
+  expectSoon([this] { return buttonEnabled("Insert"); }, false);
 }
 
 TEST_F(LoadE2E, ErrorsKeepTheWindowOpen) {
@@ -511,8 +526,8 @@ TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {
   term->type("usurper2x");
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitFor("Enter Number that will Choose this option")) << screen();
-  EXPECT_EQ(inputTitle(), "Number") << screen();
-  EXPECT_EQ(inputField(), " 6") << screen();
+  expectSoon([this] { return inputTitle(); }, std::string("Number"));
+  expectSoon([this] { return inputField(); }, std::string(" 6"));
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitFor("Enter Description")) << screen();
   term->type("Usurper the Game");
@@ -548,7 +563,7 @@ TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {
   load("M-t", "Ripdoors");
   expectTitleAndHeader("Ripdoors", kDoorsHeader);
   expectList(edited);
-  EXPECT_TRUE(buttonEnabled("Insert")) << term->screenWithAttributes();
+  expectSoon([this] { return buttonEnabled("Insert"); }, true);
 
   // Saving over it asks first; No leaves the file alone.
   term->keys({"M-s"});
@@ -576,7 +591,7 @@ TEST_F(LoadE2E, BulletinsDescribedSavedAndLoadedAgain) {
   // Edited again: the description is offered.
   term->keys({"M-d"});
   ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
-  EXPECT_EQ(inputField(), "Caf\u00e9  news") << screen();
+  expectSoon([this] { return inputField(); }, std::string("Caf\u00e9  news"));
   term->type("Welcome bulletin");
   term->keys({"Enter"});
   expectList({"BLT1     Welcome bulletin", "BLT2", "RULES"});
@@ -608,8 +623,8 @@ TEST_F(LoadE2E, BulletinsDescribedSavedAndLoadedAgain) {
   // The converted file's header of kinds 4 and 5 has its word one column on.
   expectTitleAndHeader("BULLETS.CNV", kConvertedListHeader);
   expectList({"BLT1     Welcome bulletin", "BLT2     R\u00e8gles", "RULES"});
-  EXPECT_FALSE(buttonEnabled("Insert")) << term->screenWithAttributes();
-  EXPECT_FALSE(buttonEnabled("Delete")) << term->screenWithAttributes();
+  expectSoon([this] { return buttonEnabled("Insert"); }, false);
+  expectSoon([this] { return buttonEnabled("Delete"); }, false);
 }
 
 }  // namespace
