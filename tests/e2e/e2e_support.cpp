@@ -1,6 +1,8 @@
 #include "e2e_support.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace talvor::e2e {
 
@@ -17,6 +19,16 @@ void TalvorTest::start(bool mainWindow) {
     term->keys({"M-o"});
     ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << term->screen();
   }
+}
+
+std::string TalvorTest::fileSoon(const std::string& name, const std::string& expected) const {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  std::string bytes = dir.read(name);
+  while (bytes != expected && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    bytes = dir.read(name);
+  }
+  return bytes;
 }
 
 void TalvorTest::expectScreen(const std::string& text) {

@@ -17,6 +17,9 @@ class TalvorTest : public ::testing::Test {
   void start(bool mainWindow);
   void expectScreen(const std::string& text);
   std::string screen() const { return term->screen(); }
+  // The bytes of a file of dir, once they are what is expected (the program
+  // may write it just after its box has gone), or after 5 s whatever it holds.
+  std::string fileSoon(const std::string& name, const std::string& expected) const;
 
   test::TempDir dir;
   std::unique_ptr<TmuxTerminal> term;

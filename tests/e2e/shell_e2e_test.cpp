@@ -69,13 +69,13 @@ TEST_F(ShellE2E, ConfigKeepsTheBbsNameInRipcfg) {
   term->type("Night Owl BBS");
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("Enter the Name of your BBS")) << screen();
-  EXPECT_EQ(dir.read("ripcfg.cfg"), "Night Owl BBS\r\n");
+  EXPECT_EQ(fileSoon("ripcfg.cfg", "Night Owl BBS\r\n"), "Night Owl BBS\r\n");
   term->keys({"M-c"});
   expectScreen("Night Owl BBS");  // offered again, selected
   term->type("X");                // typing replaces the selected default
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("Enter the Name of your BBS")) << screen();
-  EXPECT_EQ(dir.read("ripcfg.cfg"), "X\r\n");
+  EXPECT_EQ(fileSoon("ripcfg.cfg", "X\r\n"), "X\r\n");
 }
 
 TEST_F(ShellE2E, ExitEndsTheProgram) {
