@@ -224,8 +224,9 @@ int driveIndexFor(const std::vector<std::string>& drives, const std::string& dir
   return best;
 }
 
-void FileWindowModel::showFilesOf(const std::string& path) {
-  std::vector<std::string> list = fileListing(path);
+void FileWindowModel::showFilesOf(const std::string& path) { showFiles(path, fileListing(path)); }
+
+void FileWindowModel::showFiles(const std::string& path, std::vector<std::string> list) {
   files = std::move(list);
   fileIndex = -1;
   fileListPath = path;
@@ -248,13 +249,7 @@ void FileWindowModel::open(App& app, std::vector<std::string> driveEntries, cons
   directoryListPath = start;
   directories.clear();
   directoryIndex = -1;
-  files.clear();
-  fileIndex = -1;
-  fileListPath = start;
-  directoryPath = start;
-  lblOpenPath = start;
-  filePart = kAllFiles;
-  txtOpenFile = joinName(directoryPath, filePart);
+  showFiles(start, {});
   try {
     std::vector<DirectoryEntry> listing = directoryListing(start);
     directories = std::move(listing);
@@ -282,13 +277,7 @@ void FileWindowModel::driveChange(App& app, int index) {
   directories = std::move(listing);
   directoryIndex = openDirectoryIndex(directories);
   directoryListPath = directories[static_cast<std::size_t>(directoryIndex)].path;
-  files = std::move(list);
-  fileIndex = -1;
-  fileListPath = directoryListPath;
-  directoryPath = directoryListPath;
-  lblOpenPath = directoryPath;
-  filePart = kAllFiles;
-  txtOpenFile = joinName(directoryPath, filePart);
+  showFiles(directoryListPath, std::move(list));
 }
 
 void FileWindowModel::directoryClick(App& app, int index) {

@@ -117,6 +117,8 @@ class FileWindowModel {
 
  private:
   void showFilesOf(const std::string& path);  // throws FileError
+  // The file list shows list, the files of path; the name box and path label follow.
+  void showFiles(const std::string& path, std::vector<std::string> list);
 };
 
 }  // namespace talvor
