@@ -30,23 +30,23 @@ int main(int argc, char** argv) {
   using talvor::EditKey;
   SilentOperator op;
   talvor::App app(op);
-  talvor::EditorWindowModel editor;
+  talvor::EditorWindowModel& editor = app.editor;
   app.state.EditorMode = 1;
   app.windows.pcbfile = true;
   try {
     auto t0 = std::chrono::steady_clock::now();
-    talvor::editorLoad(app, editor, argv[1]);
+    talvor::editorLoad(app, argv[1]);
     const double loadMs = msSince(t0);
     const std::size_t lines = editor.file.buffer().lineCount();
 
     editor.Filename = argv[2];
     t0 = std::chrono::steady_clock::now();
-    talvor::editorSave(app, editor);
+    talvor::editorSave(app);
     const double saveMs = msSince(t0);
 
     // Keys on the whole text again: moves through the file, typing, joins
     // and splits in the middle of it, and the rows the widget would draw.
-    talvor::editorLoad(app, editor, argv[1]);
+    talvor::editorLoad(app, argv[1]);
     auto& box = editor.file;
     box.setViewport(20, 77);
     long keys = 0;

@@ -32,7 +32,7 @@
 
 #include "editor/editor_model.h"
 #include "pcbimport/file_window_model.h"
-#include "pcbimport/load_command.h"
+#include "shell/load_command.h"
 #include "pcbimport/readers.h"
 #include "shell/app.h"
 #include "shell/state/file_io.h"
@@ -230,12 +230,10 @@ LoadResult timeLoad(const std::string& path, int option, BenchOperator::Drawing 
   BenchOperator op(drawing);
   App app(op);
   app.windows.pcbfile = true;
-  talvor::FileWindowModel window;
-  window.txtOpenFile = path;
-  window.selectedOption = option;
-  talvor::EditorWindowModel editor;  // not used in list mode
+  app.fileWindow.txtOpenFile = path;
+  app.fileWindow.selectedOption = option;
   const auto start = Clock::now();
-  talvor::loadCommand(app, window, editor);
+  talvor::loadCommand(app);
   const double t = secondsSince(start);
   if (op.failed || app.windows.pcbfile) {
     std::fprintf(stderr, "load of %s failed\n", path.c_str());

@@ -7,6 +7,7 @@
 
 #include "convfile/convfile_format.h"
 #include "items/item_layout.h"
+#include "items/list_loaded.h"
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
@@ -14,8 +15,6 @@
 
 namespace talvor {
 namespace {
-
-FocusTarget listTarget(int fileType) { return fileType <= 3 ? FocusTarget::De : FocusTarget::De4; }
 
 // What DOS would open as an existing file: a directory is none.
 bool existingFile(const std::string& path) {
@@ -81,7 +80,7 @@ void saveCommand(App& app) {
   const std::string name =
       app.op.inputBox("Enter filename to Save Converted file to", "Filename", app.state.CurrentFile, InputKind::Path);
   if (name.empty()) {
-    giveFocus(app, listTarget(kind));
+    giveFocus(app, MainWindowModel::focusFor(kind));
     return;
   }
   if (existingFile(name)) {
@@ -89,7 +88,7 @@ void saveCommand(App& app) {
     const Answer a = app.op.messageBox("File Exsists, Overwrite?", Buttons::YesNo, "WARNING!");
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
-      giveFocus(app, listTarget(kind));
+      giveFocus(app, MainWindowModel::focusFor(kind));
       return;
     }
   }
@@ -103,23 +102,20 @@ void saveCommand(App& app) {
   } catch (const FileError& e) {
     busyClose(app);
     reportError(app, e.description(), e.where());
-    giveFocus(app, listTarget(kind));
+    giveFocus(app, MainWindowModel::focusFor(kind));
     return;  // UnsavedChanges stays as it was: nothing was saved
   }
   busyClose(app);
   app.op.messageBox(name + " Saved", Buttons::Ok, "");
   app.op.tone(Tone::Click);
-  giveFocus(app, listTarget(kind));
+  giveFocus(app, MainWindowModel::focusFor(kind));
   app.state.UnsavedChanges = 0;
 }
 
 bool loadConvertedFile(App& app) {
   // Everything is read and checked before anything on screen changes.
   const std::string bytes = readWholeFile(app.state.CurrentFile);
-  const std::vector<std::string_view> lines = splitTextLines(bytes);
-  if (lines.empty()) throw FileError(errtext::kInputPastEnd);
-  const int kind = convertedKind(lines.front());
-  if (kind == kNone) {
+  if (convertedFileKind(bytes) == kNone) {
     app.op.tone(Tone::Warning);
     app.op.messageBox(app.state.CurrentFile + " Not a Valid Convert file!", Buttons::Ok, "");
     app.op.tone(Tone::Click);
@@ -127,24 +123,9 @@ bool loadConvertedFile(App& app) {
   }
 
   busyShow(app);
-  std::vector<std::string> entries;
-  entries.reserve(lines.size() - 1);
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    busyTick(app);
-    entries.emplace_back(lines[i]);
-  }
-
-  app.state.FileType = kind;
-  app.main.showListFor(kind);
-  app.main.listFor(kind).assign(std::move(entries));  // de sorts them as adding one by one would
-  app.main.caption = app.state.CurrentFile;
-  busyClose(app);
-  giveFocus(app, listTarget(kind));
-  app.main.label1Color = kHeaderColor;
-  app.main.label1Caption = headerCaption(kind, true);
-  app.windows.pcbfile = false;
+  ConvertedList list = parseConvertedFile(bytes, [&app] { busyTick(app); });
+  showLoadedList(app, list.kind, std::move(list.entries), true);
   giveFocus(app, FocusTarget::MainWindow);
-  app.state.UnsavedChanges = 0;
   return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The converted file's bytes: line 1 the kind as number text (" 3"), then
 // one line per entry without its trailing blanks, every line ended by CR LF.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvor {
 
@@ -15,5 +17,17 @@ bool convertedLine(std::string_view entry, int fileType, std::string_view& line)
 // The kind named by a first line: 1 to 5, or 0 when the line names none (a
 // value outside 1 to 5, or one that is not a whole number).
 int convertedKind(std::string_view firstLine);
+
+// The kind a converted file's bytes name on their first line (0 when none).
+// Throws FileError "Input past end of file" when the bytes hold no line.
+int convertedFileKind(std::string_view bytes);
+
+// The entries of a converted file: every line after the first, as it stands.
+// tick runs once per entry. Throws as convertedFileKind does.
+struct ConvertedList {
+  int kind = 0;  // 0: not a converted file, no entries
+  std::vector<std::string> entries;
+};
+ConvertedList parseConvertedFile(std::string_view bytes, const std::function<void()>& tick);
 
 }  // namespace talvor

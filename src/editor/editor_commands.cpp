@@ -4,13 +4,14 @@
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
+#include "shell/state/text_helpers.h"
 
 namespace talvor {
 namespace {
 
 // Both windows close and the file window forgets the editor.
-void closeEditor(App& app, EditorWindowModel& editor) {
-  editor.file.clear();
+void closeEditor(App& app) {
+  app.editor.file.clear();
   app.windows.editfile = false;
   app.windows.pcbfile = false;
   app.state.EditorMode = 0;
@@ -19,7 +20,8 @@ void closeEditor(App& app, EditorWindowModel& editor) {
 
 }  // namespace
 
-void editorLoad(App& app, EditorWindowModel& editor, const std::string& fileName) {
+void editorLoad(App& app, const std::string& fileName) {
+  EditorWindowModel& editor = app.editor;
   // Emptied first, so that a load that fails leaves nothing for the next one.
   editor.file.clear();
   busyShow(app);
@@ -37,7 +39,8 @@ void editorLoad(App& app, EditorWindowModel& editor, const std::string& fileName
   giveFocus(app, FocusTarget::Editor);
 }
 
-void editorSave(App& app, EditorWindowModel& editor) {
+void editorSave(App& app) {
+  const EditorWindowModel& editor = app.editor;
   try {
     // Written next to the file and renamed over it: a failed Save leaves the
     // old file as it was. Every line ends with CR LF; nothing is added.
@@ -51,11 +54,11 @@ void editorSave(App& app, EditorWindowModel& editor) {
     giveFocus(app, FocusTarget::Editor);
     return;
   }
-  closeEditor(app, editor);
+  closeEditor(app);
 }
 
-void editorExit(App& app, EditorWindowModel& editor) {
-  if (editor.file.modified()) {
+void editorExit(App& app) {
+  if (app.editor.file.modified()) {
     app.op.tone(Tone::Warning);
     const Answer a = app.op.messageBox(kEditorExitQuestion, Buttons::YesNo, kEditorExitTitle);
     app.op.tone(Tone::Click);
@@ -64,7 +67,7 @@ void editorExit(App& app, EditorWindowModel& editor) {
       return;
     }
   }
-  closeEditor(app, editor);
+  closeEditor(app);
 }
 
 }  // namespace talvor

@@ -5,16 +5,15 @@
 namespace talvor {
 
 struct App;
-struct EditorWindowModel;  // editor/editor_model.h
 
 // Reads fileName into the editor (emptied first) while the busy window
 // shows, then opens the editor window (app.windows.editfile) with the name
 // in Filename. Throws FileError on failure, the editor not shown; the
 // caller's failure path closes the busy window and reports it.
-void editorLoad(App& app, EditorWindowModel& editor, const std::string& fileName);
+void editorLoad(App& app, const std::string& fileName);
 
 // The editor's Save and Exit menu commands.
-void editorSave(App& app, EditorWindowModel& editor);
-void editorExit(App& app, EditorWindowModel& editor);
+void editorSave(App& app);
+void editorExit(App& app);
 
 }  // namespace talvor

@@ -21,25 +21,24 @@ bool commonStart(App& app) {
   return true;
 }
 
-FocusTarget listTarget(int fileType) { return fileType <= 3 ? FocusTarget::De : FocusTarget::De4; }
-
 // Puts the new text of the entry at index in its place and selects it again.
 void replaceEntry(App& app, ListBox& list, std::size_t index, std::string entry) {
   list.remove(index);
   list.addAt(index, std::move(entry));
-  giveFocus(app, listTarget(app.state.FileType));
+  giveFocus(app, MainWindowModel::focusFor(app.state.FileType));
   list.select(static_cast<int>(index));
   app.state.UnsavedChanges = 1;
 }
 
 void describeSortedKind(App& app, ListBox& list, std::size_t index) {
   const int kind = app.state.FileType;
-  const std::size_t w = descriptionWidth(kind);
+  const KindInfo& info = *kindInfo(kind);
+  const std::size_t w = info.descriptionWidth;
   std::string_view e = list.entry(index);
   std::string name;
-  if (kind == kDoors) {
-    name = std::string(e.substr(0, 8));
-    e = fromColumn(e, 10);
+  if (info.nameWidth > 0) {
+    name = std::string(e.substr(0, info.nameWidth));
+    e = fromColumn(e, info.descriptionColumn);
   }
   const std::string tail(fromColumn(e, w + 1));
 
@@ -57,8 +56,8 @@ void describeSortedKind(App& app, ListBox& list, std::size_t index) {
   }
   const std::string d = padTo(trimTrailingBlanksView(std::string_view(answer).substr(0, w)), w);
   std::string entry;
-  if (kind == kDoors) {
-    entry = std::string(9, ' ') + d + tail;
+  if (info.nameWidth > 0) {
+    entry = std::string(info.descriptionColumn - 1, ' ') + d + tail;
     entry.replace(0, name.size(), name);
   } else {
     entry = d + tail;
@@ -94,11 +93,11 @@ void descriptionCommand(App& app) {
   const int kind = app.state.FileType;
   ListBox& list = app.main.listFor(kind);
   if (list.selected() < 0) {
-    giveFocus(app, listTarget(kind));
+    giveFocus(app, MainWindowModel::focusFor(kind));
     return;
   }
   const auto index = static_cast<std::size_t>(list.selected());
-  if (kind <= 3)
+  if (sortedKind(kind))
     describeSortedKind(app, list, index);
   else
     describeFileOrderKind(app, list, index);
@@ -107,7 +106,7 @@ void descriptionCommand(App& app) {
 void insertCommand(App& app) {
   if (!commonStart(app)) return;
   const int kind = app.state.FileType;
-  if (kind > 3) {  // bulletins and scripts are numbered by position: no Insert
+  if (!sortedKind(kind)) {  // bulletins and scripts are numbered by position: no Insert
     giveFocus(app, FocusTarget::De4);
     return;
   }
@@ -115,10 +114,10 @@ void insertCommand(App& app) {
   app.state.HighItemNumber = highestItemNumber(list.entries(), kind);
 
   std::string name;
-  if (kind == kDoors) {
+  if (kindInfo(kind)->nameWidth > 0) {
     name = app.op.inputBox("Enter Filename", "", "", InputKind::Text);
     if (name.empty()) return cancelInsert(app);
-    name = upperAscii(std::string_view(name).substr(0, 8));
+    name = upperAscii(std::string_view(name).substr(0, kindInfo(kind)->nameWidth));
   }
 
   // Stored as number text, so that the number starts one column after the
@@ -140,7 +139,7 @@ void deleteCommand(App& app) {
   const int kind = app.state.FileType;
   ListBox& list = app.main.listFor(kind);
   if (list.selected() >= 0) list.remove(static_cast<std::size_t>(list.selected()));
-  giveFocus(app, listTarget(kind));
+  giveFocus(app, MainWindowModel::focusFor(kind));
 }
 
 }  // namespace talvor

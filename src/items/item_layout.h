@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "items/list_kind.h"
+
 namespace talvor {
 
 // Columns of the description field: 22 for doors and conferences, 36 for

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "items/list_kind.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/text_helpers.h"
 
@@ -9,36 +10,6 @@ namespace talvor {
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
-
-// The lines of DOS text one at a time: CR LF, LF alone or CR alone end a
-// line, the first Ctrl-Z ends the text, a last line without a line end
-// still counts. Nothing is copied.
-class TextLines {
- public:
-  explicit TextLines(std::string_view text) : text_(text) {
-    if (const void* eof = text_.empty() ? nullptr : std::memchr(text_.data(), kCtrlZ, text_.size()))
-      text_ = text_.substr(0, static_cast<std::size_t>(static_cast<const char*>(eof) - text_.data()));
-  }
-
-  bool next(std::string_view& line) {
-    if (pos_ >= text_.size()) return false;
-    const char* const begin = text_.data() + pos_;
-    const char* const end = text_.data() + text_.size();
-    const char* p = begin;
-    while (p != end && *p != '\r' && *p != '\n') ++p;
-    line = std::string_view(begin, static_cast<std::size_t>(p - begin));
-    if (p != end) {
-      if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
-      ++p;
-    }
-    pos_ = static_cast<std::size_t>(p - text_.data());
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
 
 void tickOnce(const RecordTick& tick) {
   if (tick) tick();
@@ -61,6 +32,9 @@ std::string numberedEntry(std::string_view text, std::size_t width, double numbe
   entry += numberText(number);
   return entry;
 }
+
+// The text of a numbered entry fills every column before its number field.
+std::size_t textWidth(ListKind kind) { return kindInfo(kind)->numberColumn - 1; }
 
 bool blankLine(std::string_view line) { return trimTrailingBlanksView(line).empty(); }
 
@@ -99,7 +73,7 @@ std::string nameFromPathField(std::string_view field) {
 
 std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, const RecordTick& tick) {
   std::vector<std::string> entries;
-  TextLines lines(bytes);
+  DosLines lines(bytes, CtrlZ::EndsText);
   std::string_view line;
   double number = 0;
   while (lines.next(line)) {
@@ -108,14 +82,14 @@ std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, 
     if (numericValue(commaField(line, 3)) > maxLevel) continue;
     const std::string_view name = pcbTextField(commaField(line, 1));
     if (name.empty()) continue;
-    entries.push_back(numberedEntry(name, kDoorNameWidth, number));
+    entries.push_back(numberedEntry(name, textWidth(kDoors), number));
   }
   return entries;
 }
 
 std::vector<std::string> readConferences(std::string_view bytes, double maxLevel, const RecordTick& tick) {
   std::vector<std::string> entries;
-  TextLines lines(bytes);
+  DosLines lines(bytes, CtrlZ::EndsText);
   std::string_view first;
   std::size_t lineNumber = 0;
   double conference = -1;
@@ -138,7 +112,7 @@ std::vector<std::string> readConferences(std::string_view bytes, double maxLevel
     if (numericValue(levelText) > maxLevel) continue;
     const std::string_view name = pcbTextField(first);
     if (name.empty()) continue;  // an unused conference number
-    entries.push_back(numberedEntry(name, kConferenceNameWidth, conference));
+    entries.push_back(numberedEntry(name, textWidth(kConferences), conference));
   }
   return entries;
 }
@@ -150,7 +124,7 @@ std::vector<std::string> readDirectories(std::string_view bytes, const RecordTic
     const std::string_view field =
         record.size() > kDirDescriptionOffset ? record.substr(kDirDescriptionOffset, kDirDescriptionSize)
                                               : std::string_view{};
-    entries.push_back(numberedEntry(pcbTextField(field), kDirectoryDescriptionWidth, static_cast<double>(number)));
+    entries.push_back(numberedEntry(pcbTextField(field), textWidth(kDirectories), static_cast<double>(number)));
   });
   return entries;
 }

@@ -18,9 +18,6 @@ namespace talvor {
 // once per record of the binary lists, before that line or record is used.
 using RecordTick = std::function<void()>;
 
-inline constexpr std::size_t kDoorNameWidth = 31;
-inline constexpr std::size_t kConferenceNameWidth = 22;
-inline constexpr std::size_t kDirectoryDescriptionWidth = 36;
 inline constexpr std::size_t kCnamesLinesPerRecord = 33;
 inline constexpr std::size_t kCnamesLevelLine = 23;
 inline constexpr std::size_t kDirRecordSize = 96;

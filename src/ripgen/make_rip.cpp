@@ -4,7 +4,7 @@
 
 #include "ripgen/rip_menu.h"
 #include "shell/app.h"
-#include "shell/shell_commands.h"
+#include "shell/state/bbs_config.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
 #include "shell/state/text_helpers.h"
@@ -43,12 +43,12 @@ bool fileExists(const std::string& name) {
   return !std::filesystem::is_directory(name, ec);
 }
 
-void writeMenuFile(App& app, const MenuKind& kind, const std::string& name, const std::string& bbsName) {
+void writeMenuFile(App& app, const KindInfo& kind, const std::string& name, const std::string& bbsName) {
   BusyWindowScope busy(app);
   AtomicFileWriter file(name);
   FileSink sink(file);
   writeMenuPages(sink, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
-                 app.main.listFor(kind.fileType).entries(), [&app] { busyTick(app); });
+                 app.main.listFor(kind.kind).entries(), [&app] { busyTick(app); });
   writeClosingLine(sink);
   file.commit();
 }
@@ -68,12 +68,12 @@ std::string ripOutputName(std::string_view answer) {
 
 void makeRipCommand(App& app) {
   app.op.tone(Tone::Click);
-  const MenuKind* kind = menuKindFor(app.state.FileType);
+  const KindInfo* kind = kindInfo(app.state.FileType);
   if (kind == nullptr) {
     giveFocus(app, FocusTarget::De);
     return;
   }
-  if (!hasDescriptions(*kind, app.main.listFor(kind->fileType).entries())) {
+  if (!hasDescriptions(*kind, app.main.listFor(kind->kind).entries())) {
     app.op.tone(Tone::Warning);
     app.op.messageBox("No Descriptions entered. Enter a description(s) to continue", Buttons::Ok, "");
     app.op.tone(Tone::Click);
@@ -81,7 +81,7 @@ void makeRipCommand(App& app) {
   }
   for (;;) {
     const std::string answer =
-        app.op.inputBox("Enter Filename to Save to", "Save file As", kind->defaultFileName, InputKind::Path);
+        app.op.inputBox("Enter Filename to Save to", "Save file As", std::string(kind->ripFileName), InputKind::Path);
     const std::string name = ripOutputName(answer);
     if (fileExists(name)) {
       app.op.tone(Tone::Warning);

@@ -1,20 +1,10 @@
 #include "ripgen/rip_menu.h"
 
-#include <array>
-
 #include "ripgen/rip_text.h"
 #include "shell/state/text_helpers.h"
 
 namespace talvor {
 namespace {
-
-constexpr std::array<MenuKind, 5> kKinds = {{
-    {1, "DoorsR", "Doors Menu", PageLayout::ThreeColumn, 10, 22, false},
-    {2, "CnfnR", "Conferences", PageLayout::ThreeColumn, 1, 22, false},
-    {3, "DirsR", "File Directories", PageLayout::TwoColumn, 1, 36, false},
-    {4, "BltR", "Bulletins Menu", PageLayout::OneColumn, 10, 0, true},
-    {5, "ScriptR", "Questionaire Menu", PageLayout::OneColumn, 10, 0, true},
-}};
 
 // Columns after the first labelWidth ones that never belong to the label:
 // the number field's blank and up to seven digits.
@@ -29,14 +19,14 @@ struct ItemView {
   std::string_view number;  // kinds numbered from the entry
 };
 
-ItemView viewOf(const MenuKind& kind, std::string_view entry) {
-  const std::string_view part = fromColumn(trimTrailingBlanksView(entry), kind.itemColumn);
+ItemView viewOf(const KindInfo& kind, std::string_view entry) {
+  const std::string_view part = fromColumn(trimTrailingBlanksView(entry), kind.descriptionColumn);
   ItemView v;
-  if (kind.numberedByPosition) {
+  if (kind.numberedByPosition()) {
     v.head = part;  // no width limit
     return v;
   }
-  const std::size_t w = kind.labelWidth;
+  const std::size_t w = kind.descriptionWidth;
   v.number = fromColumn(part, w + 2);  // part has no trailing blanks
   v.head = trimTrailingBlanksView(part.substr(0, w));
   v.tail = fromColumn(part, w + kNumberGap + 1);
@@ -58,30 +48,15 @@ void appendPlain(std::string& out, std::string_view text) { out.append(text); }
 
 }  // namespace
 
-const MenuKind* menuKindFor(int fileType) {
-  if (fileType < 1 || fileType > 5) return nullptr;
-  return &kKinds[static_cast<std::size_t>(fileType - 1)];
-}
-
-ItemText itemText(const MenuKind& kind, std::string_view entry, std::size_t listPosition) {
+ItemText itemText(const KindInfo& kind, std::string_view entry, std::size_t listPosition) {
   const ItemView v = viewOf(kind, entry);
   ItemText item;
   appendLabel(item.label, v, appendPlain);
-  item.selectionNumber = kind.numberedByPosition ? std::to_string(listPosition) : std::string(v.number);
+  item.selectionNumber = kind.numberedByPosition() ? std::to_string(listPosition) : std::string(v.number);
   return item;
 }
 
-std::string buttonText(const ItemText& item) {
-  if (item.label.empty()) return std::string(kEmptyButton);
-  std::string text = "<>";
-  appendRipText(text, item.label);
-  text += "<>N^M";
-  appendRipText(text, item.selectionNumber);
-  text += "^M";
-  return text;
-}
-
-void appendButtonText(std::string& out, const MenuKind& kind, std::string_view entry, std::size_t listPosition) {
+void appendButtonText(std::string& out, const KindInfo& kind, std::string_view entry, std::size_t listPosition) {
   const ItemView v = viewOf(kind, entry);
   if (!hasLabel(v)) {
     out += kEmptyButton;
@@ -90,18 +65,18 @@ void appendButtonText(std::string& out, const MenuKind& kind, std::string_view e
   out += "<>";
   appendLabel(out, v, appendRipText);
   out += "<>N^M";
-  if (kind.numberedByPosition) out += std::to_string(listPosition);
+  if (kind.numberedByPosition()) out += std::to_string(listPosition);
   else appendRipText(out, v.number);
   out += "^M";
 }
 
-bool hasDescriptions(const MenuKind& kind, const std::vector<std::string>& entries) {
+bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entries) {
   for (const std::string& entry : entries)
     if (hasLabel(viewOf(kind, entry))) return true;
   return false;
 }
 
-std::string pageTitle(std::string_view bbsName, const MenuKind& kind, std::size_t page, std::size_t pages) {
+std::string pageTitle(std::string_view bbsName, const KindInfo& kind, std::size_t page, std::size_t pages) {
   std::string title(bbsName);
   title += ' ';
   title += kind.menuTitle;
@@ -112,12 +87,12 @@ std::string pageTitle(std::string_view bbsName, const MenuKind& kind, std::size_
   return title;
 }
 
-std::size_t pageCount(const MenuKind& kind, std::size_t count) {
+std::size_t pageCount(const KindInfo& kind, std::size_t count) {
   const auto perPage = static_cast<std::size_t>(positionsPerPage(kind.layout));
   return (count + perPage - 1) / perPage;
 }
 
-void writeMenuPages(RipSink& out, const MenuKind& kind, MenuColours colours, std::string_view bbsName,
+void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
                     const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
   const auto perPage = static_cast<std::size_t>(positionsPerPage(kind.layout));
   const std::size_t pages = pageCount(kind, entries.size());

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "items/list_kind.h"
+
 namespace talvor {
 
 // Where the bytes of a menu go. Implementations buffer; write() may throw.
@@ -24,10 +26,6 @@ class StringSink final : public RipSink {
  private:
   std::string bytes_;
 };
-
-// Doors and conferences use three columns, file directories two,
-// bulletins and scripts one; each layout has 16 rows.
-enum class PageLayout { ThreeColumn, TwoColumn, OneColumn };
 
 inline constexpr int kRowsPerPage = 16;
 int columnsOf(PageLayout layout);

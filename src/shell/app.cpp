@@ -8,7 +8,7 @@ void giveFocus(App& app, FocusTarget target) {
 }
 
 void focusVisibleList(App& app) {
-  giveFocus(app, app.state.FileType <= 3 ? FocusTarget::De : FocusTarget::De4);
+  giveFocus(app, MainWindowModel::focusFor(app.state.FileType));
 }
 
 void reportError(App& app, const std::string& description, const std::string& where) {

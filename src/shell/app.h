@@ -1,6 +1,9 @@
 #pragma once
 // The running program's state as the commands see it: the shared variables,
-// the main window's model, the busy window and the operator.
+// the models of the main window, the file window and the editor, the busy
+// window and the operator.
+#include "editor/editor_model.h"
+#include "pcbimport/file_window_model.h"
 #include "shell/busy.h"
 #include "shell/main_window_model.h"
 #include "shell/state/shared_state.h"
@@ -23,6 +26,8 @@ struct App {
   Operator& op;
   SharedState state;
   MainWindowModel main;
+  FileWindowModel fileWindow;  // while app.windows.pcbfile
+  EditorWindowModel editor;    // while app.windows.editfile
   BusyWindow busy;
   OpenWindows windows;
   bool quitRequested = false;  // Exit confirmed: the program ends

@@ -5,8 +5,8 @@
 #include "convfile/convfile_commands.h"
 #include "editor/editor_commands.h"
 #include "items/item_commands.h"
-#include "pcbimport/load_command.h"
 #include "ripgen/make_rip.h"
+#include "shell/load_command.h"
 #include "shell/shell_commands.h"
 #include "ui/fc_text.h"
 
@@ -14,7 +14,6 @@ namespace talvor::fc {
 namespace {
 
 volatile std::sig_atomic_t gPendingSignal = 0;
-int gEndingSignal = 0;
 std::string gRecoveredFile;
 
 extern "C" void onEndingSignal(int sig) { gPendingSignal = sig; }
@@ -30,7 +29,6 @@ void installSignalHandlers() {
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
 }
 
-int endingSignal() { return gEndingSignal; }
 const std::string& recoveredFile() { return gRecoveredFile; }
 
 Desktop::Desktop(finalcut::FWidget* parent) : finalcut::FWidget{parent}, operator_(this), app_(operator_) {
@@ -67,8 +65,8 @@ void Desktop::openMainWindow() {
   c.makeRip = [this] { run([this] { makeRipCommand(app_); }); };
   c.insert = [this] { run([this] { insertCommand(app_); }); };
   c.remove = [this] { run([this] { deleteCommand(app_); }); };
-  c.editorSave = [this] { run([this] { editorSave(app_, editorModel_); }); };
-  c.editorExit = [this] { run([this] { editorExit(app_, editorModel_); }); };
+  c.editorSave = [this] { run([this] { editorSave(app_); }); };
+  c.editorExit = [this] { run([this] { editorExit(app_); }); };
   c.loadFile = [this] { run([this] { loadFileCommand(app_); }); };
   c.textEditor = [this] { run([this] { textEditorCommand(app_); }); };
   c.exit = [this] { run([this] { exitCommand(app_); }); };
@@ -104,11 +102,11 @@ void Desktop::focus(FocusTarget target) {
 
 void Desktop::syncWindows() {
   if (app_.windows.pcbfile && !fileWindow_) {
-    fileModel_ = FileWindowModel{};
-    fileModel_.open(app_);
+    app_.fileWindow = FileWindowModel{};
+    app_.fileWindow.open(app_);
     fileWindow_ = std::make_unique<FileWindow>(
-        this, app_, fileModel_, [this](std::function<void()> handler) { run(handler); },
-        [this] { run([this] { loadCommand(app_, fileModel_, editorModel_); }); });
+        this, app_, app_.fileWindow, [this](std::function<void()> handler) { run(handler); },
+        [this] { run([this] { loadCommand(app_); }); });
     fileWindow_->show();
     fileWindow_->focusFirst();
   } else if (!app_.windows.pcbfile && fileWindow_) {
@@ -116,9 +114,9 @@ void Desktop::syncWindows() {
     closed_.push_back(std::move(fileWindow_));
   }
   if (app_.windows.editfile && !editor_) {
-    editor_ = std::make_unique<EditorWindow>(this, editorModel_);
-    editor_->onSave = [this] { run([this] { editorSave(app_, editorModel_); }); };
-    editor_->onExit = [this] { run([this] { editorExit(app_, editorModel_); }); };
+    editor_ = std::make_unique<EditorWindow>(this, app_.editor);
+    editor_->onSave = [this] { run([this] { editorSave(app_); }); };
+    editor_->onExit = [this] { run([this] { editorExit(app_); }); };
     if (main_) main_->showEditorMenu(true);
     editor_->show();
     editor_->focusText();
@@ -146,7 +144,6 @@ void Desktop::syncWindows() {
 void Desktop::endBySignal(int sig) {
   if (ended_) return;
   ended_ = true;
-  gEndingSignal = sig;
   // A dropped connection or a shutdown must not lose typed descriptions.
   if (sig == SIGHUP || sig == SIGTERM) {
     if (auto name = writeRecoveryFile(app_)) gRecoveredFile = *name;

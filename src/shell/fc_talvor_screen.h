@@ -5,10 +5,8 @@
 
 #include <memory>
 
-#include "editor/editor_model.h"
 #include "editor/fc_editor_window.h"
 #include "pcbimport/fc_file_window.h"
-#include "pcbimport/file_window_model.h"
 #include "shell/app.h"
 #include "shell/fc_about_window.h"
 #include "shell/fc_main_window.h"
@@ -45,9 +43,7 @@ class Desktop final : public finalcut::FWidget {
   App app_;
   std::unique_ptr<AboutWindow> about_;
   std::unique_ptr<MainWindow> main_;
-  FileWindowModel fileModel_;
   std::unique_ptr<FileWindow> fileWindow_;
-  EditorWindowModel editorModel_;
   std::unique_ptr<EditorWindow> editor_;
   // Windows closed by their own handlers; deleted once those have returned.
   std::vector<std::unique_ptr<finalcut::FWidget>> closed_;
@@ -59,8 +55,7 @@ class Desktop final : public finalcut::FWidget {
 // timer ends the program cleanly.
 void installSignalHandlers();
 
-// Set when a signal ended the program; the file that saved unsaved work.
-int endingSignal();
+// The file that saved unsaved work when a signal ended the program.
 const std::string& recoveredFile();
 
 }  // namespace talvor::fc

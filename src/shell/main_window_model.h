@@ -4,6 +4,7 @@
 // a path or the program's title (UTF-8).
 #include <string>
 
+#include "items/list_kind.h"
 #include "ui/list_box.h"
 #include "ui/operator.h"
 
@@ -25,18 +26,19 @@ struct MainWindowModel {
 
   MainWindowModel() { de4.visible = false; }
 
-  // The list that holds a list of this kind.
-  ListBox& listFor(int fileType) { return fileType <= 3 ? de : de4; }
-  const ListBox& listFor(int fileType) const { return fileType <= 3 ? de : de4; }
+  // The list box that holds a list of this kind, and its focus target.
+  ListBox& listFor(int fileType) { return sortedKind(fileType) ? de : de4; }
+  const ListBox& listFor(int fileType) const { return sortedKind(fileType) ? de : de4; }
+  static FocusTarget focusFor(int fileType) { return sortedKind(fileType) ? FocusTarget::De : FocusTarget::De4; }
 
   // Shows the list box of this kind, hides the other, and enables Insert and
   // Delete only for the kinds of the sorted list.
   void showListFor(int fileType) {
-    const bool sortedKind = fileType <= 3;
-    de.visible = sortedKind;
-    de4.visible = !sortedKind;
-    linsertEnabled = sortedKind;
-    ldeleteEnabled = sortedKind;
+    const bool sorted = sortedKind(fileType);
+    de.visible = sorted;
+    de4.visible = !sorted;
+    linsertEnabled = sorted;
+    ldeleteEnabled = sorted;
   }
 };
 

@@ -2,11 +2,11 @@
 // Commands of the About window and of the main window's menus.
 #include <string>
 
+#include "shell/state/bbs_config.h"
+
 namespace talvor {
 
 struct App;
-
-inline constexpr const char* kConfigFileName = "ripcfg.cfg";
 
 // The 13 lines of the About window's Info box, joined by CR LF.
 std::string aboutInfoText();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/state/text_helpers.h"
 #include "ui/fc_text.h"
 
 namespace talvor::fc {
@@ -9,26 +10,20 @@ namespace {
 
 constexpr const char* kDefaultTitle = "TALVOR";
 
-int boxWidth(const std::vector<std::string>& lines, const std::string& title, int buttonsWidth) {
+int boxWidth(const std::vector<std::string_view>& lines, const std::string& title, int buttonsWidth) {
   std::size_t w = title.size() + 4;
   for (const auto& l : lines) w = std::max(w, fromUtf8(l).getLength() + 4);
   return std::min(78, std::max(static_cast<int>(w), buttonsWidth + 4));
 }
 
-}  // namespace
-
-std::vector<std::string> messageLines(const std::string& text) {
-  std::vector<std::string> lines(1);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back().push_back(text[i]);
-    }
-  }
+// The lines of a message, split at CR LF (or a lone CR or LF).
+std::vector<std::string_view> messageLines(const std::string& text) {
+  std::vector<std::string_view> lines = splitTextLines(text, CtrlZ::IsData);
+  if (lines.empty()) lines.emplace_back();
   return lines;
 }
+
+}  // namespace
 
 MessageDialog::MessageDialog(finalcut::FWidget* parent, const std::string& messageUtf8, Buttons buttons,
                              const std::string& titleUtf8)

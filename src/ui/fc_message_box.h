@@ -30,7 +30,4 @@ class MessageDialog final : public PcWindow {
   Answer result_;
 };
 
-// Splits at CR LF (or a lone CR or LF).
-std::vector<std::string> messageLines(const std::string& text);
-
 }  // namespace talvor::fc

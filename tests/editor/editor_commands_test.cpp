@@ -26,7 +26,7 @@ struct Editor {
   test::TempDir dir;
   ScriptedOperator op;
   App app{op};
-  EditorWindowModel editor;
+  EditorWindowModel& editor = app.editor;
 
   Editor() {
     app.state.EditorMode = 1;
@@ -35,7 +35,7 @@ struct Editor {
   }
   void load(const std::string& name, const std::string& bytes) {
     dir.write(name, bytes);
-    editorLoad(app, editor, dir.file(name));
+    editorLoad(app, dir.file(name));
     op.takeLog();
   }
   void expectClosed() {
@@ -64,7 +64,7 @@ TEST(EditorLoad, ShowsTheTextAndTheNameAsChosen) {
   Editor s;
   s.dir.write("MENU.RIP", "one\r\ntwo\r\n");
   test::ChangeDirectory cd(s.dir.path());
-  editorLoad(s.app, s.editor, "./MENU.RIP");
+  editorLoad(s.app, "./MENU.RIP");
   EXPECT_EQ(s.editor.Filename, "./MENU.RIP");
   EXPECT_EQ(s.editor.file.text(), "one\r\ntwo\r\n");
   EXPECT_EQ(s.editor.file.buffer().lineCount(), 3u);  // the empty line after the last CR LF
@@ -98,7 +98,7 @@ TEST(EditorLoad, ReadsEveryKindOfLineEnd) {
     SCOPED_TRACE(c.name);
     Editor s;
     s.dir.write("F", c.bytes);
-    editorLoad(s.app, s.editor, s.dir.file("F"));
+    editorLoad(s.app, s.dir.file("F"));
     EXPECT_EQ(s.editor.file.text(), c.text);
     EXPECT_EQ(static_cast<int>(s.op.framesShown().size()), c.ticks);
   }
@@ -109,7 +109,7 @@ TEST(EditorLoad, EmptiesTheBoxFirstSoAFailedLoadLeavesNothing) {
   s.load("A", "old text\r\n");
   s.app.windows.editfile = false;  // as if left by Exit without clearing
   try {
-    editorLoad(s.app, s.editor, s.dir.file("MISSING"));
+    editorLoad(s.app, s.dir.file("MISSING"));
     FAIL() << "no error";
   } catch (const FileError& e) {
     EXPECT_EQ(e.description(), "File not found");
@@ -138,7 +138,7 @@ TEST(EditorLoad, FailuresCarryTheirDescription) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      editorLoad(s.app, s.editor, c.name);
+      editorLoad(s.app, c.name);
       ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
       EXPECT_EQ(e.description(), c.description);
@@ -168,7 +168,7 @@ TEST(EditorSave, RoundTripsKeepTheBytes) {
     SCOPED_TRACE(c.name);
     Editor s;
     s.load("FILE.TXT", c.bytes);
-    editorSave(s.app, s.editor);
+    editorSave(s.app);
     EXPECT_EQ(s.dir.read("FILE.TXT"), c.saved);
     s.expectClosed();
     EXPECT_EQ(s.op.log(), Log({"focus de4"}));  // no tone, no message
@@ -180,7 +180,7 @@ TEST(EditorSave, OpeningAndSavingAgainChangesNothing) {
   Editor s;
   s.load("DOORS.LST", "DOOR1,,,30\r\nDOOR2,,,40\r\n");
   for (int i = 0; i < 3; ++i) {
-    editorSave(s.app, s.editor);
+    editorSave(s.app);
     s.app.windows.pcbfile = true;
     s.app.state.EditorMode = 1;
     s.load("DOORS.LST", s.dir.read("DOORS.LST"));
@@ -198,7 +198,7 @@ TEST(EditorSave, WritesTheEditsToTheChosenName) {
   box.type(U'x');             // a new last line without a line end
   box.key(EditKey::Home);
   box.key(EditKey::Tab);
-  editorSave(s.app, s.editor);
+  editorSave(s.app);
   EXPECT_EQ(s.dir.read("MENU"), "abc\x82\r\n\tx\r\n");
   s.expectClosed();
 }
@@ -220,7 +220,7 @@ TEST(EditorSave, AFailedSaveIsReportedAndTheEditorStaysOpen) {
     s.load("MENU", "abc\r\n");
     s.editor.file.type(U'x');
     s.editor.Filename = c.target;
-    editorSave(s.app, s.editor);
+    editorSave(s.app);
     EXPECT_EQ(s.op.takeLog(),
               Log({"tone warning", "message \"" + std::string(c.message) + "\" title \"\" ok", "tone click",
                    "focus editor"}));
@@ -237,11 +237,11 @@ TEST(EditorSave, ADirectoryWithoutWritePermissionKeepsTheOldFile) {
   Editor s;
   std::filesystem::create_directory(s.dir.file("RO"));
   s.dir.write("RO/MENU", "old\r\n");
-  editorLoad(s.app, s.editor, s.dir.file("RO/MENU"));
+  editorLoad(s.app, s.dir.file("RO/MENU"));
   s.op.takeLog();
   s.editor.file.type(U'x');
   ASSERT_EQ(::chmod(s.dir.file("RO").c_str(), 0555), 0);
-  editorSave(s.app, s.editor);
+  editorSave(s.app);
   ::chmod(s.dir.file("RO").c_str(), 0755);
   EXPECT_EQ(s.op.log(), Log({"tone warning", "message \"Error!!!  Permission denied\" title \"\" ok", "tone click",
                              "focus editor"}));
@@ -259,7 +259,7 @@ TEST(EditorExit, UnchangedTextExitsAtOnce) {
     box.key(k);  // moves, and a Delete and a Backspace with nothing to delete
   box.clickAt(0, 1);
   box.scrollLines(1);
-  editorExit(s.app, s.editor);
+  editorExit(s.app);
   EXPECT_EQ(s.op.log(), Log({"focus de4"}));
   s.expectClosed();
   EXPECT_EQ(s.dir.read("MENU"), "abc\r\n");
@@ -272,7 +272,7 @@ TEST(EditorExit, ChangedTextAsksFirst) {
     s.load("MENU", "abc\r\n");
     s.editor.file.key(EditKey::Delete);
     s.op.answerMessage(answer);
-    editorExit(s.app, s.editor);
+    editorExit(s.app);
     Log expected = {"tone warning", kQuestion, "tone click"};
     expected.push_back(answer == Answer::Yes ? "focus de4" : "focus editor");
     EXPECT_EQ(s.op.log(), expected);
@@ -292,10 +292,10 @@ TEST(EditorExit, NoThenYes) {
   s.load("MENU", "abc\r\n");
   s.editor.file.type(U'z');
   s.op.answerMessage(Answer::No);
-  editorExit(s.app, s.editor);
+  editorExit(s.app);
   s.expectStillOpen();
   s.op.answerMessage(Answer::Yes);
-  editorExit(s.app, s.editor);
+  editorExit(s.app);
   s.expectClosed();
   // Opened again, the file is unchanged and so is the fresh text.
   s.app.windows.pcbfile = true;
@@ -303,7 +303,7 @@ TEST(EditorExit, NoThenYes) {
   s.op.takeLog();
   s.load("MENU", s.dir.read("MENU"));
   EXPECT_EQ(s.editor.file.text(), "abc\r\n");
-  editorExit(s.app, s.editor);
+  editorExit(s.app);
   EXPECT_EQ(s.op.log(), Log({"focus de4"}));
 }
 

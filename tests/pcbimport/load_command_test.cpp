@@ -1,4 +1,6 @@
-#include "pcbimport/load_command.h"
+#include "shell/load_command.h"
+
+#include "pcbimport/pcb_list_load.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -67,8 +69,8 @@ struct Load {
   test::TempDir dir;
   ScriptedOperator op;
   App app{op};
-  FileWindowModel window;
-  EditorWindowModel editor;
+  FileWindowModel& window = app.fileWindow;
+  EditorWindowModel& editor = app.editor;
 
   Load() { app.windows.pcbfile = true; }
 
@@ -89,7 +91,7 @@ struct Load {
     window.txtOpenFile = dir.file(name);
     window.selectedOption = option;
   }
-  void run() { loadCommand(app, window, editor); }
+  void run() { loadCommand(app); }
 };
 
 Log busyLog(int frames) {
@@ -350,16 +352,6 @@ TEST(LoadCommand, AnEmptyFileGivesAnEmptyList) {
   EXPECT_EQ(s.op.log(), Log({"tone click", kBusyOpen, "busy close", "focus de"}));
   EXPECT_TRUE(s.app.main.de.entries().empty());
   EXPECT_EQ(s.app.state.FileType, kDirectories);
-}
-
-TEST(LoadCommand, EnterInTheNameBoxOrFileListLoads) {
-  Load s;
-  s.choose("SCRIPT.LST", kScriptFile, 6);
-  loadKeyPress(s.app, s.window, s.editor, 'a');
-  EXPECT_TRUE(s.op.log().empty());
-  loadKeyPress(s.app, s.window, s.editor, 13);
-  EXPECT_EQ(s.app.state.FileType, kScripts);
-  EXPECT_FALSE(s.app.windows.pcbfile);
 }
 
 // ---- the editor's load, through the same command (kept last)

@@ -19,7 +19,13 @@ std::string bulletin(const std::string& name, const std::string& description) {
   return description.empty() ? name : padTo(name, 9) + description;
 }
 
-const MenuKind& kind(int fileType) { return *menuKindFor(fileType); }
+const KindInfo& kind(int fileType) { return *kindInfo(fileType); }
+
+std::string buttonOf(int fileType, const std::string& entry, std::size_t position) {
+  std::string out;
+  appendButtonText(out, kind(fileType), entry, position);
+  return out;
+}
 
 TEST(RipText, EscapesWhatRipscripTreatsSpecially) {
   struct Row {
@@ -81,10 +87,12 @@ TEST(ItemText, LabelAndSelectionNumberByKind) {
 }
 
 TEST(ItemText, ButtonTexts) {
-  EXPECT_EQ(buttonText({"Card Games", "7"}), "<>Card Games<>N^M7^M");
-  EXPECT_EQ(buttonText({"", "7"}), "<><>");
-  EXPECT_EQ(buttonText({"Trade|Wars <> More!", "1|2"}), "<>Trade\\|Wars < > More\\!<>N^M1\\|2^M");
-  EXPECT_EQ(buttonText({"Files\\", "3"}), "<>Files\\\\<>N^M3^M");
+  EXPECT_EQ(buttonOf(1, door("CARDS", "Card Games", "7"), 1), "<>Card Games<>N^M7^M");
+  EXPECT_EQ(buttonOf(1, door("CARDS", "", "7"), 1), "<><>");
+  EXPECT_EQ(buttonOf(2, padTo("Trade|Wars <> More!", 22) + " 1|2", 1), "<>Trade\\|Wars < > More\\!<>N^M1\\|2^M");
+  EXPECT_EQ(buttonOf(4, bulletin("NEWS", "Files\\"), 3), "<>Files\\\\<>N^M3^M");
+  // The same label and number as itemText gives, made safe.
+  EXPECT_EQ(buttonOf(2, conference("Sysops", "123456789"), 1), "<>Sysops" + std::string(24, ' ') + "89<>N^M123456789^M");
 }
 
 TEST(DescriptionCheck, NeedsOneEntryWithALabel) {

@@ -6,6 +6,7 @@
 
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
+#include "shell/state/text_helpers.h"
 #include "support/temp_dir.h"
 
 namespace talvor {

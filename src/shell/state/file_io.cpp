@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "shell/state/file_errors.h"
+#include "shell/state/text_helpers.h"
 
 namespace talvor {
 namespace {
@@ -77,22 +78,6 @@ std::optional<std::string> readFirstLine(const std::string& path) {
   } catch (const FileError&) {
     return std::nullopt;
   }
-}
-
-std::vector<std::string_view> splitTextLines(std::string_view text, CtrlZ ctrlZ) {
-  if (const auto eof = text.find('\x1A'); ctrlZ == CtrlZ::EndsText && eof != std::string_view::npos)
-    text = text.substr(0, eof);
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' || text[i] == '\n') {
-      lines.push_back(text.substr(start, i - start));
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {

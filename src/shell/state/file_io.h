@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace talvor {
 
@@ -22,11 +21,6 @@ std::string readWholeFile(const std::string& path);
 // The first line of a text file (without its line end), or nullopt when the
 // file is missing, unreadable or has no line.
 std::optional<std::string> readFirstLine(const std::string& path);
-
-// Splits DOS text into lines: CR LF, LF alone or CR alone end a line, the
-// first Ctrl-Z ends the text. A last line without a line end still counts.
-enum class CtrlZ { EndsText, IsData };
-std::vector<std::string_view> splitTextLines(std::string_view text, CtrlZ ctrlZ = CtrlZ::EndsText);
 
 // Writes a new version of a file next to it and renames it into place on
 // commit(). Until then the old file is untouched; a writer destroyed without

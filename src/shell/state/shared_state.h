@@ -6,11 +6,8 @@
 
 namespace talvor {
 
-// Kinds of list; the numbers are the ones stored in converted files.
-enum ListKind : int { kNone = 0, kDoors = 1, kConferences = 2, kDirectories = 3, kBulletins = 4, kScripts = 5 };
-
 struct SharedState {
-  int FileType = kNone;     // kind of the list in the main window
+  int FileType = 0;         // kind of the list in the main window (ListKind)
   int UnsavedChanges = 0;   // 1 = a description was edited since the last save or load
   int EditorMode = 0;       // 1 = the file window picks a file for the text editor
   int MenuScheme = 0;       // 0-6

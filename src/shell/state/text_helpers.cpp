@@ -1,5 +1,7 @@
 #include "shell/state/text_helpers.h"
 
+#include <cstring>
+
 #include <cmath>
 #include <cstdio>
 
@@ -92,6 +94,34 @@ std::string upperAscii(std::string_view text) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
+}
+
+DosLines::DosLines(std::string_view text, CtrlZ ctrlZ) : text_(text) {
+  if (ctrlZ == CtrlZ::EndsText && !text_.empty())
+    if (const void* eof = std::memchr(text_.data(), '\x1A', text_.size()))
+      text_ = text_.substr(0, static_cast<std::size_t>(static_cast<const char*>(eof) - text_.data()));
+}
+
+bool DosLines::next(std::string_view& line) {
+  if (pos_ >= text_.size()) return false;
+  const char* const begin = text_.data() + pos_;
+  const char* const end = text_.data() + text_.size();
+  const char* p = begin;
+  while (p != end && *p != '\r' && *p != '\n') ++p;
+  line = std::string_view(begin, static_cast<std::size_t>(p - begin));
+  if (p != end) {
+    if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+    ++p;
+  }
+  pos_ = static_cast<std::size_t>(p - text_.data());
+  return true;
+}
+
+std::vector<std::string_view> splitTextLines(std::string_view text, CtrlZ ctrlZ) {
+  std::vector<std::string_view> lines;
+  DosLines reader(text, ctrlZ);
+  for (std::string_view line; reader.next(line);) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace talvor

@@ -3,6 +3,7 @@
 // character set unless a name says otherwise.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvor {
 
@@ -30,5 +31,22 @@ std::string_view fromColumn(std::string_view text, std::size_t column);
 
 // Letters a-z to A-Z, every other byte unchanged.
 std::string upperAscii(std::string_view text);
+
+// DOS text, one line at a time: CR LF, LF alone or CR alone end a line;
+// with CtrlZ::EndsText the first Ctrl-Z ends the text. A last line without
+// a line end still counts. Nothing is copied.
+enum class CtrlZ { EndsText, IsData };
+class DosLines {
+ public:
+  DosLines(std::string_view text, CtrlZ ctrlZ);
+  bool next(std::string_view& line);
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// All lines of DOS text, as DosLines reads them.
+std::vector<std::string_view> splitTextLines(std::string_view text, CtrlZ ctrlZ = CtrlZ::EndsText);
 
 }  // namespace talvor

@@ -1,0 +1,45 @@
+#include "shell/load_command.h"
+
+#include "convfile/convfile_commands.h"
+#include "editor/editor_commands.h"
+#include "pcbimport/pcb_list_load.h"
+#include "shell/app.h"
+#include "shell/state/file_errors.h"
+#include "shell/state/file_io.h"
+
+namespace talvor {
+
+void loadCommand(App& app) {
+  app.op.tone(Tone::Click);
+  const std::string name = app.fileWindow.txtOpenFile;
+  const int fileTypeBefore = app.state.FileType;
+  try {
+    if (app.state.EditorMode == 1) {
+      requireReadableRegularFile(name);  // never opens a FIFO or device
+      editorLoad(app, name);
+      return;
+    }
+    app.state.CurrentFile = name;
+    requireReadableRegularFile(name);
+    switch (app.fileWindow.selectedOption) {
+      case 1: loadConvertedFile(app); return;
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6: loadPcbList(app, app.fileWindow.selectedOption - 1); return;
+      default:
+        app.op.tone(Tone::Warning);
+        app.op.messageBox(kNoKindMessage, Buttons::Ok, "");
+        app.op.tone(Tone::Click);
+        app.windows.pcbfile = false;
+        return;
+    }
+  } catch (const FileError& e) {
+    busyClose(app);
+    app.state.FileType = fileTypeBefore;
+    reportError(app, e.description(), e.where());
+  }
+}
+
+}  // namespace talvor
