@@ -4,7 +4,6 @@
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
-#include "shell/state/text_helpers.h"
 
 namespace talvor {
 namespace {
@@ -25,14 +24,9 @@ void editorLoad(App& app, const std::string& fileName) {
   // Emptied first, so that a load that fails leaves nothing for the next one.
   editor.file.clear();
   busyShow(app);
-  const std::string bytes = readWholeFile(fileName);
   // Everything the file holds: a Ctrl-Z shows as its glyph, and saving
   // keeps what follows it.
-  for (const std::string_view line : splitTextLines(bytes, CtrlZ::IsData)) {
-    busyTick(app);
-    editor.file.appendLoadedLine(line);
-  }
-  editor.file.setModified(false);
+  editor.file.loadFile(readWholeFile(fileName), [&app] { busyTick(app); });
   busyClose(app);
   editor.Filename = fileName;
   app.windows.editfile = true;
@@ -45,9 +39,7 @@ void editorSave(App& app) {
     // Written next to the file and renamed over it: a failed Save leaves the
     // old file as it was. Every line ends with CR LF; nothing is added.
     AtomicFileWriter out(editor.Filename);
-    const TextBuffer& text = editor.file.buffer();
-    const std::size_t n = text.fileLineCount();
-    for (std::size_t i = 0; i < n; ++i) out.writeLine(text.line(i));
+    editor.file.buffer().writeFile([&out](std::string_view bytes) { out.write(bytes); });
     out.commit();
   } catch (const FileError& e) {
     reportError(app, e.description(), e.where());

@@ -1,10 +1,18 @@
 #pragma once
-// The text of the editor's box: a vector of lines of CP437 bytes, without
+// The text of the editor's box: a list of lines of CP437 bytes, without
 // their line ends. The box's text is the lines joined by CR LF, so a box
-// always holds at least one (possibly empty) line. Editing a line costs the
-// length of that line only, whatever the size of the file.
+// always holds at least one (possibly empty) line.
+//
+// A loaded file stays in one piece: its lines are views into it, so a load
+// costs one pass over the bytes and no allocation per line. A line gets its
+// own storage when it is first edited; editing a line costs the length of
+// that line only, whatever the size of the file.
 #include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +35,8 @@ class TextBuffer {
   TextBuffer();
 
   std::size_t lineCount() const { return lines_.size(); }
-  const std::string& line(std::size_t row) const { return lines_[row]; }
-  const std::vector<std::string>& lines() const { return lines_; }
+  // Valid until the next change of the buffer.
+  std::string_view line(std::size_t row) const { return lines_[row].text; }
 
   // The lines joined by CR LF.
   std::string text() const;
@@ -36,12 +44,20 @@ class TextBuffer {
   void setText(std::string_view text);
   // One empty line.
   void clear();
+  // Replaces everything by the lines of a file (DOS line ends, a Ctrl-Z is
+  // data), then the empty line after the last line end. tick runs once per
+  // line of the file.
+  void load(std::string fileBytes, const std::function<void()>& tick);
   // Adds line and a CR LF at the end of the text, as a line read from a file.
   void appendLine(std::string_view line);
 
   // The lines a file of this text holds, each to be ended by CR LF: every
   // line but an empty last one (the line after the text's final CR LF).
   std::size_t fileLineCount() const;
+  // The bytes of that file, handed to write in as few pieces as it can:
+  // lines that stand unedited and CR LF ended in the loaded file go out as
+  // one piece of it, without a copy.
+  void writeFile(const std::function<void(std::string_view)>& write) const;
 
   void insert(std::size_t row, std::size_t index, std::string_view bytes);
   void erase(std::size_t row, std::size_t index, std::size_t count);
@@ -54,14 +70,32 @@ class TextBuffer {
   std::size_t maxDisplayWidth() const;
 
  private:
+  static constexpr std::uint32_t kShared = UINT32_MAX;  // the line is a view into loaded_
+  struct Line {
+    std::string_view text;
+    std::uint32_t own = kShared;  // its storage in edited_, once edited
+  };
+
+  void resetWidths();
   void countWidth(std::size_t width);
   void uncountWidth(std::size_t width);
+  std::string& ownStorage(std::size_t row);
+  void release(Line& line);
   // Replaces line row by its new content, keeping the widths up to date.
   template <class Change>
   void changeLine(std::size_t row, Change change);
 
-  std::vector<std::string> lines_;
-  std::map<std::size_t, std::size_t> widths_;  // display width -> lines that wide
+  std::vector<Line> lines_;
+  // The loaded bytes, on the heap so that a moved buffer keeps its views.
+  std::unique_ptr<std::string> loaded_;
+  std::deque<std::string> edited_;  // a deque: growing it moves no string
+  std::vector<std::uint32_t> freeStorage_;
+  // Lines per display width: narrow widths counted in a table, wide ones in
+  // a map; the widest is wanted for the horizontal scroll bar.
+  static constexpr std::size_t kNarrow = 1024;
+  std::vector<std::uint32_t> narrowWidths_;
+  std::map<std::size_t, std::size_t> wideWidths_;
+  std::size_t widestNarrow_ = 0;
 };
 
 }  // namespace talvor

@@ -31,6 +31,12 @@ void TextBoxModel::appendLoadedLine(std::string_view line) {
   ++revision_;
 }
 
+void TextBoxModel::loadFile(std::string fileBytes, const std::function<void()>& tick) {
+  clear();
+  buffer_.load(std::move(fileBytes), tick);
+  ++revision_;
+}
+
 void TextBoxModel::setText(std::string_view text) {
   clear();
   buffer_.setText(text);
@@ -81,7 +87,7 @@ std::string TextBoxModel::viewLine(std::size_t viewRow) const {
   std::string cells;
   const std::size_t row = top_ + viewRow;
   if (viewRow >= rows_ || row >= buffer_.lineCount()) return cells;
-  const std::string& line = buffer_.line(row);
+  const std::string_view line = buffer_.line(row);
   const std::size_t end = left_ + columns_;
   std::size_t column = 0;
   for (std::size_t i = 0; i < line.size() && column < end; ++i) {
@@ -98,7 +104,7 @@ void TextBoxModel::clickAt(std::size_t viewRow, std::size_t viewColumn) {
 }
 
 EditResult TextBoxModel::key(EditKey k) {
-  const std::string& line = buffer_.line(row_);
+  const std::string_view line = buffer_.line(row_);
   const std::size_t last = buffer_.lineCount() - 1;
   switch (k) {
     case EditKey::Left:

@@ -40,6 +40,8 @@ class TextBoxModel {
   void clear();
   // Adds a line read from a file, followed by CR LF (the cursor stays put).
   void appendLoadedLine(std::string_view line);
+  // Empties the box, then fills it with a file's bytes (see TextBuffer::load).
+  void loadFile(std::string fileBytes, const std::function<void()>& tick);
   // Replaces the text (lines separated by CR LF); cursor and view at the start.
   void setText(std::string_view text);
 

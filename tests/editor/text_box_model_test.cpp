@@ -39,7 +39,7 @@ std::string marked(const TextBoxModel& m) {
   const auto& b = m.buffer();
   for (std::size_t r = 0; r < b.lineCount(); ++r) {
     if (r > 0) out += '\n';
-    const std::string& line = b.line(r);
+    const std::string line(b.line(r));
     if (r == m.cursorRow()) {
       out += line.substr(0, m.cursorIndex()) + "|" + line.substr(m.cursorIndex());
     } else {
@@ -334,6 +334,54 @@ TEST(TextBuffer, ColumnsOfTabs) {
   EXPECT_EQ(indexAtColumn("a\tb", 7), 1u);
   EXPECT_EQ(indexAtColumn("a\tb", 8), 2u);
   EXPECT_EQ(indexAtColumn("a\tb", 40), 3u);
+}
+
+// A loaded file's lines are views into it; edits give a line its own
+// storage. Whatever was edited, the file written holds every line with CR
+// LF, and lines left as loaded go out as pieces of the loaded bytes.
+TEST(TextBuffer, WritesTheFileInPiecesOfTheLoadedBytes) {
+  struct Case {
+    std::string loaded;
+    void (*edit)(TextBuffer&);
+    std::string written;
+    std::size_t pieces;
+  };
+  const Case cases[] = {
+      {"one\r\ntwo\r\nthree\r\n", [](TextBuffer&) {}, "one\r\ntwo\r\nthree\r\n", 1},
+      {"one\r\ntwo", [](TextBuffer&) {}, "one\r\ntwo\r\n", 3},  // the last line gains its CR LF
+      {"one\ntwo\n", [](TextBuffer&) {}, "one\r\ntwo\r\n", 4},
+      {"one\rtwo\r\n\x1Athree", [](TextBuffer&) {}, "one\r\ntwo\r\n\x1Athree\r\n", 5},
+      {"one\r\ntwo\r\nthree\r\n", [](TextBuffer& b) { b.insert(1, 0, "2 "); }, "one\r\n2 two\r\nthree\r\n", 4},
+      {"one\r\ntwo\r\nthree\r\n", [](TextBuffer& b) { b.joinWithNext(0); }, "onetwo\r\nthree\r\n", 3},
+      {"one\r\ntwo\r\nthree\r\n", [](TextBuffer& b) { b.split(2, 2); }, "one\r\ntwo\r\nth\r\nree\r\n", 5},
+      {"", [](TextBuffer&) {}, "", 0},
+  };
+  for (const Case& c : cases) {
+    TextBuffer b;
+    long ticks = 0;
+    b.load(c.loaded, [&ticks] { ++ticks; });
+    EXPECT_EQ(static_cast<std::size_t>(ticks), b.lineCount() - 1) << c.loaded;
+    c.edit(b);
+    std::string written;
+    std::size_t pieces = 0;
+    b.writeFile([&](std::string_view piece) {
+      written += piece;
+      ++pieces;
+    });
+    EXPECT_EQ(written, c.written) << c.loaded;
+    EXPECT_EQ(pieces, c.pieces) << c.loaded;
+  }
+}
+
+// Edited lines keep their text while the lines around them come and go.
+TEST(TextBuffer, EditedLinesSurviveSplitsAndJoins) {
+  TextBuffer b;
+  b.load("aaaaaaaaaaaaaaaaaaaaaaaaa\r\nb\r\nc\r\n", {});
+  for (int i = 0; i < 50; ++i) b.split(0, 1);  // many lines with storage of their own
+  b.insert(51, 0, "x");
+  for (int i = 0; i < 50; ++i) b.joinWithNext(0);
+  EXPECT_EQ(b.text(), "aaaaaaaaaaaaaaaaaaaaaaaaa\r\nxb\r\nc\r\n");
+  EXPECT_EQ(b.maxDisplayWidth(), 25u);
 }
 
 }  // namespace

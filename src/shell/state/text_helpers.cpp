@@ -102,18 +102,37 @@ DosLines::DosLines(std::string_view text, CtrlZ ctrlZ) : text_(text) {
       text_ = text_.substr(0, static_cast<std::size_t>(static_cast<const char*>(eof) - text_.data()));
 }
 
+namespace {
+
+std::size_t findByte(std::string_view text, std::size_t from, char byte) {
+  if (from >= text.size()) return std::string_view::npos;
+  const void* hit = std::memchr(text.data() + from, byte, text.size() - from);
+  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
+}
+
+}  // namespace
+
+std::size_t DosLines::nextEnd(std::size_t from) {
+  if (nextCr_ != std::string_view::npos && nextCr_ < from) nextCr_ = findByte(text_, from, '\r');
+  if (nextLf_ != std::string_view::npos && nextLf_ < from) nextLf_ = findByte(text_, from, '\n');
+  return std::min(nextCr_, nextLf_);
+}
+
 bool DosLines::next(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
-  const char* const begin = text_.data() + pos_;
-  const char* const end = text_.data() + text_.size();
-  const char* p = begin;
-  while (p != end && *p != '\r' && *p != '\n') ++p;
-  line = std::string_view(begin, static_cast<std::size_t>(p - begin));
-  if (p != end) {
-    if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
-    ++p;
+  if (pos_ == 0) {
+    nextCr_ = findByte(text_, 0, '\r');
+    nextLf_ = findByte(text_, 0, '\n');
   }
-  pos_ = static_cast<std::size_t>(p - text_.data());
+  const std::size_t end = nextEnd(pos_);
+  if (end == std::string_view::npos) {
+    line = text_.substr(pos_);
+    pos_ = text_.size();
+    return true;
+  }
+  line = text_.substr(pos_, end - pos_);
+  pos_ = end + 1;
+  if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
   return true;
 }
 
