@@ -6,6 +6,7 @@
 #include "ripgen/rip_text.h"
 #include "rip_fixture.h"
 #include "support/fixture_file.h"
+#include "support/table.h"
 
 namespace talvor {
 namespace {
@@ -146,11 +147,8 @@ TEST(RipStyles, MenuPanelStyleByMenuScheme) {
 }
 
 TEST(RipStyles, ItemButtonStyleByLayoutAndItemScheme) {
-  struct Row {
-    PageLayout layout;
-    const char* lines[8];
-  };
-  const Row table[] = {
+  // The styles of item schemes 0 to 7.
+  const test::Case<PageLayout, std::vector<std::string>> table[] = {
       {PageLayout::ThreeColumn,
        {"!|1B5K0C0201EU010E000F08000004040700005K", "!|1B5K0C0201EU010F000F08010004040700005K",
         "!|1B5K0C0201EU010E000F08020004040700005K", "!|1B5K0C0201EU010F000F08030004040700005K",
@@ -167,11 +165,12 @@ TEST(RipStyles, ItemButtonStyleByLayoutAndItemScheme) {
         "!|1BGY0C0201EU010E000F0804000404070000GY", "!|1BGY0C0201EU010F000F0805000404070000GY",
         "!|1BGY0C0201EU010E000F0806000404070000GY", "!|1BGY0C0201EU010F000F0807000404070000GY"}},
   };
-  for (const Row& row : table)
-    for (int scheme = 0; scheme < 8; ++scheme)
-      EXPECT_EQ(itemButtonStyle(row.layout, scheme), row.lines[scheme])
-          << "layout " << static_cast<int>(row.layout) << " scheme " << scheme;
-  EXPECT_EQ(itemButtonStyle(PageLayout::TwoColumn, 8), table[1].lines[0]);
+  test::expectTable(table, [](PageLayout layout) {
+    std::vector<std::string> lines;
+    for (int scheme = 0; scheme < 8; ++scheme) lines.push_back(itemButtonStyle(layout, scheme));
+    return lines;
+  });
+  EXPECT_EQ(itemButtonStyle(PageLayout::TwoColumn, 8), table[1].expected[0]);
 }
 
 TEST(RipStyles, ConstantStylesDecodeToTheirFields) {
@@ -212,43 +211,33 @@ TEST(RipGrid, EveryPositionOfEveryLayout) {
 }
 
 TEST(RipGrid, CornersInPixels) {
-  struct Row {
-    PageLayout layout;
-    int k;
-    unsigned x, y;
-    const char* line;
+  using Corner = std::tuple<unsigned, unsigned, std::string>;  // x, y, the position's template
+  const test::Case<std::tuple<PageLayout, int>, Corner> table[] = {
+      {{PageLayout::ThreeColumn, 1}, {14, 32, "!|1U0E0W00000000"}},
+      {{PageLayout::ThreeColumn, 2}, {219, 32, "!|1U630W00000000"}},
+      {{PageLayout::ThreeColumn, 6}, {424, 47, "!|1UBS1B00000000"}},
+      {{PageLayout::ThreeColumn, 48}, {424, 257, "!|1UBS7500000000"}},
+      {{PageLayout::TwoColumn, 1}, {14, 31, "!|1U0E0V00000000"}},
+      {{PageLayout::TwoColumn, 4}, {321, 46, "!|1U8X1A00000000"}},
+      {{PageLayout::TwoColumn, 32}, {321, 256, "!|1U8X7400000000"}},
+      {{PageLayout::OneColumn, 2}, {14, 46, "!|1U0E1A00000000"}},
+      {{PageLayout::OneColumn, 16}, {14, 256, "!|1U0E7400000000"}},
   };
-  const Row table[] = {
-      {PageLayout::ThreeColumn, 1, 14, 32, "!|1U0E0W00000000"},
-      {PageLayout::ThreeColumn, 2, 219, 32, "!|1U630W00000000"},
-      {PageLayout::ThreeColumn, 6, 424, 47, "!|1UBS1B00000000"},
-      {PageLayout::ThreeColumn, 48, 424, 257, "!|1UBS7500000000"},
-      {PageLayout::TwoColumn, 1, 14, 31, "!|1U0E0V00000000"},
-      {PageLayout::TwoColumn, 4, 321, 46, "!|1U8X1A00000000"},
-      {PageLayout::TwoColumn, 32, 321, 256, "!|1U8X7400000000"},
-      {PageLayout::OneColumn, 2, 14, 46, "!|1U0E1A00000000"},
-      {PageLayout::OneColumn, 16, 14, 256, "!|1U0E7400000000"},
-  };
-  for (const Row& r : table) {
-    const Point p = positionCorner(r.layout, r.k);
-    EXPECT_EQ(p.x, r.x) << r.line;
-    EXPECT_EQ(p.y, r.y) << r.line;
-    EXPECT_EQ(positionTemplate(r.layout, r.k), r.line);
-  }
+  test::expectTable(table, [](PageLayout layout, int k) {
+    const Point p = positionCorner(layout, k);
+    return Corner{p.x, p.y, positionTemplate(layout, k)};
+  });
 }
 
 TEST(MegaNum, BaseThirtySixDigits) {
-  struct Row {
-    unsigned value;
-    std::size_t digits;
-    const char* text;
+  // The value and the number of digits; the digits written.
+  const test::Case<std::tuple<unsigned, std::size_t>, const char*> table[] = {
+      {{0, 2}, "00"},      {{14, 2}, "0E"},     {{219, 2}, "63"},      {{424, 2}, "BS"},
+      {{636, 2}, "HO"},    {{278, 2}, "7Q"},    {{1295, 2}, "ZZ"},     {{35, 1}, "Z"},
+      {{768, 4}, "00LC"},  {{33056, 4}, "0PI8"}, {{1830, 4}, "01EU"},  {{1826, 4}, "01EQ"},
+      {{100, 6}, "00002S"}, {{610, 6}, "0000GY"},
   };
-  const Row table[] = {
-      {0, 2, "00"},         {14, 2, "0E"},     {219, 2, "63"},      {424, 2, "BS"},   {636, 2, "HO"},
-      {278, 2, "7Q"},       {1295, 2, "ZZ"},   {35, 1, "Z"},        {768, 4, "00LC"}, {33056, 4, "0PI8"},
-      {1830, 4, "01EU"},    {1826, 4, "01EQ"}, {100, 6, "00002S"},  {610, 6, "0000GY"},
-  };
-  for (const Row& r : table) EXPECT_EQ(megaNum(r.value, r.digits), r.text) << r.value;
+  test::expectTable(table, [](unsigned value, std::size_t digits) { return megaNum(value, digits); });
   EXPECT_THROW(megaNum(1296, 2), std::out_of_range);
 }
 

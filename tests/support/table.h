@@ -113,7 +113,8 @@ void expectTable(const Cases& cases, Run run, std::source_location where = std::
 
 // For cases whose checks are more than one result: body(input, expected)
 // runs for every case (or body(input), when the cases are bare inputs),
-// traced like expectTable.
+// traced like expectTable. A fatal failure (ASSERT_...) in body ends the
+// loop, as it would end the test around a plain loop.
 template <class Cases, class Body>
 void forEachCase(const Cases& cases, Body body, std::source_location where = std::source_location::current()) {
   const std::size_t count = std::size(cases);
@@ -129,6 +130,7 @@ void forEachCase(const Cases& cases, Body body, std::source_location where = std
                                          table_detail::caseName(number, count, c));
       body(c);
     }
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
