@@ -374,7 +374,8 @@ TEST(RoundTrip, EveryKindComesBack) {
   // The kind and its list; what the list holds after saving and loading again.
   const test::Case<std::tuple<int, Entries>, Entries> rows[] = {
       {{kDoors,
-        {"ZORK     The great underground  1", "ADVENT   Adventure              2", "GAME                            3"}},
+        {"ZORK     The great underground  1", "ADVENT   Adventure              2",
+         "GAME                            3"}},
        {"ADVENT   Adventure              2", "GAME                            3", "ZORK     The great underground  1"}},
       {{kConferences,
         {"Zulu                   1", "Beta                   2", "      "}},  // Zulu left out of order by an edit

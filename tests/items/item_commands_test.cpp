@@ -214,7 +214,8 @@ TEST(Insert, CancelAtEachPromptChangesNothing) {
   };
   test::forEachCase(rows, [](const auto& row) {
     const auto& [kind, answers] = row;
-    const std::string existing = kind == kDoors ? door("ZORK", " 3") : field("Main", kind == kDirectories ? 36 : 22, " 3");
+    const std::string existing =
+        kind == kDoors ? door("ZORK", " 3") : field("Main", kind == kDirectories ? 36 : 22, " 3");
     Session s(kind, {existing}, 0);
     s.app.state.UnsavedChanges = 1;
     for (const auto& a : answers) s.op.answerInput(a);

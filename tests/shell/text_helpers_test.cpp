@@ -19,7 +19,8 @@ TEST(NumericValue, ReadsTheNumberAtTheStart) {
 }
 
 TEST(NumberText, BlankThenDigits) {
-  const test::Case<double, const char*> cases[] = {{0, " 0"}, {7, " 7"}, {65535, " 65535"}, {2.5, " 2.5"}, {0.5, " .5"}, {-3, "-3"}, {1e9, " 1000000000"}};
+  const test::Case<double, const char*> cases[] = {{0, " 0"},    {7, " 7"},   {65535, " 65535"},       {2.5, " 2.5"},
+                                                   {0.5, " .5"}, {-3, "-3"}, {1e9, " 1000000000"}};
   test::expectTable(cases, [](double value) { return numberText(value); });
 }
 
