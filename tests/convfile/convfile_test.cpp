@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
 #include "support/scripted_operator.h"
+#include "support/table.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -78,30 +79,26 @@ TEST(Save, WritesTheKindAndEveryEntry) {
 }
 
 TEST(Save, TrailingBlanksGoAndBlankEntriesKeepTheirPlaceWhereItCounts) {
-  struct Row {
-    int kind;
-    Entries entries;
-    std::string bytes;
-  };
-  const Row rows[] = {
-      {kConferences, {"Main                   0", "      ", "", "Chat                   1"},
+  // The kind and its list; the bytes saved.
+  const test::Case<std::tuple<int, Entries>, std::string> rows[] = {
+      {{kConferences, {"Main                   0", "      ", "", "Chat                   1"}},
        " 2\r\nMain                   0\r\nChat                   1\r\n"},
       // Bulletins and scripts are numbered by position: an empty one stays.
-      {kBulletins, {"BLT1     News   ", "         ", "BLT3"}, " 4\r\nBLT1     News\r\n\r\nBLT3\r\n"},
-      {kScripts, {"Q1", ""}, " 5\r\nQ1\r\n\r\n"},
-      {kDirectories, {}, " 3\r\n"},
-      {kBulletins, {"  lead\t "}, " 4\r\n  lead\t\r\n"},
-      {kDirectories, {"\x81" "ber \xE1 \x9A" + std::string(28, ' ') + " 1"},
+      {{kBulletins, {"BLT1     News   ", "         ", "BLT3"}}, " 4\r\nBLT1     News\r\n\r\nBLT3\r\n"},
+      {{kScripts, {"Q1", ""}}, " 5\r\nQ1\r\n\r\n"},
+      {{kDirectories, {}}, " 3\r\n"},
+      {{kBulletins, {"  lead\t "}}, " 4\r\n  lead\t\r\n"},
+      {{kDirectories, {"\x81" "ber \xE1 \x9A" + std::string(28, ' ') + " 1"}},
        " 3\r\n\x81" "ber \xE1 \x9A" + std::string(28, ' ') + " 1\r\n"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(test::visible(r.bytes));
-    Session s(r.kind, r.entries);
+  test::forEachCase(rows, [](const auto& input, const std::string& bytes) {
+    const auto& [kind, entries] = input;
+    Session s(kind, entries);
     s.op.answerInput("out");
     saveCommand(s.app);
-    EXPECT_EQ(s.dir.read("out"), r.bytes);
-    EXPECT_EQ(s.app.main.listFor(r.kind).entries(), r.entries);  // the list stays as it was
-  }
+    EXPECT_EQ(s.dir.read("out"), bytes);
+    EXPECT_EQ(s.app.main.listFor(kind).entries(), entries);  // the list stays as it was
+  });
 }
 
 TEST(Save, OffersTheDefaultNameOfTheKind) {
@@ -161,28 +158,23 @@ Log failedSave(const std::string& error, bool asked, const std::string& frames) 
 }
 
 TEST(Save, AFailedWriteKeepsTheListAndReportsTheError) {
-  struct Row {
-    const char* what;
-    std::string name;
-    std::string error;
+  // The name typed; the error told.
+  const test::Case<std::string, std::string> rows[] = {
+      {"missing/Ripconfs", "Path not found"},        // the directory missing
+      {"sub", "Path/File access error"},             // a directory where a file is expected
+      {"plain/Ripconfs", "Path not found"},          // a file where a directory is expected
   };
-  const Row rows[] = {
-      {"directory missing", "missing/Ripconfs", "Path not found"},
-      {"a directory where a file is expected", "sub", "Path/File access error"},
-      {"a file where a directory is expected", "plain/Ripconfs", "Path not found"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.what);
+  test::forEachCase(rows, [](const std::string& name, const std::string& error) {
     Session s(kConferences, {"Main                   0"});
     std::filesystem::create_directory(s.dir.file("sub"));
     s.dir.write("plain", "x");
-    s.op.answerInput(r.name);
+    s.op.answerInput(name);
     saveCommand(s.app);
-    EXPECT_EQ(s.op.log(), failedSave(r.error, false, ""));
+    EXPECT_EQ(s.op.log(), failedSave(error, false, ""));
     EXPECT_EQ(s.app.state.UnsavedChanges, 1);
     EXPECT_FALSE(s.app.busy.open);
     EXPECT_EQ(s.app.main.de.entries(), Entries({"Main                   0"}));
-  }
+  });
 }
 
 // Files in dir other than the named ones: a failed save leaves no temporary file.
@@ -287,40 +279,33 @@ TEST(Load, BulletinsShowDe4AndDisableInsertAndDelete) {
 }
 
 TEST(Load, ReadsEveryKindOfLineEnd) {
-  struct Row {
-    const char* what;
-    std::string bytes;
-    int kind;
-    Entries entries;
+  // The file's bytes; the kind and the list loaded.
+  const test::Case<std::string, std::tuple<int, Entries>> rows[] = {
+      {" 5\r\nQ1\r\nQ2\r\n", {kScripts, {"Q1", "Q2"}}},       // CR LF
+      {" 5\nQ1\nQ2\n", {kScripts, {"Q1", "Q2"}}},             // LF only
+      {" 5\rQ1\rQ2\r", {kScripts, {"Q1", "Q2"}}},             // CR only
+      {" 5\nQ1\r\nQ2\rQ3", {kScripts, {"Q1", "Q2", "Q3"}}},   // mixed
+      {" 5\r\nQ1", {kScripts, {"Q1"}}},                       // no line end at the end
+      {" 5\r\nQ1\r\n\x1AQ2\r\n", {kScripts, {"Q1"}}},         // Ctrl-Z ends the text
+      {" 5\r\nQ1\x1A\r\nQ2\r\n", {kScripts, {"Q1"}}},         // Ctrl-Z inside a line
+      {" 5\r\n\r\nQ2\r\n\r\n", {kScripts, {"", "Q2", ""}}},   // empty lines are entries
+      {" 3\r\n", {kDirectories, {}}},                         // the first line only
+      {" 3", {kDirectories, {}}},                             // ... without its line end
+      {"1abc\r\nZORK                            1\r\n", {kDoors, {"ZORK                            1"}}},
+      {"  \t2  \r\nMain                   0\r\n", {kConferences, {"Main                   0"}}},
+      // lines taken unchanged
+      {" 4\r\nBLT1     Trailing   \r\n\tTab\xE1\r\n", {kBulletins, {"BLT1     Trailing   ", "\tTab\xE1"}}},
   };
-  const Row rows[] = {
-      {"CR LF", " 5\r\nQ1\r\nQ2\r\n", kScripts, {"Q1", "Q2"}},
-      {"LF only", " 5\nQ1\nQ2\n", kScripts, {"Q1", "Q2"}},
-      {"CR only", " 5\rQ1\rQ2\r", kScripts, {"Q1", "Q2"}},
-      {"mixed", " 5\nQ1\r\nQ2\rQ3", kScripts, {"Q1", "Q2", "Q3"}},
-      {"no line end at the end", " 5\r\nQ1", kScripts, {"Q1"}},
-      {"Ctrl-Z ends the text", " 5\r\nQ1\r\n\x1AQ2\r\n", kScripts, {"Q1"}},
-      {"Ctrl-Z inside a line", " 5\r\nQ1\x1A\r\nQ2\r\n", kScripts, {"Q1"}},
-      {"empty lines are entries", " 5\r\n\r\nQ2\r\n\r\n", kScripts, {"", "Q2", ""}},
-      {"first line only", " 3\r\n", kDirectories, {}},
-      {"first line without line end", " 3", kDirectories, {}},
-      {"first line 1abc", "1abc\r\nZORK                            1\r\n", kDoors,
-       {"ZORK                            1"}},
-      {"first line with blanks and tab", "  \t2  \r\nMain                   0\r\n", kConferences,
-       {"Main                   0"}},
-      {"lines taken unchanged", " 4\r\nBLT1     Trailing   \r\n\tTab\xE1\r\n", kBulletins,
-       {"BLT1     Trailing   ", "\tTab\xE1"}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.what);
+  test::forEachCase(rows, [](const std::string& bytes, const auto& expected) {
+    const auto& [kind, entries] = expected;
     Session s(kNone, {});
-    s.dir.write("conv", r.bytes);
+    s.dir.write("conv", bytes);
     s.app.state.CurrentFile = "conv";
     EXPECT_TRUE(loadConvertedFile(s.app));
-    EXPECT_EQ(s.app.state.FileType, r.kind);
-    EXPECT_EQ(s.app.main.listFor(r.kind).entries(), r.entries);
-    EXPECT_EQ(s.op.framesShown().size(), r.entries.size());
-  }
+    EXPECT_EQ(s.app.state.FileType, kind);
+    EXPECT_EQ(s.app.main.listFor(kind).entries(), entries);
+    EXPECT_EQ(s.op.framesShown().size(), entries.size());
+  });
 }
 
 TEST(Load, SortsDoorsAsAddingOneByOneWould) {
@@ -358,60 +343,52 @@ TEST(Load, RejectsAFirstLineThatNamesNoKind) {
 }
 
 TEST(Load, AFileThatCannotBeReadChangesNothing) {
-  struct Row {
-    const char* what;
-    std::string name;
-    std::string error;
+  // The file's name; the error told.
+  const test::Case<std::string, std::string> rows[] = {
+      {"empty", "Input past end of file"},
+      {"gone", "File not found"},
+      {"nodir/Ripdoors", "Path not found"},
+      {"sub", "Path/File access error"},  // a directory
   };
-  const Row rows[] = {
-      {"empty file", "empty", "Input past end of file"},
-      {"missing file", "gone", "File not found"},
-      {"missing directory", "nodir/Ripdoors", "Path not found"},
-      {"a directory", "sub", "Path/File access error"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.what);
+  test::forEachCase(rows, [](const std::string& name, const std::string& error) {
     Session s(kDirectories, {"Uploads                              1"});
     s.app.windows.pcbfile = true;
     s.dir.write("empty", "");
     std::filesystem::create_directory(s.dir.file("sub"));
-    s.app.state.CurrentFile = r.name;
+    s.app.state.CurrentFile = name;
     const Snapshot before = snapshot(s.app);
     try {
       loadConvertedFile(s.app);
       ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
-      EXPECT_EQ(e.description(), r.error);
+      EXPECT_EQ(e.description(), error);
     }
     EXPECT_TRUE(snapshot(s.app) == before);
     EXPECT_TRUE(s.op.log().empty());
-  }
+  });
 }
 
 // ---------------------------------------------------------------- Round trips
 
 TEST(RoundTrip, EveryKindComesBack) {
-  struct Row {
-    int kind;
-    Entries entries;
-    Entries back;  // what the list holds after saving and loading again
-  };
-  const Row rows[] = {
-      {kDoors,
-       {"ZORK     The great underground  1", "ADVENT   Adventure              2", "GAME                            3"},
+  // The kind and its list; what the list holds after saving and loading again.
+  const test::Case<std::tuple<int, Entries>, Entries> rows[] = {
+      {{kDoors,
+        {"ZORK     The great underground  1", "ADVENT   Adventure              2",
+         "GAME                            3"}},
        {"ADVENT   Adventure              2", "GAME                            3", "ZORK     The great underground  1"}},
-      {kConferences,
-       {"Zulu                   1", "Beta                   2", "      "},  // Zulu left out of order by an edit
+      {{kConferences,
+        {"Zulu                   1", "Beta                   2", "      "}},  // Zulu left out of order by an edit
        {"Beta                   2", "Zulu                   1"}},
-      {kDirectories,
-       {"Uploads                              1", "\x8E\x99\x9A umlauts and \xE1" + std::string(19, ' ') + " 2"},
+      {{kDirectories,
+        {"Uploads                              1", "\x8E\x99\x9A umlauts and \xE1" + std::string(19, ' ') + " 2"}},
        {"Uploads                              1", "\x8E\x99\x9A umlauts and \xE1" + std::string(19, ' ') + " 2"}},
-      {kBulletins, {"ZETA     Last  ", "         ", "ALPHA    First"}, {"ZETA     Last", "", "ALPHA    First"}},
-      {kScripts, {"Q1       Survey", "Q2"}, {"Q1       Survey", "Q2"}},
+      {{kBulletins, {"ZETA     Last  ", "         ", "ALPHA    First"}}, {"ZETA     Last", "", "ALPHA    First"}},
+      {{kScripts, {"Q1       Survey", "Q2"}}, {"Q1       Survey", "Q2"}},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.kind);
-    Session s(r.kind, r.entries);
+  test::forEachCase(rows, [](const auto& input, const Entries& back) {
+    const auto& [kind, entries] = input;
+    Session s(kind, entries);
     s.op.answerInput("saved");
     saveCommand(s.app);
     ASSERT_EQ(s.app.state.UnsavedChanges, 0);
@@ -420,9 +397,9 @@ TEST(RoundTrip, EveryKindComesBack) {
     App fresh(op2);
     fresh.state.CurrentFile = "saved";
     ASSERT_TRUE(loadConvertedFile(fresh));
-    EXPECT_EQ(fresh.state.FileType, r.kind);
-    EXPECT_EQ(fresh.main.listFor(r.kind).entries(), r.back);
-  }
+    EXPECT_EQ(fresh.state.FileType, kind);
+    EXPECT_EQ(fresh.main.listFor(kind).entries(), back);
+  });
 }
 
 // ---------------------------------------------------------------- Recovery

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "support/table.h"
 
 namespace talvor::e2e {
 namespace {
@@ -466,34 +467,30 @@ TEST_F(LoadE2E, ErrorsKeepTheWindowOpen) {
   answerLevel("");
   expectTitleAndHeader("DOORS.LST", kDoorsHeader);
 
-  struct Case {
-    const char* kindKey;
-    std::string name;
-    bool levelPrompt;
-    std::vector<std::string> message;
-  };
-  const std::vector<Case> cases = {
-      {"M-t", "NOPE.LST", false, {"Error!!!  File not found"}},
-      {"M-d", "/no-such-dir-here/DOORS.LST", false, {"Error!!!  Path not found"}},
-      {"M-b", "Sub", false, {"Error!!!  Path/File access error"}},
+  // The kind's key, the name, whether the level is asked; the message's lines.
+  using Row = test::Case<std::tuple<std::string, std::string, bool>, std::vector<std::string>>;
+  const Row cases[] = {
+      {{"M-t", "NOPE.LST", false}, {"Error!!!  File not found"}},
+      {{"M-d", "/no-such-dir-here/DOORS.LST", false}, {"Error!!!  Path not found"}},
+      {{"M-b", "Sub", false}, {"Error!!!  Path/File access error"}},
       // After the busy window: a CNAMES cut inside its first record.
-      {"M-n", "DOORS.LST", true, {"Error!!!  Input past end of file", "Line 6"}},
-      {"M-t", "DOORS.LST", false, {"DOORS.LST Not a Valid Convert file!"}},
+      {{"M-n", "DOORS.LST", true}, {"Error!!!  Input past end of file", "Line 6"}},
+      {{"M-t", "DOORS.LST", false}, {"DOORS.LST Not a Valid Convert file!"}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    load(c.kindKey, c.name);
-    if (c.levelPrompt) answerLevel("");
-    for (const auto& line : c.message) expectScreen(line);
+  test::forEachCase(cases, [this](const auto& input, const std::vector<std::string>& message) {
+    const auto& [kindKey, name, levelPrompt] = input;
+    load(kindKey, name);
+    if (levelPrompt) answerLevel("");
+    for (const auto& line : message) expectScreen(line);
     term->keys({"Enter"});
-    ASSERT_TRUE(term->waitGone(c.message.front())) << screen();
+    ASSERT_TRUE(term->waitGone(message.front())) << screen();
     // The window is still open, on top, with the keys: Esc closes it.
     expectScreen("Open File");
-    expectNameBox(c.name);
+    expectNameBox(name);
     term->keys({"Escape"});
     expectTitleAndHeader("DOORS.LST", kDoorsHeader);
     expectList(kDemoDoors);
-  }
+  });
 }
 
 TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {

@@ -1,146 +1,17 @@
 // Make Rip in the real program: a list loaded from the demo system's files,
 // described, coloured and turned into a RIP menu file, compared byte for byte
-// with the page written out here line by line.
+// with the expected file in tests/fixtures (which the unit tests of the
+// writer check too).
 #include <gtest/gtest.h>
 
 #include "e2e_support.h"
+#include "ripgen/rip_fixture.h"
+#include "support/fixture_file.h"
 
 namespace talvor::e2e {
 namespace {
 
-// Text written with "\n" line ends, <ESC> and <FF> as the file holds them:
-// CR LF line ends, ESC (27) and form feed (12).
-std::string fileBytes(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text.compare(i, 5, "<ESC>") == 0) {
-      out += '\x1b';
-      i += 4;
-    } else if (text.compare(i, 4, "<FF>") == 0) {
-      out += '\f';
-      i += 3;
-    } else if (text[i] == '\n') {
-      out += "\r\n";
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-std::string replaced(std::string text, std::string_view marker, std::string_view by) {
-  const std::size_t at = text.find(marker);
-  if (at != std::string::npos) text.replace(at, marker.size(), by);
-  return text;
-}
-
-// The four demo doors up to level 30, three of them described, on one
-// three-column page: menu colours Red, item colours Cyan.
-constexpr std::string_view kOwlMenu = R"(<ESC>[30m
-@POFF@
-<FF>
-<ESC>[37m
-!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510
-!|1B00000200LC030F000C080400000F07000000
-!|1U0403HO7Q0000<><>|1B0000020PI80209000F080700000F07000000
-!|1U0K08AK0N0000<>TITLE<>
-!|1B2S0C0201EQ02000F0F08070006040700002S
-!|1UEG0A00002500<>Main Menu<>N^M^M^M
-!|1B0000020PI802000F0F080700000407000000
-!|1U0A0SHH7K0000<><>
-!|1B5K0C0201EU010F000F08030004040700005K
-!|1U0E0W00000000<>Card Games<>N^M1^M
-!|1U630W00000000<>Legend of the Red Drag<>N^M3^M
-!|1UBS0W00000000<><>
-!|1U0E1B00000000<>Trade Wars \| 2002\!<>N^M2^M
-!|1U631B00000000<><>
-!|1UBS1B00000000<><>
-!|1U0E1Q00000000<><>
-!|1U631Q00000000<><>
-!|1UBS1Q00000000<><>
-!|1U0E2500000000<><>
-!|1U632500000000<><>
-!|1UBS2500000000<><>
-!|1U0E2K00000000<><>
-!|1U632K00000000<><>
-!|1UBS2K00000000<><>
-!|1U0E2Z00000000<><>
-!|1U632Z00000000<><>
-!|1UBS2Z00000000<><>
-!|1U0E3E00000000<><>
-!|1U633E00000000<><>
-!|1UBS3E00000000<><>
-!|1U0E3T00000000<><>
-!|1U633T00000000<><>
-!|1UBS3T00000000<><>
-!|1U0E4800000000<><>
-!|1U634800000000<><>
-!|1UBS4800000000<><>
-!|1U0E4N00000000<><>
-!|1U634N00000000<><>
-!|1UBS4N00000000<><>
-!|1U0E5200000000<><>
-!|1U635200000000<><>
-!|1UBS5200000000<><>
-!|1U0E5H00000000<><>
-!|1U635H00000000<><>
-!|1UBS5H00000000<><>
-!|1U0E5W00000000<><>
-!|1U635W00000000<><>
-!|1UBS5W00000000<><>
-!|1U0E6B00000000<><>
-!|1U636B00000000<><>
-!|1UBS6B00000000<><>
-!|1U0E6Q00000000<><>
-!|1U636Q00000000<><>
-!|1UBS6Q00000000<><>
-!|1U0E7500000000<><>
-!|1U637500000000<><>
-!|1UBS7500000000<><>
-<ESC>[30m
-@PON@
-@MORE@
-<ESC>[37m
-!|1K|1K|*|#|#|#
-)";
-
-// The three demo bulletins, the first and the last described, on one
-// one-column page in the Normal colours; numbered by their place in the list.
-constexpr std::string_view kBulletinMenu = R"(<ESC>[30m
-@POFF@
-<FF>
-<ESC>[37m
-!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510
-!|1B00000200LC030F000F080700000F07000000
-!|1U0403HO7Q0000<><>|1B0000020PI80209000F080700000F07000000
-!|1U0K08AK0N0000<>Owl BBS Bulletins Menu 1-1<>
-!|1B2S0C0201EQ02000F0F08070006040700002S
-!|1UEG0A00002500<>Main Menu<>N^M^M^M
-!|1B0000020PI802000F0F080700000407000000
-!|1U0A0SHH7K0000<><>
-!|1BGY0C0201EU010A000F0800000404070000GY
-!|1U0E0V00000000<>System News<>N^M1^M
-!|1U0E1A00000000<><>
-!|1U0E1P00000000<>House Rules<>N^M3^M
-!|1U0E2400000000<><>
-!|1U0E2J00000000<><>
-!|1U0E2Y00000000<><>
-!|1U0E3D00000000<><>
-!|1U0E3S00000000<><>
-!|1U0E4700000000<><>
-!|1U0E4M00000000<><>
-!|1U0E5100000000<><>
-!|1U0E5G00000000<><>
-!|1U0E5V00000000<><>
-!|1U0E6A00000000<><>
-!|1U0E6P00000000<><>
-!|1U0E7400000000<><>
-<ESC>[30m
-@PON@
-@MORE@
-<ESC>[37m
-!|1K|1K|*|#|#|#
-)";
+using test::readFixture;
 
 class RipE2E : public TalvorTest {
  protected:
@@ -237,9 +108,11 @@ TEST_F(RipE2E, DescribedDoorsInChosenColoursMakeTheMenuFile) {
   makeRipNamed("DoorsR", "owlmenu.rip");
   answerBbsName("Night Owl <> BBS of the Valley", "");
   expectCreated("owlmenu");
-  // The name is cut to 21 characters; "<>" cannot stand in a RIP text.
-  const std::string owlMenu = fileBytes(replaced(std::string(kOwlMenu), "TITLE", "Night Owl < > BBS of t Doors Menu 1-1"));
-  EXPECT_EQ(dir.read("owlmenu"), owlMenu);
+  // The four doors up to level 30 on one three-column page, menu colours Red,
+  // item colours Cyan; the name is cut to 21 characters and "<>" cannot stand
+  // in a RIP text.
+  const std::string owlMenu = readFixture("demo-doors-red-cyan-night-owl.rip");
+  EXPECT_RIP_EQ(dir.read("owlmenu"), owlMenu);
   EXPECT_FALSE(dir.exists("owlmenu.rip"));
 
   // The same name again: No keeps the file and ends the command.
@@ -249,7 +122,7 @@ TEST_F(RipE2E, DescribedDoorsInChosenColoursMakeTheMenuFile) {
   term->keys({"M-n"});
   ASSERT_TRUE(term->waitGone("File Exists. Overwrite?")) << screen();
   EXPECT_EQ(screen().find("Enter the Name of your BBS"), std::string::npos) << screen();
-  EXPECT_EQ(dir.read("owlmenu"), owlMenu);
+  EXPECT_RIP_EQ(dir.read("owlmenu"), owlMenu);
 
   // Yes goes on to the BBS name and replaces the file.
   makeRipNamed("DoorsR", "owlmenu");
@@ -257,7 +130,7 @@ TEST_F(RipE2E, DescribedDoorsInChosenColoursMakeTheMenuFile) {
   term->keys({"M-y"});
   answerBbsName("Night Owl <> BBS of the Valley", "Owl's Nest");
   expectCreated("owlmenu");
-  EXPECT_EQ(dir.read("owlmenu"), fileBytes(replaced(std::string(kOwlMenu), "TITLE", "Owl's Nest Doors Menu 1-1")));
+  EXPECT_RIP_EQ(dir.read("owlmenu"), readFixture("demo-doors-red-cyan-owls-nest.rip"));
 
   // The list still has the focus: Description works on the selected door.
   term->keys({"M-d"});
@@ -276,7 +149,9 @@ TEST_F(RipE2E, BulletinsAreNumberedByTheirPlace) {
   makeRipNamed("BltR", "");
   answerBbsName("", "Owl BBS");  // no ripcfg.cfg: nothing offered
   expectCreated("BltR");
-  EXPECT_EQ(dir.read("BltR"), fileBytes(kBulletinMenu));
+  // One one-column page in the Normal colours; the second bulletin has no
+  // description.
+  EXPECT_RIP_EQ(dir.read("BltR"), readFixture("demo-bulletins-by-place.rip"));
 }
 
 TEST_F(RipE2E, WithoutDescriptionsNothingIsAskedOrWritten) {

@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
 #include "support/scripted_operator.h"
+#include "support/table.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -204,32 +205,26 @@ TEST(EditorSave, WritesTheEditsToTheChosenName) {
 }
 
 TEST(EditorSave, AFailedSaveIsReportedAndTheEditorStaysOpen) {
-  struct Case {
-    const char* name;
-    std::string target;  // the Filename the save goes to
-    const char* message;
-  };
   Editor s;
   std::filesystem::create_directory(s.dir.file("DIR"));
-  const Case cases[] = {
-      {"the name names a directory", s.dir.file("DIR"), "Error!!!  Path/File access error"},
-      {"a missing directory", s.dir.file("NODIR/MENU"), "Error!!!  Path not found"},
+  // The Filename the save goes to; the message told.
+  const test::Case<std::string, std::string> cases[] = {
+      {s.dir.file("DIR"), "Error!!!  Path/File access error"},  // the name names a directory
+      {s.dir.file("NODIR/MENU"), "Error!!!  Path not found"},   // a missing directory
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  test::forEachCase(cases, [&s](const std::string& target, const std::string& message) {
     s.load("MENU", "abc\r\n");
     s.editor.file.type(U'x');
-    s.editor.Filename = c.target;
+    s.editor.Filename = target;
     editorSave(s.app);
     EXPECT_EQ(s.op.takeLog(),
-              Log({"tone warning", "message \"" + std::string(c.message) + "\" title \"\" ok", "tone click",
-                   "focus editor"}));
+              Log({"tone warning", "message \"" + message + "\" title \"\" ok", "tone click", "focus editor"}));
     s.expectStillOpen();
     EXPECT_EQ(s.editor.file.text(), "xabc\r\n");
     EXPECT_TRUE(s.editor.file.modified());
-    EXPECT_EQ(s.editor.Filename, c.target);
+    EXPECT_EQ(s.editor.Filename, target);
     EXPECT_TRUE(s.strayFiles({"MENU", "DIR"}).empty());
-  }
+  });
 }
 
 TEST(EditorSave, ADirectoryWithoutWritePermissionKeepsTheOldFile) {

@@ -5,6 +5,7 @@
 
 #include "shell/app.h"
 #include "support/scripted_operator.h"
+#include "support/table.h"
 
 namespace talvor {
 namespace {
@@ -78,48 +79,47 @@ TEST(ItemCommands, DescriptionAndDeleteNeedASelection) {
 }
 
 TEST(Description, NewTextKeepsNameAndNumber) {
-  struct Row {
-    const char* what;
-    int kind;
-    std::string entry;
-    std::string shownDefault;
-    std::string answer;
-    std::string expected;
-  };
+  // In: kind, entry, answer. Out: the default shown, the entry after.
+  using Row = test::Case<std::tuple<int, std::string, std::string>, std::tuple<std::string, std::string>>;
   const Row rows[] = {
-      {"door just read", kDoors, door("ZORK", " 1"), "", "Zork the Great Underground",
-       "ZORK     Zork the Great Undergr 1"},
-      // Columns 1-8 keep the name; column 9 becomes a blank again.
-      {"door with a long name", kDoors, door("LONGDOORNAME", " 3"), "AME", "Long door",
-       "LONGDOOR Long door              3"},
-      {"door described before", kDoors, "GAME     Old text               12", "Old text", "New",
-       "GAME     New                    12"},
-      {"conference, blanks typed", kConferences, conf("Main Board", " 0"), "Main Board", "  Chat  ",
-       "  Chat                 0"},
-      {"conference, long answer", kConferences, conf("Main", " 7"), "Main",
-       "A description of thirty chars.", "A description of thirt 7"},
-      {"directory", kDirectories, field("Uploads", 36, " 105"), "Uploads", "New uploads",
-       "New uploads                          105"},
-      // Columns 37-44 are blanked in the default; the rest of the number shows.
-      {"directory, number beyond 8 columns", kDirectories, field("Uploads", 36, " 123456789012"),
-       "Uploads" + std::string(37, ' ') + "89012", "Files", field("Files", 36, " 123456789012")},
-      {"bulletin holding only its name", kBulletins, "BLT1", "", "News", "BLT1     News"},
-      {"bulletin, answer as typed", kBulletins, "BULLETIN Old text  ", "Old text", " New text  ",
-       "BULLETIN  New text  "},
-      {"script with a long name", kScripts, "QUESTIONS1", "1", "Survey", "QUESTION Survey"},
-      {"script, long answer kept", kScripts, "Q", "", std::string(80, 'x'), "Q        " + std::string(80, 'x')},
+      // a door just read
+      {{kDoors, door("ZORK", " 1"), "Zork the Great Underground"}, {"", "ZORK     Zork the Great Undergr 1"}},
+      // a door with a long name: columns 1-8 keep the name; column 9 becomes
+      // a blank again
+      {{kDoors, door("LONGDOORNAME", " 3"), "Long door"}, {"AME", "LONGDOOR Long door              3"}},
+      // a door described before
+      {{kDoors, "GAME     Old text               12", "New"}, {"Old text", "GAME     New                    12"}},
+      // a conference, blanks typed
+      {{kConferences, conf("Main Board", " 0"), "  Chat  "}, {"Main Board", "  Chat                 0"}},
+      // a conference, long answer
+      {{kConferences, conf("Main", " 7"), "A description of thirty chars."}, {"Main", "A description of thirt 7"}},
+      {{kDirectories, field("Uploads", 36, " 105"), "New uploads"},
+       {"Uploads", "New uploads                          105"}},
+      // a directory with a number beyond 8 columns: columns 37-44 are blanked
+      // in the default; the rest of the number shows
+      {{kDirectories, field("Uploads", 36, " 123456789012"), "Files"},
+       {"Uploads" + std::string(37, ' ') + "89012", field("Files", 36, " 123456789012")}},
+      // a bulletin holding only its name
+      {{kBulletins, "BLT1", "News"}, {"", "BLT1     News"}},
+      // a bulletin, the answer as typed
+      {{kBulletins, "BULLETIN Old text  ", " New text  "}, {"Old text", "BULLETIN  New text  "}},
+      // a script with a long name
+      {{kScripts, "QUESTIONS1", "Survey"}, {"1", "QUESTION Survey"}},
+      // a script, a long answer kept
+      {{kScripts, "Q", std::string(80, 'x')}, {"", "Q        " + std::string(80, 'x')}},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.what);
-    Session s(r.kind, {"AAA", r.entry, "ZZZ"}, 1);
-    s.op.answerInput(r.answer);
+  test::forEachCase(rows, [](const auto& input, const auto& expected) {
+    const auto& [kind, entry, answer] = input;
+    const auto& [shownDefault, described] = expected;
+    Session s(kind, {"AAA", entry, "ZZZ"}, 1);
+    s.op.answerInput(answer);
     descriptionCommand(s.app);
-    EXPECT_EQ(s.list().entries(), Entries({"AAA", r.expected, "ZZZ"}));
+    EXPECT_EQ(s.list().entries(), Entries({"AAA", described, "ZZZ"}));
     EXPECT_EQ(s.list().selected(), 1);
     EXPECT_EQ(s.app.state.UnsavedChanges, 1);
-    EXPECT_EQ(s.op.log(), Log({"tone click", kDescriptionBox + r.shownDefault + "\"",
-                               r.kind <= 3 ? "focus de" : "focus de4"}));
-  }
+    EXPECT_EQ(s.op.log(), Log({"tone click", kDescriptionBox + shownDefault + "\"",
+                               kind <= 3 ? "focus de" : "focus de4"}));
+  });
 }
 
 TEST(Description, KeepsTheEntryInPlaceEvenOutOfOrder) {
@@ -144,91 +144,90 @@ TEST(Description, CancelChangesNothing) {
 }
 
 TEST(Insert, AsksForNameNumberAndDescription) {
-  struct Row {
-    const char* what;
-    int kind;
-    Entries before;
-    Entries answers;
-    std::string offered;
-    Entries after;
-  };
+  // In: kind, the list before, the answers. Out: the number offered, the list after.
+  using Row = test::Case<std::tuple<int, Entries, Entries>, std::tuple<std::string, Entries>>;
   const Row rows[] = {
-      {"door into an empty list", kDoors, {}, {"game", " 1", "Games"}, " 1", {"GAME     Games                  1"}},
-      {"nine lower-case letters", kDoors, {door("ZORK", " 5")}, {"adventure", " 6", "Quest"}, " 6",
-       {"ADVENTUR Quest                  6", door("ZORK", " 5")}},
-      {"doors 1 to 5", kDoors,
-       {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5")},
-       {"F", " 6", "Sixth"}, " 6",
-       {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5"),
-        "F        Sixth                  6"}},
-      // Typed without the blank, or with blanks around it: stored as number
-      // text, so the number starts one column after the description field.
-      {"number without its blank", kConferences, {}, {"9", "Nine"}, " 1", {conf("Nine", " 9")}},
-      {"number with blanks around it", kConferences, {}, {"  12  ", "Twelve"}, " 1", {conf("Twelve", " 12")}},
+      // a door into an empty list
+      {{kDoors, {}, {"game", " 1", "Games"}}, {" 1", {"GAME     Games                  1"}}},
+      // nine lower-case letters
+      {{kDoors, {door("ZORK", " 5")}, {"adventure", " 6", "Quest"}},
+       {" 6", {"ADVENTUR Quest                  6", door("ZORK", " 5")}}},
+      // doors 1 to 5
+      {{kDoors, {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5")},
+        {"F", " 6", "Sixth"}},
+       {" 6",
+        {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5"),
+         "F        Sixth                  6"}}},
+      // A number typed without the blank, or with blanks around it: stored as
+      // number text, so the number starts one column after the description field.
+      {{kConferences, {}, {"9", "Nine"}}, {" 1", {conf("Nine", " 9")}}},
+      {{kConferences, {}, {"  12  ", "Twelve"}}, {" 1", {conf("Twelve", " 12")}}},
       // A full description field ending in digits does not count as a number.
-      {"description full of digits", kConferences, {"Sysop chat, room 12345 7"}, {" 8", "Eight"}, " 8",
-       {conf("Eight", " 8"), "Sysop chat, room 12345 7"}},
-      {"after Alpha and Omega", kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 3", "Zeta"}, " 3",
-       {conf("Alpha", " 1"), conf("Omega", " 2"), conf("Zeta", " 3")}},
-      {"omega goes by its number", kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 9", "omega"}, " 3",
-       {conf("Alpha", " 1"), conf("Omega", " 2"), conf("omega", " 9")}},
-      {"omega with a lower number", kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 1", "omega"},
-       " 3", {conf("Alpha", " 1"), conf("omega", " 1"), conf("Omega", " 2")}},
+      {{kConferences, {"Sysop chat, room 12345 7"}, {" 8", "Eight"}},
+       {" 8", {conf("Eight", " 8"), "Sysop chat, room 12345 7"}}},
+      // after Alpha and Omega
+      {{kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 3", "Zeta"}},
+       {" 3", {conf("Alpha", " 1"), conf("Omega", " 2"), conf("Zeta", " 3")}}},
+      // omega goes by its number
+      {{kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 9", "omega"}},
+       {" 3", {conf("Alpha", " 1"), conf("Omega", " 2"), conf("omega", " 9")}}},
+      // omega with a lower number
+      {{kConferences, {conf("Alpha", " 1"), conf("Omega", " 2")}, {" 1", "omega"}},
+       {" 3", {conf("Alpha", " 1"), conf("omega", " 1"), conf("Omega", " 2")}}},
       // A Description edit left Zulu first: the first entry that does not
       // sort before the new one decides.
-      {"list out of order", kConferences, {conf("Zulu", " 1"), conf("Beta", " 2")}, {" 3", "Delta"}, " 3",
-       {conf("Delta", " 3"), conf("Zulu", " 1"), conf("Beta", " 2")}},
-      {"directory, forty characters", kDirectories, {}, {" 1", "A description that is exactly forty long"}, " 1",
-       {"A description that is exactly forty  1"}},
-      {"door, thirty characters", kDoors, {}, {"X", " 1", "A description of thirty chars."}, " 1",
-       {"X        A description of thirt 1"}},
+      {{kConferences, {conf("Zulu", " 1"), conf("Beta", " 2")}, {" 3", "Delta"}},
+       {" 3", {conf("Delta", " 3"), conf("Zulu", " 1"), conf("Beta", " 2")}}},
+      // a directory, forty characters
+      {{kDirectories, {}, {" 1", "A description that is exactly forty long"}},
+       {" 1", {"A description that is exactly forty  1"}}},
+      // a door, thirty characters
+      {{kDoors, {}, {"X", " 1", "A description of thirty chars."}}, {" 1", {"X        A description of thirt 1"}}},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.what);
-    Session s(r.kind, r.before);
-    for (const auto& a : r.answers) s.op.answerInput(a);
+  test::forEachCase(rows, [](const auto& input, const auto& expected) {
+    const auto& [kind, before, answers] = input;
+    const auto& [offered, after] = expected;
+    Session s(kind, before);
+    for (const auto& a : answers) s.op.answerInput(a);
     insertCommand(s.app);
-    EXPECT_EQ(s.app.main.de.entries(), r.after);
+    EXPECT_EQ(s.app.main.de.entries(), after);
     EXPECT_EQ(s.app.state.UnsavedChanges, 0);
-    Log expected = {"tone click"};
-    if (r.kind == kDoors) expected.push_back(kFilenameBox);
-    expected.push_back(kNumberBox + r.offered + "\"");
-    expected.push_back(kInsertDescriptionBox);
-    expected.push_back("focus de");
-    EXPECT_EQ(s.op.log(), expected);
-  }
+    Log log = {"tone click"};
+    if (kind == kDoors) log.push_back(kFilenameBox);
+    log.push_back(kNumberBox + offered + "\"");
+    log.push_back(kInsertDescriptionBox);
+    log.push_back("focus de");
+    EXPECT_EQ(s.op.log(), log);
+  });
 }
 
 TEST(Insert, CancelAtEachPromptChangesNothing) {
-  struct Row {
-    const char* what;
-    int kind;
-    Entries answers;
+  // The kind and the answers up to the one that cancels.
+  const std::tuple<int, Entries> rows[] = {
+      {kDoors, {""}},                 // at the name
+      {kDoors, {"GAME", ""}},         // at the number
+      {kDoors, {"GAME", "   "}},      // a blank number
+      {kDoors, {"GAME", " 4", ""}},   // at the description
+      {kConferences, {""}},           // at the number
+      {kConferences, {" 4", ""}},     // at the description
+      {kDirectories, {" "}},          // a blank number
   };
-  const Row rows[] = {
-      {"door, name", kDoors, {""}},
-      {"door, number", kDoors, {"GAME", ""}},
-      {"door, blank number", kDoors, {"GAME", "   "}},
-      {"door, description", kDoors, {"GAME", " 4", ""}},
-      {"conference, number", kConferences, {""}},
-      {"conference, description", kConferences, {" 4", ""}},
-      {"directory, blank number", kDirectories, {" "}},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.what);
-    const std::string existing = r.kind == kDoors ? door("ZORK", " 3") : field("Main", r.kind == kDirectories ? 36 : 22, " 3");
-    Session s(r.kind, {existing}, 0);
+  test::forEachCase(rows, [](const auto& row) {
+    const auto& [kind, answers] = row;
+    const std::string existing =
+        kind == kDoors ? door("ZORK", " 3") : field("Main", kind == kDirectories ? 36 : 22, " 3");
+    Session s(kind, {existing}, 0);
     s.app.state.UnsavedChanges = 1;
-    for (const auto& a : r.answers) s.op.answerInput(a);
+    for (const auto& a : answers) s.op.answerInput(a);
     insertCommand(s.app);
     EXPECT_EQ(s.app.main.de.entries(), Entries({existing}));
     EXPECT_EQ(s.app.state.UnsavedChanges, 1);
     EXPECT_EQ(s.app.state.HighItemNumber, 3);
     const Log& log = s.op.log();
-    ASSERT_EQ(log.size(), r.answers.size() + 3);
+    ASSERT_EQ(log.size(), answers.size() + 3);
     EXPECT_EQ(log.back(), "focus de");
     EXPECT_EQ(log[log.size() - 2], "tone cancelled");
-  }
+  });
 }
 
 TEST(Insert, NotOfferedForBulletinsAndScripts) {

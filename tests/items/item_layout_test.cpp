@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/state/shared_state.h"
+#include "support/table.h"
 #include "ui/list_box.h"
 
 namespace talvor {
@@ -20,51 +21,38 @@ std::string padded(const std::string& text, std::size_t width, const std::string
 }
 
 TEST(EntryLayout, FieldColumnsOfEveryKind) {
-  struct Row {
-    int kind;
-    std::size_t width, descColumn, numColumn;
+  using Columns = std::tuple<std::size_t, std::size_t, std::size_t>;  // width, description, number
+  const test::Case<int, Columns> rows[] = {
+      {kDoors, {22, 10, 32}},   {kConferences, {22, 1, 23}}, {kDirectories, {36, 1, 37}},
+      {kBulletins, {0, 10, 0}}, {kScripts, {0, 10, 0}},
   };
-  const Row rows[] = {
-      {kDoors, 22, 10, 32},       {kConferences, 22, 1, 23}, {kDirectories, 36, 1, 37},
-      {kBulletins, 0, 10, 0},     {kScripts, 0, 10, 0},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.kind);
-    EXPECT_EQ(descriptionWidth(r.kind), r.width);
-    EXPECT_EQ(descriptionColumn(r.kind), r.descColumn);
-    EXPECT_EQ(numberColumn(r.kind), r.numColumn);
-  }
+  test::expectTable(rows, [](int kind) {
+    return Columns{descriptionWidth(kind), descriptionColumn(kind), numberColumn(kind)};
+  });
 }
 
 TEST(EntryLayout, TheNumberIsReadFromTheNumberFieldOnly) {
-  struct Row {
-    int kind;
-    std::string entry;
-    std::string field;
-    double number;
-  };
-  const Row rows[] = {
-      {kDoors, doorFromReader("ZORK", " 12"), " 12", 12},
+  using Number = std::tuple<std::string, double>;  // the field, its value
+  const test::Case<std::tuple<int, std::string>, Number> rows[] = {
+      {{kDoors, doorFromReader("ZORK", " 12")}, {" 12", 12}},
       // A description that fills its field and ends in digits: the last five
       // characters ("345 7") would read as 3457.
-      {kConferences, "Sysop chat, room 12345 7", " 7", 7},
-      {kConferences, "Sysop chat, room ABCDE 7", " 7", 7},
-      {kDoors, "GAME     Top 10 games from 1999 3", " 3", 3},
-      {kDirectories, padded("Uploads", 36, " 105"), " 105", 105},
-      {kDirectories, padded("Long number", 36, " 123456789012"), " 123456789012", 123456789012.0},
+      {{kConferences, "Sysop chat, room 12345 7"}, {" 7", 7}},
+      {{kConferences, "Sysop chat, room ABCDE 7"}, {" 7", 7}},
+      {{kDoors, "GAME     Top 10 games from 1999 3"}, {" 3", 3}},
+      {{kDirectories, padded("Uploads", 36, " 105")}, {" 105", 105}},
+      {{kDirectories, padded("Long number", 36, " 123456789012")}, {" 123456789012", 123456789012.0}},
       // A number stored without its blank still sits in the field.
-      {kConferences, padded("Typed", 22, "9"), "9", 9},
+      {{kConferences, padded("Typed", 22, "9")}, {"9", 9}},
       // Shorter than the fixed columns: no number field.
-      {kConferences, "Short 5", "", 0},
-      {kDoors, "", "", 0},
-      {kBulletins, "BLT1     News 44", "", 0},
-      {kScripts, "Q1", "", 0},
+      {{kConferences, "Short 5"}, {"", 0}},
+      {{kDoors, ""}, {"", 0}},
+      {{kBulletins, "BLT1     News 44"}, {"", 0}},
+      {{kScripts, "Q1"}, {"", 0}},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.entry);
-    EXPECT_EQ(numberField(r.entry, r.kind), r.field);
-    EXPECT_EQ(itemNumber(r.entry, r.kind), r.number);
-  }
+  test::expectTable(rows, [](int kind, const std::string& entry) {
+    return Number{std::string(numberField(entry, kind)), itemNumber(entry, kind)};
+  });
 }
 
 TEST(EntryLayout, HighestNumberLooksAtEveryEntry) {
@@ -79,53 +67,40 @@ TEST(EntryLayout, HighestNumberLooksAtEveryEntry) {
 }
 
 TEST(EntryLayout, InsertedEntries) {
-  struct Row {
-    int kind;
-    std::string name, description, number;
-    std::string expected;
-  };
-  const Row rows[] = {
-      {kDoors, "GAME", "Games", " 9", "GAME     Games                  9"},
-      {kDoors, "ADVENTUR", "Adventure", " 10", "ADVENTUR Adventure              10"},
-      {kDoors, "X", "A description of thirty chars.", " 2", "X        A description of thirt 2"},
-      {kConferences, "", "Main Board", " 0", "Main Board             0"},
-      {kConferences, "", "A description of thirty chars.", " 1", "A description of thirt 1"},
-      {kDirectories, "", "Uploads", " 12", "Uploads                              12"},
-      {kDirectories, "", "A description that is exactly forty long", " 3",
+  // Kind, name, description, number text.
+  const test::Case<std::tuple<int, std::string, std::string, std::string>, std::string> rows[] = {
+      {{kDoors, "GAME", "Games", " 9"}, "GAME     Games                  9"},
+      {{kDoors, "ADVENTUR", "Adventure", " 10"}, "ADVENTUR Adventure              10"},
+      {{kDoors, "X", "A description of thirty chars.", " 2"}, "X        A description of thirt 2"},
+      {{kConferences, "", "Main Board", " 0"}, "Main Board             0"},
+      {{kConferences, "", "A description of thirty chars.", " 1"}, "A description of thirt 1"},
+      {{kDirectories, "", "Uploads", " 12"}, "Uploads                              12"},
+      {{kDirectories, "", "A description that is exactly forty long", " 3"},
        "A description that is exactly forty  3"},
-      {kDirectories, "", "  lead and trail  ", " 4", "  lead and trail                     4"},
+      {{kDirectories, "", "  lead and trail  ", " 4"}, "  lead and trail                     4"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.expected);
-    EXPECT_EQ(buildEntry(r.kind, r.name, r.description, r.number), r.expected);
-  }
+  test::expectTable(rows, [](int kind, const std::string& name, const std::string& description,
+                             const std::string& number) { return buildEntry(kind, name, description, number); });
 }
 
 TEST(ColumnHeader, CaptionsOfEveryKind) {
-  struct Row {
-    int kind;
-    bool converted;
-    std::string caption;
-  };
-  const Row rows[] = {
-      {kNone, false, ""},
-      {kDoors, false, "         \x19    Description     \x19"},
-      {kDoors, true, "         \x19    Description     \x19"},
-      {kConferences, false, "\x19    Description     \x19"},
-      {kDirectories, true, "\x19           Description            \x19"},
-      {kBulletins, false,
+  // Kind, after a converted-file load.
+  const test::Case<std::tuple<int, bool>, std::string> rows[] = {
+      {{kNone, false}, ""},
+      {{kDoors, false}, "         \x19    Description     \x19"},
+      {{kDoors, true}, "         \x19    Description     \x19"},
+      {{kConferences, false}, "\x19    Description     \x19"},
+      {{kDirectories, true}, "\x19           Description            \x19"},
+      {{kBulletins, false},
        "         \x19                         Description                         \x19"},
-      {kScripts, false,
+      {{kScripts, false},
        "         \x19                         Description                         \x19"},
-      {kBulletins, true,
+      {{kBulletins, true},
        "         \x19                        Description                          \x19"},
-      {kScripts, true,
+      {{kScripts, true},
        "         \x19                        Description                          \x19"},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.caption);
-    EXPECT_EQ(headerCaption(r.kind, r.converted), r.caption);
-  }
+  test::expectTable(rows, [](int kind, bool converted) { return headerCaption(kind, converted); });
   // The arrows stand over the ends of the description column; after a
   // converted-file load the word sits one column further left.
   EXPECT_EQ(headerCaption(kBulletins, false).size(), 72u);
@@ -143,32 +118,27 @@ TEST(ConvertedFileNames, DefaultsOfEveryKind) {
 
 // The order of de: byte by byte, a-z counted as A-Z, other bytes by code.
 TEST(SortedList, OrderOfEntries) {
-  struct Row {
-    std::string a, b;
-    int sign;
+  const test::Case<std::tuple<std::string, std::string>, int> rows[] = {
+      {{"apple", "APPLE"}, 0},   // case does not count
+      {{"b", "A"}, 1},
+      {{"AB", "ABC"}, -1},       // a beginning sorts first
+      {{"ab", "ABC"}, -1},
+      {{"_", "a"}, 1},           // '_' (95) after the letters folded to 65-90
+      {{"[", "z"}, 1},           // '[' (91) after 'Z' (90)
+      {{"`", "A"}, 1},           // '`' (96) after every folded letter
+      {{"1", "A"}, -1},
+      {{" ", "0"}, -1},
+      {{"", "A"}, -1},
+      {{"\x80", "z"}, 1},        // bytes above 127 by their code, after the letters
+      {{"\x81", "\x9A"}, -1},    // u-umlaut before U-umlaut: no folding above 127
+      {{"\x9A", "\x81"}, 1},
+      {{"\xE1", "\xE1"}, 0},
+      {{"Omega                  2", "omega                  9"}, -1},
   };
-  const Row rows[] = {
-      {"apple", "APPLE", 0},   // case does not count
-      {"b", "A", 1},
-      {"AB", "ABC", -1},       // a beginning sorts first
-      {"ab", "ABC", -1},
-      {"_", "a", 1},           // '_' (95) after the letters folded to 65-90
-      {"[", "z", 1},           // '[' (91) after 'Z' (90)
-      {"`", "A", 1},           // '`' (96) after every folded letter
-      {"1", "A", -1},
-      {" ", "0", -1},
-      {"", "A", -1},
-      {"\x80", "z", 1},        // bytes above 127 by their code, after the letters
-      {"\x81", "\x9A", -1},    // u-umlaut before U-umlaut: no folding above 127
-      {"\x9A", "\x81", 1},
-      {"\xE1", "\xE1", 0},
-      {"Omega                  2", "omega                  9", -1},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.a + " / " + r.b);
-    const int c = compareEntries(r.a, r.b);
-    EXPECT_EQ((c > 0) - (c < 0), r.sign);
-  }
+  test::expectTable(rows, [](const std::string& a, const std::string& b) {
+    const int c = compareEntries(a, b);
+    return (c > 0) - (c < 0);
+  });
 }
 
 TEST(SortedList, ANewEntryGoesInFrontOfItsEquals) {

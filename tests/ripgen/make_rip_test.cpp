@@ -9,6 +9,7 @@
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
 #include "support/scripted_operator.h"
+#include "support/table.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -79,56 +80,49 @@ TEST_F(MakeRip, NothingLoadedOnlyClicksAndFocusesDe) {
 }
 
 TEST_F(MakeRip, ListsWithoutALabelAreRefused) {
-  struct Row {
-    const char* what;
-    int fileType;
-    std::vector<std::string> entries;
+  const std::tuple<int, std::vector<std::string>> table[] = {
+      {1, {}},
+      {1, {door("CARDS", "", 1), door("CHESS", "", 2)}},  // doors with numbers but no descriptions
+      {2, {padTo("", 22) + " 0"}},                        // conferences without names
+      {4, {"NEWS", "RULES"}},                             // bulletins as read
+      {5, {}},
   };
-  const Row table[] = {
-      {"empty doors list", 1, {}},
-      {"doors with numbers but no descriptions", 1, {door("CARDS", "", 1), door("CHESS", "", 2)}},
-      {"conferences without names", 2, {padTo("", 22) + " 0"}},
-      {"bulletins as read", 4, {"NEWS", "RULES"}},
-      {"empty script list", 5, {}},
-  };
-  for (const Row& r : table) {
-    load(r.fileType, r.entries);
+  test::forEachCase(table, [this](const auto& row) {
+    const auto& [fileType, entries] = row;
+    load(fileType, entries);
     app.main.focus = FocusTarget::MainWindow;
     makeRipCommand(app);
-    EXPECT_EQ(op.takeLog(), Log({kClick, kWarning, kNoDescriptions, kClick})) << r.what;
-    EXPECT_EQ(app.main.focus, FocusTarget::MainWindow) << r.what;  // not moved
-  }
+    EXPECT_EQ(op.takeLog(), Log({kClick, kWarning, kNoDescriptions, kClick}));
+    EXPECT_EQ(app.main.focus, FocusTarget::MainWindow);  // not moved
+  });
   EXPECT_TRUE(files().empty());
 }
 
 TEST_F(MakeRip, PromptsDefaultsAndFocusOfEachKind) {
-  struct Row {
-    int fileType;
-    const char* defaultName;
-    const char* focus;
-    std::vector<std::string> entries;
-  };
+  // The kind and its list; the name offered and the focus after.
+  using Row = test::Case<std::tuple<int, std::vector<std::string>>, std::tuple<std::string, std::string>>;
   const Row table[] = {
-      {1, "DoorsR", "focus de", threeDoors()},
-      {2, "CnfnR", "focus de", {padTo("Main Board", 22) + " 0", padTo("Sysops", 22) + " 1", padTo("Users", 22) + " 2"}},
-      {3, "DirsR", "focus de", {padTo("Uploads", 36) + " 1", padTo("Games", 36) + " 2", padTo("Utils", 36) + " 3"}},
-      {4, "BltR", "focus de4", {padTo("NEWS", 9) + "News", "RULES", padTo("EVENTS", 9) + "Events"}},
-      {5, "ScriptR", "focus de4", {padTo("NEWUSER", 9) + "New Users", "SURVEY", "VOTE"}},
+      {{1, threeDoors()}, {"DoorsR", "focus de"}},
+      {{2, {padTo("Main Board", 22) + " 0", padTo("Sysops", 22) + " 1", padTo("Users", 22) + " 2"}},
+       {"CnfnR", "focus de"}},
+      {{3, {padTo("Uploads", 36) + " 1", padTo("Games", 36) + " 2", padTo("Utils", 36) + " 3"}}, {"DirsR", "focus de"}},
+      {{4, {padTo("NEWS", 9) + "News", "RULES", padTo("EVENTS", 9) + "Events"}}, {"BltR", "focus de4"}},
+      {{5, {padTo("NEWUSER", 9) + "New Users", "SURVEY", "VOTE"}}, {"ScriptR", "focus de4"}},
   };
   dir.write("ripcfg.cfg", "Sample BBS\r\n");
-  for (const Row& r : table) {
-    load(r.fileType, r.entries);
+  test::forEachCase(table, [this](const auto& input, const auto& expected) {
+    const auto& [fileType, entries] = input;
+    const auto& [defaultName, focus] = expected;
+    load(fileType, entries);
     app.state.BusyIndex = 0;
-    op.answerInput(r.defaultName).answerInput("Sample BBS");
+    op.answerInput(defaultName).answerInput("Sample BBS");
     makeRipCommand(app);
-    EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt(r.defaultName), bbsNamePrompt("Sample BBS"), kBusyOpen,
-                                 "busy frames 1 2 3", kBusyClose, okBox(std::string(r.defaultName) + " Created "),
-                                 kClick, r.focus}))
-        << r.fileType;
-    EXPECT_TRUE(dir.exists(r.defaultName)) << r.defaultName;
-    EXPECT_EQ(app.state.CurrentFile, r.defaultName);
+    EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt(defaultName), bbsNamePrompt("Sample BBS"), kBusyOpen,
+                                 "busy frames 1 2 3", kBusyClose, okBox(defaultName + " Created "), kClick, focus}));
+    EXPECT_TRUE(dir.exists(defaultName));
+    EXPECT_EQ(app.state.CurrentFile, defaultName);
     EXPECT_FALSE(app.busy.open);
-  }
+  });
   EXPECT_EQ(op.framesShown().size(), 15u);
 }
 
@@ -144,65 +138,55 @@ TEST_F(MakeRip, TheAnimationGoesOnWhereItStoodAndTicksOncePerEntry) {
 }
 
 TEST_F(MakeRip, QuietExitsWriteNothing) {
-  struct Row {
-    const char* what;
-    std::vector<std::string> answers;
-    Log log;
-  };
-  const Row table[] = {
-      {"file name cancelled", {""}, {kClick, fileNamePrompt("DoorsR"), "focus de"}},
-      {"BBS name cancelled", {"DoorsR", ""}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},
-      {"file name of blanks", {"   ", "Sample BBS"}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},
+  // The answers; the log.
+  const test::Case<std::vector<std::string>, Log> table[] = {
+      {{""}, {kClick, fileNamePrompt("DoorsR"), "focus de"}},                                // file name cancelled
+      {{"DoorsR", ""}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},    // BBS name cancelled
+      {{"   ", "Sample BBS"}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // a name of blanks
   };
   load(1, threeDoors());
-  for (const Row& r : table) {
-    for (const auto& a : r.answers) op.answerInput(a);
+  test::forEachCase(table, [this](const std::vector<std::string>& answers, const Log& log) {
+    for (const auto& a : answers) op.answerInput(a);
     makeRipCommand(app);
-    EXPECT_EQ(op.takeLog(), r.log) << r.what;
-    EXPECT_TRUE(files().empty()) << r.what;
-    EXPECT_EQ(app.state.CurrentFile, "") << r.what;
-  }
+    EXPECT_EQ(op.takeLog(), log);
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(app.state.CurrentFile, "");
+  });
 }
 
 TEST_F(MakeRip, DefaultBbsNameIsTheFirstLineOfRipcfg) {
-  struct Row {
-    const char* what;
-    bool present;
-    std::string content;
-    std::string offered;
-  };
-  const Row table[] = {
-      {"missing", false, "", ""},
-      {"empty", true, "", ""},
-      {"two lines", true, "Sample BBS\r\nSecond Line\r\n", "Sample BBS"},
-      {"no line end, blanks kept", true, "  Spaced BBS  ", "  Spaced BBS  "},
+  // Whether ripcfg.cfg is there, and what it holds; the name offered.
+  const test::Case<std::tuple<bool, std::string>, std::string> table[] = {
+      {{false, ""}, ""},
+      {{true, ""}, ""},
+      {{true, "Sample BBS\r\nSecond Line\r\n"}, "Sample BBS"},
+      {{true, "  Spaced BBS  "}, "  Spaced BBS  "},  // no line end, blanks kept
   };
   load(1, threeDoors());
-  for (const Row& r : table) {
+  test::forEachCase(table, [this](const auto& input, const std::string& offered) {
+    const auto& [present, content] = input;
     std::filesystem::remove(dir.file("ripcfg.cfg"));
-    if (r.present) dir.write("ripcfg.cfg", r.content);
+    if (present) dir.write("ripcfg.cfg", content);
     op.answerInput("DoorsR").answerInput("");
     makeRipCommand(app);
-    EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(r.offered), "focus de"})) << r.what;
-  }
+    EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(offered), "focus de"}));
+  });
 }
 
 TEST_F(MakeRip, BbsNameIsCutTo21CharactersAsTyped) {
-  struct Row {
-    std::string typed, title;
-  };
-  const Row table[] = {
+  // The name typed; the title line.
+  const test::Case<std::string, std::string> table[] = {
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "<>ABCDEFGHIJKLMNOPQRSTU Doors Menu 1-1<>\r\n"},
       {"  Sample BBS  ", "<>  Sample BBS   Doors Menu 1-1<>\r\n"},
   };
   load(1, threeDoors());
-  for (const Row& r : table) {
+  test::forEachCase(table, [this](const std::string& typed, const std::string& title) {
     op.answerInput("DoorsR");
     if (dir.exists("DoorsR")) op.answerMessage(Answer::Yes);
-    op.answerInput(r.typed);
+    op.answerInput(typed);
     makeRipCommand(app);
-    EXPECT_NE(dir.read("DoorsR").find("\r\n!|1U0K08AK0N0000" + r.title), std::string::npos) << r.typed;
-  }
+    EXPECT_NE(dir.read("DoorsR").find("\r\n!|1U0K08AK0N0000" + title), std::string::npos);
+  });
 }
 
 TEST_F(MakeRip, AnExistingFileIsReplacedOnlyOnYes) {
@@ -227,23 +211,22 @@ TEST_F(MakeRip, AnExistingFileIsReplacedOnlyOnYes) {
 TEST_F(MakeRip, TheOutputNameKeepsDotsOfDirectories) {
   std::filesystem::create_directory(dir.file("menus.d"));
   load(1, threeDoors());
-  struct Row {
-    std::string answer, name, file;
+  // The answer; the name told and the file written.
+  const test::Case<std::string, std::tuple<std::string, std::string>> table[] = {
+      {"menus.d/DOORSR", {"menus.d/DOORSR", "menus.d/DOORSR"}},
+      {"menus.d/CONF.RIP", {"menus.d/CONF", "menus.d/CONF"}},
+      {"./DOORSR", {"./DOORSR", "DOORSR"}},
   };
-  const Row table[] = {
-      {"menus.d/DOORSR", "menus.d/DOORSR", "menus.d/DOORSR"},
-      {"menus.d/CONF.RIP", "menus.d/CONF", "menus.d/CONF"},
-      {"./DOORSR", "./DOORSR", "DOORSR"},
-  };
-  for (const Row& r : table) {
-    op.answerInput(r.answer).answerInput("BBS");
+  test::forEachCase(table, [this](const std::string& answer, const auto& expected) {
+    const auto& [name, file] = expected;
+    op.answerInput(answer).answerInput("BBS");
     makeRipCommand(app);
     const Log log = op.takeLog();
     ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(log[log.size() - 3], okBox(r.name + " Created ")) << r.answer;
-    EXPECT_TRUE(dir.exists(r.file)) << r.answer;
-    EXPECT_EQ(app.state.CurrentFile, r.name);
-  }
+    EXPECT_EQ(log[log.size() - 3], okBox(name + " Created "));
+    EXPECT_TRUE(dir.exists(file));
+    EXPECT_EQ(app.state.CurrentFile, name);
+  });
   // The question concerns the file the answer names, not the folder.
   op.answerInput("menus.d/DOORSR.RIP").answerMessage(Answer::No);
   makeRipCommand(app);
@@ -253,24 +236,21 @@ TEST_F(MakeRip, TheOutputNameKeepsDotsOfDirectories) {
 TEST_F(MakeRip, AnInvalidPathIsReportedAndTheFileNameAskedAgain) {
   std::filesystem::create_directory(dir.file("menus"));
   load(4, {padTo("NEWS", 9) + "News"});
-  struct Row {
-    std::string answer, shown;
-  };
-  const Row table[] = {
+  // The answer; the name the message shows.
+  const test::Case<std::string, std::string> table[] = {
       {"missing/BLTR", "missing/BLTR"},
       {"missing/BLTR.RIP   ", "missing/BLTR.RIP"},
       {"menus", "menus"},  // a directory where the file should be
       {"menus/", "menus/"},
   };
-  for (const Row& r : table) {
-    op.answerInput(r.answer).answerInput("BBS").answerInput("");
+  test::forEachCase(table, [this](const std::string& answer, const std::string& shown) {
+    op.answerInput(answer).answerInput("BBS").answerInput("");
     makeRipCommand(app);
     EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("BltR"), bbsNamePrompt(""), kBusyOpen, kBusyClose,
-                                 kWarning, okBox(r.shown + " Is invalid Path/File Name"), kClick,
-                                 fileNamePrompt("BltR"), "focus de4"}))
-        << r.answer;
+                                 kWarning, okBox(shown + " Is invalid Path/File Name"), kClick,
+                                 fileNamePrompt("BltR"), "focus de4"}));
     EXPECT_FALSE(app.busy.open);
-  }
+  });
   EXPECT_EQ(files(), std::vector<std::string>({"menus"}));
   EXPECT_TRUE(std::filesystem::is_empty(dir.file("menus")));
 

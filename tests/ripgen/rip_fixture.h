@@ -1,30 +1,9 @@
 #pragma once
-// Expected menu bytes written as readable text: one line per source line,
-// <ESC> for code 27, <FF> for the form feed; every line gets CR LF.
+// Comparing a RIP file with its expected bytes (tests/fixtures, read with
+// support/fixture_file.h), showing the first line that differs.
 #include <string>
-#include <string_view>
 
 namespace talvor::test {
-
-inline std::string ripLines(std::string_view text) {
-  if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.substr(i, 5) == "<ESC>") {
-      out += '\x1b';
-      i += 5;
-    } else if (text.substr(i, 4) == "<FF>") {
-      out += '\f';
-      i += 4;
-    } else if (text[i] == '\n') {
-      out += "\r\n";
-      ++i;
-    } else {
-      out += text[i++];
-    }
-  }
-  return out;
-}
 
 // The lines of a RIP file, for readable failure output.
 inline std::string firstDifference(const std::string& actual, const std::string& expected) {

@@ -5,6 +5,7 @@
 #include "ripgen/make_rip.h"
 #include "ripgen/rip_text.h"
 #include "shell/state/text_helpers.h"
+#include "support/table.h"
 
 namespace talvor {
 namespace {
@@ -28,10 +29,7 @@ std::string buttonOf(int fileType, const std::string& entry, std::size_t positio
 }
 
 TEST(RipText, EscapesWhatRipscripTreatsSpecially) {
-  struct Row {
-    std::string in, out;
-  };
-  const Row table[] = {
+  const test::Case<std::string, std::string> table[] = {
       {"", ""},
       {"Card Games", "Card Games"},
       {"Trade|Wars", "Trade\\|Wars"},
@@ -47,43 +45,38 @@ TEST(RipText, EscapesWhatRipscripTreatsSpecially) {
       {"^M", "^M"},
       {"|1K", "\\|1K"},
   };
-  for (const Row& r : table) EXPECT_EQ(ripText(r.in), r.out) << r.in;
+  test::expectTable(table, [](const std::string& in) { return ripText(in); });
 }
 
 TEST(ItemText, LabelAndSelectionNumberByKind) {
-  struct Row {
-    int fileType;
-    std::string entry;
-    std::size_t position;
-    std::string label, number;
-  };
+  // In: kind, entry, place in the list. Out: label, selection number.
+  using Row = test::Case<std::tuple<int, std::string, std::size_t>, std::tuple<std::string, std::string>>;
   const Row table[] = {
-      {1, door("CARDS", "Card Games", "7"), 3, "Card Games", "7"},
-      {1, door("CARDS", "", "7"), 1, "", "7"},  // no description: an empty button
-      {1, door("LONGDOOR", "Exactly twenty-two ch.", "123"), 1, "Exactly twenty-two ch.", "123"},
-      {1, "CARDS", 1, "", ""},  // shorter than column 10
-      {1, door("  CARDS", "  Card Games  ", "7") + "   ", 1, "  Card Games", "7"},
-      {2, conference("Main Board", "0"), 1, "Main Board", "0"},
-      {2, conference("", "5"), 1, "", "5"},
+      {{1, door("CARDS", "Card Games", "7"), 3}, {"Card Games", "7"}},
+      {{1, door("CARDS", "", "7"), 1}, {"", "7"}},  // no description: an empty button
+      {{1, door("LONGDOOR", "Exactly twenty-two ch.", "123"), 1}, {"Exactly twenty-two ch.", "123"}},
+      {{1, "CARDS", 1}, {"", ""}},  // shorter than column 10
+      {{1, door("  CARDS", "  Card Games  ", "7") + "   ", 1}, {"  Card Games", "7"}},
+      {{2, conference("Main Board", "0"), 1}, {"Main Board", "0"}},
+      {{2, conference("", "5"), 1}, {"", "5"}},
       // A number typed without its blank: its first character is not read.
-      {2, padTo("Sysops", 22) + "9", 1, "Sysops", ""},
-      {2, padTo("Sysops", 22) + "91", 1, "Sysops", "1"},
+      {{2, padTo("Sysops", 22) + "9", 1}, {"Sysops", ""}},
+      {{2, padTo("Sysops", 22) + "91", 1}, {"Sysops", "1"}},
       // Columns 23-30 never reach the label; a longer number field does.
-      {2, conference("Sysops", "123456789"), 1, "Sysops" + std::string(24, ' ') + "89", "123456789"},
-      {3, directory("General Uploads", "12"), 1, "General Uploads", "12"},
-      {3, directory("A directory text of 36 characters..", "3"), 1, "A directory text of 36 characters..", "3"},
-      {4, bulletin("NEWS", "Latest News"), 5, "Latest News", "5"},
-      {4, bulletin("NEWS", ""), 2, "", "2"},
-      {4, bulletin("NEWS", "A description far longer than any field of the doors or directories"), 17,
-       "A description far longer than any field of the doors or directories", "17"},
-      {5, bulletin("NEWUSER", "New User Questions  "), 1, "New User Questions", "1"},
-      {5, "NEWUSER  ", 1, "", "1"},
+      {{2, conference("Sysops", "123456789"), 1}, {"Sysops" + std::string(24, ' ') + "89", "123456789"}},
+      {{3, directory("General Uploads", "12"), 1}, {"General Uploads", "12"}},
+      {{3, directory("A directory text of 36 characters..", "3"), 1}, {"A directory text of 36 characters..", "3"}},
+      {{4, bulletin("NEWS", "Latest News"), 5}, {"Latest News", "5"}},
+      {{4, bulletin("NEWS", ""), 2}, {"", "2"}},
+      {{4, bulletin("NEWS", "A description far longer than any field of the doors or directories"), 17},
+       {"A description far longer than any field of the doors or directories", "17"}},
+      {{5, bulletin("NEWUSER", "New User Questions  "), 1}, {"New User Questions", "1"}},
+      {{5, "NEWUSER  ", 1}, {"", "1"}},
   };
-  for (const Row& r : table) {
-    const ItemText item = itemText(kind(r.fileType), r.entry, r.position);
-    EXPECT_EQ(item.label, r.label) << r.fileType << " [" << r.entry << "]";
-    EXPECT_EQ(item.selectionNumber, r.number) << r.fileType << " [" << r.entry << "]";
-  }
+  test::expectTable(table, [](int fileType, const std::string& entry, std::size_t position) {
+    const ItemText item = itemText(kind(fileType), entry, position);
+    return std::tuple{item.label, item.selectionNumber};
+  });
 }
 
 TEST(ItemText, ButtonTexts) {
@@ -96,37 +89,30 @@ TEST(ItemText, ButtonTexts) {
 }
 
 TEST(DescriptionCheck, NeedsOneEntryWithALabel) {
-  struct Row {
-    int fileType;
-    std::vector<std::string> entries;
-    bool passes;
-  };
-  const Row table[] = {
-      {1, {}, false},
+  const test::Case<std::tuple<int, std::vector<std::string>>, bool> table[] = {
+      {{1, {}}, false},
       // Every door carries its number, but none has a description.
-      {1, {door("CARDS", "", "1"), door("CHESS", "", "2")}, false},
-      {1, {door("CARDS", "", "1"), door("CHESS", "Chess", "2")}, true},
-      {2, {conference("Main Board", "0")}, true},
-      {2, {conference("", "0")}, false},
-      {3, {directory("", "1"), directory("Uploads", "2")}, true},
-      {4, {"NEWS", "RULES"}, false},
-      {4, {"NEWS", bulletin("RULES", "Rules")}, true},
-      {5, {bulletin("NEWUSER", "   ")}, false},
+      {{1, {door("CARDS", "", "1"), door("CHESS", "", "2")}}, false},
+      {{1, {door("CARDS", "", "1"), door("CHESS", "Chess", "2")}}, true},
+      {{2, {conference("Main Board", "0")}}, true},
+      {{2, {conference("", "0")}}, false},
+      {{3, {directory("", "1"), directory("Uploads", "2")}}, true},
+      {{4, {"NEWS", "RULES"}}, false},
+      {{4, {"NEWS", bulletin("RULES", "Rules")}}, true},
+      {{5, {bulletin("NEWUSER", "   ")}}, false},
   };
-  for (const Row& r : table)
-    EXPECT_EQ(hasDescriptions(kind(r.fileType), r.entries), r.passes)
-        << r.fileType << " with " << r.entries.size() << " entries";
+  test::expectTable(table, [](int fileType, const std::vector<std::string>& entries) {
+    return hasDescriptions(kind(fileType), entries);
+  });
 }
 
 TEST(Paging, PageCountsAndTitles) {
-  struct Row {
-    int fileType;
-    std::size_t entries, pages;
+  // The kind and the number of entries; the pages.
+  const test::Case<std::tuple<int, std::size_t>, std::size_t> table[] = {
+      {{1, 0}, 0},  {{1, 1}, 1},  {{1, 47}, 1}, {{1, 48}, 1}, {{1, 49}, 2}, {{2, 96}, 2}, {{2, 97}, 3},
+      {{3, 32}, 1}, {{3, 33}, 2}, {{4, 16}, 1}, {{4, 17}, 2}, {{5, 33}, 3}, {{2, 65535}, 1366},
   };
-  const Row table[] = {{1, 0, 0},  {1, 1, 1},  {1, 47, 1}, {1, 48, 1}, {1, 49, 2},     {2, 96, 2},
-                       {2, 97, 3}, {3, 32, 1}, {3, 33, 2}, {4, 16, 1}, {4, 17, 2},     {5, 33, 3},
-                       {2, 65535, 1366}};
-  for (const Row& r : table) EXPECT_EQ(pageCount(kind(r.fileType), r.entries), r.pages) << r.entries;
+  test::expectTable(table, [](int fileType, std::size_t entries) { return pageCount(kind(fileType), entries); });
 
   EXPECT_EQ(pageTitle("Sample BBS", kind(1), 2, 3), "Sample BBS Doors Menu 2-3");
   EXPECT_EQ(pageTitle("Sample BBS", kind(2), 10, 12), "Sample BBS Conferences 10-12");
@@ -153,10 +139,7 @@ TEST(Paging, OneCallPerEntryAndOnePagePerFortyEight) {
 }
 
 TEST(OutputName, DropsOnlyTheExtensionOfTheLastComponent) {
-  struct Row {
-    std::string answer, name;
-  };
-  const Row table[] = {
+  const test::Case<std::string, std::string> table[] = {
       {"DoorsR", "DoorsR"},
       {"DOORSR.RIP", "DOORSR"},
       {"DOORSR.RIP   ", "DOORSR"},
@@ -176,7 +159,7 @@ TEST(OutputName, DropsOnlyTheExtensionOfTheLastComponent) {
       {"   ", ""},
       {"", ""},
   };
-  for (const Row& r : table) EXPECT_EQ(ripOutputName(r.answer), r.name) << "[" << r.answer << "]";
+  test::expectTable(table, [](const std::string& answer) { return ripOutputName(answer); });
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include "ripgen/rip_text.h"
 #include "rip_fixture.h"
+#include "support/fixture_file.h"
+#include "support/table.h"
 
 namespace talvor {
 namespace {
 
-using test::ripLines;
+using test::readFixture;
 
 std::vector<std::string> emptyPositions(PageLayout layout) {
   return std::vector<std::string>(static_cast<std::size_t>(positionsPerPage(layout)), "<><>");
@@ -36,169 +38,9 @@ int lineCount(const std::string& bytes) {
   return n;
 }
 
-const std::string kThreeColumnPage = ripLines(R"(
-<ESC>[30m
-@POFF@
-<FF>
-<ESC>[37m
-!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510
-!|1B00000200LC030F000F080700000F07000000
-!|1U0403HO7Q0000<><>|1B0000020PI80209000F080700000F07000000
-!|1U0K08AK0N0000<>Sample BBS Doors Menu 1-2<>
-!|1B2S0C0201EQ02000F0F08070006040700002S
-!|1UB40A00002600<>Next Page<>Y^M
-!|1UEG0A00002500<>Main Menu<>N^M^M^M
-!|1B0000020PI802000F0F080700000407000000
-!|1U0A0SHH7K0000<><>
-!|1B5K0C0201EU010E000F08000004040700005K
-!|1U0E0W00000000<>Card Games<>N^M7^M
-!|1U630W00000000<>Chess<>N^M12^M
-!|1UBS0W00000000<><>
-!|1U0E1B00000000<><>
-!|1U631B00000000<><>
-!|1UBS1B00000000<><>
-!|1U0E1Q00000000<><>
-!|1U631Q00000000<><>
-!|1UBS1Q00000000<><>
-!|1U0E2500000000<><>
-!|1U632500000000<><>
-!|1UBS2500000000<><>
-!|1U0E2K00000000<><>
-!|1U632K00000000<><>
-!|1UBS2K00000000<><>
-!|1U0E2Z00000000<><>
-!|1U632Z00000000<><>
-!|1UBS2Z00000000<><>
-!|1U0E3E00000000<><>
-!|1U633E00000000<><>
-!|1UBS3E00000000<><>
-!|1U0E3T00000000<><>
-!|1U633T00000000<><>
-!|1UBS3T00000000<><>
-!|1U0E4800000000<><>
-!|1U634800000000<><>
-!|1UBS4800000000<><>
-!|1U0E4N00000000<><>
-!|1U634N00000000<><>
-!|1UBS4N00000000<><>
-!|1U0E5200000000<><>
-!|1U635200000000<><>
-!|1UBS5200000000<><>
-!|1U0E5H00000000<><>
-!|1U635H00000000<><>
-!|1UBS5H00000000<><>
-!|1U0E5W00000000<><>
-!|1U635W00000000<><>
-!|1UBS5W00000000<><>
-!|1U0E6B00000000<><>
-!|1U636B00000000<><>
-!|1UBS6B00000000<><>
-!|1U0E6Q00000000<><>
-!|1U636Q00000000<><>
-!|1UBS6Q00000000<><>
-!|1U0E7500000000<><>
-!|1U637500000000<>Last One<>N^M99^M
-!|1UBS7500000000<><>
-<ESC>[30m
-@PON@
-@MORE@
-<ESC>[37m
-)");
-
-// Menu scheme Green, item scheme Magenta; the panel and the title style on
-// two lines.
-const std::string kTwoColumnLastPage = ripLines(R"(
-<ESC>[30m
-@POFF@
-<FF>
-<ESC>[37m
-!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510
-!|1B00000200LC030F000A080200000F07000000
-!|1U0403HO7Q0000<><>
-!|1B0000020PI80209000F080700000F07000000
-!|1U0K08AK0N0000<>Sample BBS File Directories 3-3<>
-!|1B2S0C0201EQ02000F0F08070006040700002S
-!|1UEG0A00002500<>Main Menu<>N^M^M^M
-!|1B0000020PI802000F0F080700000407000000
-!|1U0A0SHH7K0000<><>
-!|1B8F0C0201EU010F000F08050004040700008F
-!|1U0E0V00000000<>General Uploads<>N^M1^M
-!|1U8X0V00000000<><>
-!|1U0E1A00000000<><>
-!|1U8X1A00000000<><>
-!|1U0E1P00000000<><>
-!|1U8X1P00000000<><>
-!|1U0E2400000000<><>
-!|1U8X2400000000<><>
-!|1U0E2J00000000<><>
-!|1U8X2J00000000<><>
-!|1U0E2Y00000000<><>
-!|1U8X2Y00000000<><>
-!|1U0E3D00000000<><>
-!|1U8X3D00000000<><>
-!|1U0E3S00000000<><>
-!|1U8X3S00000000<><>
-!|1U0E4700000000<><>
-!|1U8X4700000000<><>
-!|1U0E4M00000000<><>
-!|1U8X4M00000000<><>
-!|1U0E5100000000<><>
-!|1U8X5100000000<><>
-!|1U0E5G00000000<><>
-!|1U8X5G00000000<><>
-!|1U0E5V00000000<><>
-!|1U8X5V00000000<><>
-!|1U0E6A00000000<><>
-!|1U8X6A00000000<><>
-!|1U0E6P00000000<><>
-!|1U8X6P00000000<><>
-!|1U0E7400000000<><>
-!|1U8X7400000000<>Last Dir<>N^M40^M
-<ESC>[30m
-@PON@
-@MORE@
-<ESC>[37m
-)");
-
-// Menu scheme Brown, item scheme Gray.
-const std::string kOneColumnPage = ripLines(R"(
-<ESC>[30m
-@POFF@
-<FF>
-<ESC>[37m
-!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510
-!|1B00000200LC030F000E080600000F07000000
-!|1U0403HO7Q0000<><>|1B0000020PI80209000F080700000F07000000
-!|1U0K08AK0N0000<>My Board Bulletins Menu 1-2<>
-!|1B2S0C0201EQ02000F0F08070006040700002S
-!|1UB40A00002600<>Next Page<>Y^M
-!|1UEG0A00002500<>Main Menu<>N^M^M^M
-!|1B0000020PI802000F0F080700000407000000
-!|1U0A0SHH7K0000<><>
-!|1BGY0C0201EU010F000F0807000404070000GY
-!|1U0E0V00000000<>News<>N^M1^M
-!|1U0E1A00000000<>Rules<>N^M2^M
-!|1U0E1P00000000<><>
-!|1U0E2400000000<><>
-!|1U0E2J00000000<><>
-!|1U0E2Y00000000<><>
-!|1U0E3D00000000<><>
-!|1U0E3S00000000<><>
-!|1U0E4700000000<><>
-!|1U0E4M00000000<><>
-!|1U0E5100000000<><>
-!|1U0E5G00000000<><>
-!|1U0E5V00000000<><>
-!|1U0E6A00000000<><>
-!|1U0E6P00000000<><>
-!|1U0E7400000000<>Sixteen<>N^M16^M
-<ESC>[30m
-@PON@
-@MORE@
-<ESC>[37m
-)");
-
+// "Sample BBS Doors Menu 1-2": three doors, Normal colours, Next Page.
 TEST(RipPage, ThreeColumnPageWithAndWithoutNextPage) {
+  const std::string threeColumnPage = readFixture("page-doors-3col-next.rip");
   auto positions = emptyPositions(PageLayout::ThreeColumn);
   positions[0] = "<>Card Games<>N^M7^M";
   positions[1] = "<>Chess<>N^M12^M";
@@ -208,15 +50,18 @@ TEST(RipPage, ThreeColumnPageWithAndWithoutNextPage) {
   content.title = "Sample BBS Doors Menu 1-2";
   content.nextPage = true;
   content.positions = positions;
-  EXPECT_RIP_EQ(page(content), kThreeColumnPage);
-  EXPECT_EQ(lineCount(kThreeColumnPage), 66);
+  EXPECT_RIP_EQ(page(content), threeColumnPage);
+  EXPECT_EQ(lineCount(threeColumnPage), 66);
 
   content.nextPage = false;
-  EXPECT_RIP_EQ(page(content), withoutNextPage(kThreeColumnPage));
+  EXPECT_RIP_EQ(page(content), withoutNextPage(threeColumnPage));
   EXPECT_EQ(lineCount(page(content)), 65);
 }
 
+// Menu scheme Green, item scheme Magenta; the panel and the title style on
+// two lines.
 TEST(RipPage, TwoColumnPageWritesThePanelAndTitleStyleOnTwoLines) {
+  const std::string twoColumnLastPage = readFixture("page-dirs-2col-green-magenta-last.rip");
   auto positions = emptyPositions(PageLayout::TwoColumn);
   positions[0] = "<>General Uploads<>N^M1^M";
   positions[31] = "<>Last Dir<>N^M40^M";
@@ -226,19 +71,21 @@ TEST(RipPage, TwoColumnPageWritesThePanelAndTitleStyleOnTwoLines) {
   content.itemScheme = 5;
   content.title = "Sample BBS File Directories 3-3";
   content.positions = positions;
-  EXPECT_RIP_EQ(page(content), kTwoColumnLastPage);
-  EXPECT_EQ(lineCount(kTwoColumnLastPage), 50);
+  EXPECT_RIP_EQ(page(content), twoColumnLastPage);
+  EXPECT_EQ(lineCount(twoColumnLastPage), 50);
 
   content.nextPage = true;
   const std::string withNext = page(content);
   EXPECT_EQ(lineCount(withNext), 51);
-  EXPECT_RIP_EQ(withoutNextPage(withNext), kTwoColumnLastPage);
+  EXPECT_RIP_EQ(withoutNextPage(withNext), twoColumnLastPage);
   // Eleventh line in this layout.
   const std::string eleventh = "!|1B2S0C0201EQ02000F0F08070006040700002S\r\n!|1UB40A00002600<>Next Page<>Y^M\r\n";
   EXPECT_NE(withNext.find(eleventh), std::string::npos);
 }
 
+// Menu scheme Brown, item scheme Gray.
 TEST(RipPage, OneColumnPageWithAndWithoutNextPage) {
+  const std::string oneColumnPage = readFixture("page-bulletins-1col-brown-gray-next.rip");
   auto positions = emptyPositions(PageLayout::OneColumn);
   positions[0] = "<>News<>N^M1^M";
   positions[1] = "<>Rules<>N^M2^M";
@@ -250,10 +97,10 @@ TEST(RipPage, OneColumnPageWithAndWithoutNextPage) {
   content.title = "My Board Bulletins Menu 1-2";
   content.nextPage = true;
   content.positions = positions;
-  EXPECT_RIP_EQ(page(content), kOneColumnPage);
-  EXPECT_EQ(lineCount(kOneColumnPage), 34);
+  EXPECT_RIP_EQ(page(content), oneColumnPage);
+  EXPECT_EQ(lineCount(oneColumnPage), 34);
   content.nextPage = false;
-  EXPECT_RIP_EQ(page(content), withoutNextPage(kOneColumnPage));
+  EXPECT_RIP_EQ(page(content), withoutNextPage(oneColumnPage));
   EXPECT_EQ(lineCount(page(content)), 33);
 }
 
@@ -263,7 +110,7 @@ TEST(RipPage, MissingPositionsAreEmptyButtons) {
   content.title = "Sample BBS Doors Menu 1-2";
   content.nextPage = true;
   content.positions = two;
-  std::string expected = kThreeColumnPage;
+  std::string expected = readFixture("page-doors-3col-next.rip");
   const std::string last = "!|1U637500000000<>Last One<>N^M99^M";
   expected.replace(expected.find(last), last.size(), "!|1U637500000000<><>");
   EXPECT_RIP_EQ(page(content), expected);
@@ -300,11 +147,8 @@ TEST(RipStyles, MenuPanelStyleByMenuScheme) {
 }
 
 TEST(RipStyles, ItemButtonStyleByLayoutAndItemScheme) {
-  struct Row {
-    PageLayout layout;
-    const char* lines[8];
-  };
-  const Row table[] = {
+  // The styles of item schemes 0 to 7.
+  const test::Case<PageLayout, std::vector<std::string>> table[] = {
       {PageLayout::ThreeColumn,
        {"!|1B5K0C0201EU010E000F08000004040700005K", "!|1B5K0C0201EU010F000F08010004040700005K",
         "!|1B5K0C0201EU010E000F08020004040700005K", "!|1B5K0C0201EU010F000F08030004040700005K",
@@ -321,11 +165,12 @@ TEST(RipStyles, ItemButtonStyleByLayoutAndItemScheme) {
         "!|1BGY0C0201EU010E000F0804000404070000GY", "!|1BGY0C0201EU010F000F0805000404070000GY",
         "!|1BGY0C0201EU010E000F0806000404070000GY", "!|1BGY0C0201EU010F000F0807000404070000GY"}},
   };
-  for (const Row& row : table)
-    for (int scheme = 0; scheme < 8; ++scheme)
-      EXPECT_EQ(itemButtonStyle(row.layout, scheme), row.lines[scheme])
-          << "layout " << static_cast<int>(row.layout) << " scheme " << scheme;
-  EXPECT_EQ(itemButtonStyle(PageLayout::TwoColumn, 8), table[1].lines[0]);
+  test::expectTable(table, [](PageLayout layout) {
+    std::vector<std::string> lines;
+    for (int scheme = 0; scheme < 8; ++scheme) lines.push_back(itemButtonStyle(layout, scheme));
+    return lines;
+  });
+  EXPECT_EQ(itemButtonStyle(PageLayout::TwoColumn, 8), table[1].expected[0]);
 }
 
 TEST(RipStyles, ConstantStylesDecodeToTheirFields) {
@@ -366,43 +211,33 @@ TEST(RipGrid, EveryPositionOfEveryLayout) {
 }
 
 TEST(RipGrid, CornersInPixels) {
-  struct Row {
-    PageLayout layout;
-    int k;
-    unsigned x, y;
-    const char* line;
+  using Corner = std::tuple<unsigned, unsigned, std::string>;  // x, y, the position's template
+  const test::Case<std::tuple<PageLayout, int>, Corner> table[] = {
+      {{PageLayout::ThreeColumn, 1}, {14, 32, "!|1U0E0W00000000"}},
+      {{PageLayout::ThreeColumn, 2}, {219, 32, "!|1U630W00000000"}},
+      {{PageLayout::ThreeColumn, 6}, {424, 47, "!|1UBS1B00000000"}},
+      {{PageLayout::ThreeColumn, 48}, {424, 257, "!|1UBS7500000000"}},
+      {{PageLayout::TwoColumn, 1}, {14, 31, "!|1U0E0V00000000"}},
+      {{PageLayout::TwoColumn, 4}, {321, 46, "!|1U8X1A00000000"}},
+      {{PageLayout::TwoColumn, 32}, {321, 256, "!|1U8X7400000000"}},
+      {{PageLayout::OneColumn, 2}, {14, 46, "!|1U0E1A00000000"}},
+      {{PageLayout::OneColumn, 16}, {14, 256, "!|1U0E7400000000"}},
   };
-  const Row table[] = {
-      {PageLayout::ThreeColumn, 1, 14, 32, "!|1U0E0W00000000"},
-      {PageLayout::ThreeColumn, 2, 219, 32, "!|1U630W00000000"},
-      {PageLayout::ThreeColumn, 6, 424, 47, "!|1UBS1B00000000"},
-      {PageLayout::ThreeColumn, 48, 424, 257, "!|1UBS7500000000"},
-      {PageLayout::TwoColumn, 1, 14, 31, "!|1U0E0V00000000"},
-      {PageLayout::TwoColumn, 4, 321, 46, "!|1U8X1A00000000"},
-      {PageLayout::TwoColumn, 32, 321, 256, "!|1U8X7400000000"},
-      {PageLayout::OneColumn, 2, 14, 46, "!|1U0E1A00000000"},
-      {PageLayout::OneColumn, 16, 14, 256, "!|1U0E7400000000"},
-  };
-  for (const Row& r : table) {
-    const Point p = positionCorner(r.layout, r.k);
-    EXPECT_EQ(p.x, r.x) << r.line;
-    EXPECT_EQ(p.y, r.y) << r.line;
-    EXPECT_EQ(positionTemplate(r.layout, r.k), r.line);
-  }
+  test::expectTable(table, [](PageLayout layout, int k) {
+    const Point p = positionCorner(layout, k);
+    return Corner{p.x, p.y, positionTemplate(layout, k)};
+  });
 }
 
 TEST(MegaNum, BaseThirtySixDigits) {
-  struct Row {
-    unsigned value;
-    std::size_t digits;
-    const char* text;
+  // The value and the number of digits; the digits written.
+  const test::Case<std::tuple<unsigned, std::size_t>, const char*> table[] = {
+      {{0, 2}, "00"},      {{14, 2}, "0E"},     {{219, 2}, "63"},      {{424, 2}, "BS"},
+      {{636, 2}, "HO"},    {{278, 2}, "7Q"},    {{1295, 2}, "ZZ"},     {{35, 1}, "Z"},
+      {{768, 4}, "00LC"},  {{33056, 4}, "0PI8"}, {{1830, 4}, "01EU"},  {{1826, 4}, "01EQ"},
+      {{100, 6}, "00002S"}, {{610, 6}, "0000GY"},
   };
-  const Row table[] = {
-      {0, 2, "00"},         {14, 2, "0E"},     {219, 2, "63"},      {424, 2, "BS"},   {636, 2, "HO"},
-      {278, 2, "7Q"},       {1295, 2, "ZZ"},   {35, 1, "Z"},        {768, 4, "00LC"}, {33056, 4, "0PI8"},
-      {1830, 4, "01EU"},    {1826, 4, "01EQ"}, {100, 6, "00002S"},  {610, 6, "0000GY"},
-  };
-  for (const Row& r : table) EXPECT_EQ(megaNum(r.value, r.digits), r.text) << r.value;
+  test::expectTable(table, [](unsigned value, std::size_t digits) { return megaNum(value, digits); });
   EXPECT_THROW(megaNum(1296, 2), std::out_of_range);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/table.h"
+
 namespace talvor {
 namespace {
 
@@ -17,16 +19,13 @@ TEST(Cp437, EveryByteRoundTripsThroughItsGlyph) {
 }
 
 TEST(Cp437, KnownGlyphs) {
-  struct Case {
-    unsigned char byte;
-    char32_t glyph;
-  } cases[] = {
+  const test::Case<unsigned char, char32_t> cases[] = {
       {0x00, 0x2400}, {0x01, 0x263A}, {0x10, 0x25BA}, {0x11, 0x25C4}, {0x19, 0x2193}, {0x1A, 0x2192},
       {0x1F, 0x25BC}, {0x20, 0x20},   {0x41, 'A'},    {0x7E, '~'},    {0x7F, 0x2302}, {0x80, 0xC7},
       {0x82, 0xE9},   {0xB3, 0x2502}, {0xC4, 0x2500}, {0xDB, 0x2588}, {0xE1, 0xDF},   {0xFE, 0x25A0},
       {0xFF, 0xA0},
   };
-  for (const auto& c : cases) EXPECT_EQ(cp437ToUnicode(c.byte), c.glyph) << int(c.byte);
+  test::expectTable(cases, [](unsigned char byte) { return cp437ToUnicode(byte); });
 }
 
 TEST(Cp437, TypedCharacters) {

@@ -7,6 +7,7 @@
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
 #include "shell/state/text_helpers.h"
+#include "support/table.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -14,25 +15,21 @@ namespace {
 
 TEST(ErrorDescriptions, SystemErrorsMapToTheProgramsTexts) {
   test::TempDir dir;
-  struct Case {
-    int err;
-    std::string path;
-    const char* text;
-  } cases[] = {
-      {ENOENT, dir.file("missing"), "File not found"},
-      {ENOENT, dir.file("nodir/missing"), "Path not found"},
-      {ENOENT, "", "Bad file name"},
-      {ENOTDIR, "x", "Path not found"},
-      {EACCES, "x", "Permission denied"},
-      {EPERM, "x", "Permission denied"},
-      {ENOSPC, "x", "Disk full"},
-      {EIO, "x", "Device I/O error"},
-      {ENAMETOOLONG, "x", "Bad file name"},
-      {EISDIR, "x", "Path/File access error"},
-      {ENXIO, "x", "Device unavailable"},
-      {EBADF, "x", "Bad file name or number"},
+  const test::Case<std::tuple<int, std::string>, const char*> cases[] = {
+      {{ENOENT, dir.file("missing")}, "File not found"},
+      {{ENOENT, dir.file("nodir/missing")}, "Path not found"},
+      {{ENOENT, ""}, "Bad file name"},
+      {{ENOTDIR, "x"}, "Path not found"},
+      {{EACCES, "x"}, "Permission denied"},
+      {{EPERM, "x"}, "Permission denied"},
+      {{ENOSPC, "x"}, "Disk full"},
+      {{EIO, "x"}, "Device I/O error"},
+      {{ENAMETOOLONG, "x"}, "Bad file name"},
+      {{EISDIR, "x"}, "Path/File access error"},
+      {{ENXIO, "x"}, "Device unavailable"},
+      {{EBADF, "x"}, "Bad file name or number"},
   };
-  for (const auto& c : cases) EXPECT_EQ(describeSystemError(c.err, c.path), c.text) << c.err << " " << c.path;
+  test::expectTable(cases, [](int err, const std::string& path) { return describeSystemError(err, path); });
 }
 
 TEST(ReadingFiles, OnlyRegularFilesAreRead) {
@@ -68,10 +65,7 @@ TEST(ReadingFiles, FirstLine) {
 
 TEST(TextLines, EveryLineEndAndCtrlZ) {
   using V = std::vector<std::string_view>;
-  struct Case {
-    std::string text;
-    V lines;
-  } cases[] = {
+  const test::Case<std::string, V> cases[] = {
       {"", {}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\nb\n", {"a", "b"}},
@@ -82,7 +76,7 @@ TEST(TextLines, EveryLineEndAndCtrlZ) {
       {"\x1A", {}},
       {"\r\n", {""}},
   };
-  for (const auto& c : cases) EXPECT_EQ(splitTextLines(c.text), c.lines) << c.text;
+  test::expectTable(cases, [](const std::string& text) { return splitTextLines(text); });
 }
 
 TEST(AtomicWriter, ReplacesOnlyOnCommit) {

@@ -2,29 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "support/table.h"
+
 namespace talvor {
 namespace {
 
 TEST(NumericValue, ReadsTheNumberAtTheStart) {
-  struct Case {
-    const char* text;
-    double value;
-  } cases[] = {
+  const test::Case<const char*, double> cases[] = {
       {"", 0},          {"abc", 0},       {"7", 7},          {" 7", 7},      {"1abc", 1},
       {"  12 34", 1234}, {"1\t2\n3", 123}, {"-5", -5},        {"+5", 5},      {"2.5", 2.5},
       {".5", 0.5},      {"3.", 3},        {"&H1F", 31},      {"&hff", 255},  {"&O17", 15},
       {"& H10", 16},    {"&HZ", 0},       {"&", 0},          {"- 4", -4},    {"30 apples", 30},
       {"1.2.3", 1.2},   {"--1", 0},       {"007", 7},        {"1e3", 1},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(numericValue(c.text), c.value) << '"' << c.text << '"';
+  test::expectTable(cases, [](const char* text) { return numericValue(text); });
 }
 
 TEST(NumberText, BlankThenDigits) {
-  struct Case {
-    double value;
-    const char* text;
-  } cases[] = {{0, " 0"}, {7, " 7"}, {65535, " 65535"}, {2.5, " 2.5"}, {0.5, " .5"}, {-3, "-3"}, {1e9, " 1000000000"}};
-  for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+  const test::Case<double, const char*> cases[] = {{0, " 0"},    {7, " 7"},   {65535, " 65535"},       {2.5, " 2.5"},
+                                                   {0.5, " .5"}, {-3, "-3"}, {1e9, " 1000000000"}};
+  test::expectTable(cases, [](double value) { return numberText(value); });
 }
 
 TEST(TextHelpers, TrailingBlanksAndColumns) {
