@@ -4,12 +4,12 @@ namespace talvor {
 namespace {
 
 // Rendered at build time from Px_IBM_CGA.ttf (Debian's fonts-pc).
-constexpr std::array<std::array<std::uint8_t, 8>, 256> kGlyphs = {{
+constexpr Font8x8 kGlyphs = {{
 #include "ripgen/cga_font.inc"
 }};
 
 }  // namespace
 
-const std::array<std::uint8_t, 8>& glyph8x8(unsigned char byte) { return kGlyphs[byte]; }
+const Font8x8& pcFont8x8() { return kGlyphs; }
 
 }  // namespace talvor

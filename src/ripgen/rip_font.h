@@ -6,7 +6,11 @@
 
 namespace talvor {
 
-// The 8 rows of byte's glyph, top first; bit 7 is the leftmost pixel.
-const std::array<std::uint8_t, 8>& glyph8x8(unsigned char byte);
+// 8 rows per glyph, top first; bit 7 is the leftmost pixel.
+using Glyph8x8 = std::array<std::uint8_t, 8>;
+using Font8x8 = std::array<Glyph8x8, 256>;
+
+const Font8x8& pcFont8x8();
+inline const Glyph8x8& glyph8x8(unsigned char byte) { return pcFont8x8()[byte]; }
 
 }  // namespace talvor
