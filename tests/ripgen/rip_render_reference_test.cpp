@@ -48,8 +48,8 @@ const std::vector<Case>& cases() {
       {"01-palette-after-reset", {kCursorHome}},
       {"02-viewport-clip", {kCursorHome}},
       {"03-viewport-reset", {kCursorHome}},
-      // The terminals' text window draws the digits 3 and 5 unlike their font 0.
-      {"04-text-window", {{0, 296, 7, 303}, {128, 280, 143, 287}}},
+      // The terminals' text window draws "3", "5" and "c" unlike their font 0.
+      {"04-text-window", {{0, 296, 7, 303}, {128, 280, 143, 287}, {16, 288, 23, 295}}},
       {"05-bar", {kCursorHome}},
       {"06-fill-patterns", {kCursorHome}},
       {"07-rectangle", {kCursorHome}},
