@@ -72,10 +72,10 @@ TEST(RipCheck, TitleOfTheLongestBbsNameFitsUpToTwoDigitPageNumbers) {
   // The BBS name is at most 21 characters; the title button holds 45.
   const std::string bbs(21, 'W');
   EXPECT_TRUE(checkRip(menuFile(5, 99 * 16, {}, bbs)).empty());
-  // "WWW... Questionaire Menu 100-100" is 47 characters: the check says so.
+  // Page 1 of 100, "WWW... Questionaire Menu 1-100", is 46: the check says so.
   const auto problems = checkRip(menuFile(5, 100 * 16, {}, bbs));
   ASSERT_FALSE(problems.empty());
-  EXPECT_EQ(problems[0].message, "|1U: label is 376 pixels wide, wider than its 360-pixel face");
+  EXPECT_EQ(problems[0].message, "|1U: label is 368 pixels wide, wider than its 360-pixel face");
 }
 
 // A page opening, the given lines, and the closing line.
