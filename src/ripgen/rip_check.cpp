@@ -9,17 +9,6 @@
 namespace talvor {
 namespace {
 
-// A command's name as the file spells it, with ESC shown as <ESC>.
-std::string shown(std::string_view name) {
-  std::string s = "|";
-  for (char c : name) {
-    if (c == '\x1b') s += "<ESC>";
-    else if (static_cast<unsigned char>(c) < 32) s += "^" + std::string(1, static_cast<char>(c + 64));
-    else s += c;
-  }
-  return s;
-}
-
 bool isVariableChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -61,7 +50,7 @@ class Checker {
     const RipCommandSpec* spec = findRipCommand(name);
     if (!spec) {
       if (name.empty()) add("\"|\" without a command after it");
-      else add("unknown command " + shown(name));
+      else add("unknown command " + ripCommandShown(name));
       return;
     }
     int n[18] = {};
@@ -72,7 +61,7 @@ class Checker {
       status = parsed.status;
       given = status == RipArgs::Status::CutShort ? parsed.given : parsed.badArg;
       if (status == RipArgs::Status::CutShort) {
-        add(shown(name) + ": arguments cut short (" + std::to_string(parsed.needed) + " digits needed, " +
+        add(ripCommandShown(name) + ": arguments cut short (" + std::to_string(parsed.needed) + " digits needed, " +
             std::to_string(given) + " given)");
         return;
       }
@@ -81,13 +70,13 @@ class Checker {
       if (status == RipArgs::Status::CutShort) {
         std::size_t needed = 0;
         for (std::size_t k = 0; k < spec->count; ++k) needed += spec->widths[k];
-        add(shown(name) + ": arguments cut short (" + std::to_string(needed) + " digits needed, " +
+        add(ripCommandShown(name) + ": arguments cut short (" + std::to_string(needed) + " digits needed, " +
             std::to_string(args.size()) + " given)");
         return;
       }
     }
     if (status == RipArgs::Status::NotMegaNum) {
-      add(shown(name) + ": argument " + std::to_string(given) + " is not a MegaNum (digits 0-9 and A-Z)");
+      add(ripCommandShown(name) + ": argument " + std::to_string(given) + " is not a MegaNum (digits 0-9 and A-Z)");
       return;
     }
     const std::string_view text = spec->text && !spec->pointList ? args.substr(std::min(given, args.size())) : "";

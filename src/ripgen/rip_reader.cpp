@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/state/cp437.h"
+
 namespace talvor {
 namespace {
 
@@ -340,6 +342,17 @@ RipArgs parseRipArgs(const RipCommandSpec& spec, std::string_view args) {
   }
   if (spec.text) result.text = args.substr(std::min(at, args.size()));
   return result;
+}
+
+std::string ripCommandShown(std::string_view name) {
+  std::string s = "|";
+  for (char c : name) {
+    if (c == '\x1b') s += "<ESC>";
+    else if (static_cast<unsigned char>(c) < 32) s += {'^', static_cast<char>(c + 64)};
+    else if (static_cast<unsigned char>(c) >= 127) appendUtf8(s, cp437ToUnicode(static_cast<unsigned char>(c)));
+    else s += c;
+  }
+  return s;
 }
 
 void appendRipUnescaped(std::string& out, std::string_view raw) {

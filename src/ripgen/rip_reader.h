@@ -91,6 +91,10 @@ RipArgs parseRipArgs(const RipCommandSpec& spec, std::string_view args);
 // used for the fixed-width commands.
 RipArgs::Status parseFixedArgs(const RipCommandSpec& spec, std::string_view args, int* out, std::size_t& given);
 
+// A command's name as the file spells it, "|" first, for messages in UTF-8:
+// ESC as <ESC>, other control bytes as ^X, PC characters as their glyphs.
+std::string ripCommandShown(std::string_view name);
+
 // A text parameter with its "\" escapes taken out.
 std::string ripUnescape(std::string_view raw);
 // Appends the same to out.
