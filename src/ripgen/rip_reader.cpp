@@ -8,6 +8,19 @@ namespace talvor {
 namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Bytes that end or interrupt a command's run of plain bytes: "|", "\", CR, LF.
+constexpr std::array<bool, 256> kCommandStops = [] {
+  std::array<bool, 256> t{};
+  t['|'] = t['\\'] = t['\r'] = t['\n'] = true;
+  return t;
+}();
+
+// From i, the first byte of in that is a command stop (or in.size()).
+std::size_t skipPlain(std::string_view in, std::size_t i) {
+  while (i < in.size() && !kCommandStops[static_cast<unsigned char>(in[i])]) ++i;
+  return i;
+}
 bool startsRipMidLine(char c) { return c == '\x01' || c == '\x02'; }  // SOH, STX
 
 // The RIPscrip 1.54 command set.
@@ -181,7 +194,7 @@ bool RipReader::readCommand(RipItem& item) {
   bool endsLine = false;
   // Fast path: scan to the next unescaped "|" or line end.
   std::size_t i = pos_;
-  while (i < in_.size()) {
+  while ((i = skipPlain(in_, i)) < in_.size()) {
     const char c = in_[i];
     if (c == '|') break;
     if (isLineEnd(c)) {
@@ -199,9 +212,7 @@ bool RipReader::readCommand(RipItem& item) {
         break;
       }
       i += 2;
-      continue;
     }
-    ++i;
   }
   std::string_view command;
   if (!continued) {
@@ -219,7 +230,7 @@ bool RipReader::readCommand(RipItem& item) {
       }
       std::size_t j = pos_;
       bool again = false;
-      while (j < in_.size()) {
+      while ((j = skipPlain(in_, j)) < in_.size()) {
         const char c = in_[j];
         if (c == '|') break;
         if (isLineEnd(c)) {
@@ -237,9 +248,7 @@ bool RipReader::readCommand(RipItem& item) {
             break;
           }
           j += 2;
-          continue;
         }
-        ++j;
       }
       joined_.append(in_.substr(pos_, j - pos_));
       if (!again) {
