@@ -1,6 +1,7 @@
 #include "ripgen/rip_check.h"
 
 #include <algorithm>
+#include <array>
 
 #include "ripgen/rip_button.h"
 #include "ripgen/rip_reader.h"
@@ -120,14 +121,18 @@ class Checker {
 
   void clearFields() {
     fields_.clear();
+    for (auto& band : bands_) band.clear();
     sceneEnded_ = false;
     tooMany_ = false;
   }
 
   void button(const int* n, std::string_view raw) {
-    unescaped_.clear();
-    appendRipUnescaped(unescaped_, raw);
-    const std::string_view text = unescaped_;
+    std::string_view text = raw;
+    if (raw.find('\\') != std::string_view::npos) {
+      unescaped_.clear();
+      appendRipUnescaped(unescaped_, raw);
+      text = unescaped_;
+    }
     // icon<>label<>host command
     std::size_t separators = 0;
     std::string_view label;
@@ -164,13 +169,17 @@ class Checker {
     if (sceneEnded_ && !fields_.empty())
       add(std::string(name) + ": mouse fields of the previous scene were not cleared (|1K or |* after |#)");
     sceneEnded_ = false;
+    // Fields are kept by the bands of screen rows they cross, so that each is
+    // compared only with its neighbours.
+    const std::size_t first = bandOf(r.y0), last = bandOf(r.y1);
     if (fields_.size() < kMaxComparedFields) {
-      for (const Field& f : fields_)
-        if (f.rect.overlaps(r)) {
-          add(std::string(name) + ": mouse field overlaps the one on line " + std::to_string(f.line));
-          break;
-        }
+      const Field* clash = nullptr;
+      for (std::size_t b = first; b <= last && !clash; ++b)
+        for (std::size_t k : bands_[b])
+          if (fields_[k].rect.overlaps(r) && (!clash || fields_[k].line < clash->line)) clash = &fields_[k];
+      if (clash) add(std::string(name) + ": mouse field overlaps the one on line " + std::to_string(clash->line));
     }
+    for (std::size_t b = first; b <= last; ++b) bands_[b].push_back(fields_.size());
     fields_.push_back({r, line_});
     if (fields_.size() > static_cast<std::size_t>(kMaxMouseFields) && !tooMany_) {
       tooMany_ = true;
@@ -197,6 +206,14 @@ class Checker {
     RipRect rect;
     std::size_t line;
   };
+  static constexpr int kBandHeight = 16;
+  static constexpr std::size_t kBands = (kRipHeight + kBandHeight - 1) / kBandHeight + 2;  // and off-screen
+  static std::size_t bandOf(int y) {
+    if (y < 0) return 0;
+    if (y >= kRipHeight) return kBands - 1;
+    return 1 + static_cast<std::size_t>(y / kBandHeight);
+  }
+  std::array<std::vector<std::size_t>, kBands> bands_;
 
   std::size_t line_ = 1;
   std::string lastCommand_;
