@@ -4,6 +4,8 @@
 #
 #   talvor_floor(NAME files... [DEPS floors...])   files relative to src/
 #   talvor_window_layer(NAME files...)             window code: may include anything
+#   talvor_generated(NAME header)                  a header the build writes, relative to
+#                                                  ${CMAKE_BINARY_DIR}/generated, in floor NAME
 #   talvor_check_floors()                          after every floor is declared
 
 function(_talvor_register name)
@@ -51,6 +53,12 @@ function(talvor_floor name)
     target_link_libraries(${name} ${scope} ${F_DEPS})
   endif()
   set(TALVOR_FILES_${name} ${files} PARENT_SCOPE)
+endfunction()
+
+function(talvor_generated name header)
+  set_property(GLOBAL PROPERTY TALVOR_OWNER_${header} ${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated)
+  target_sources(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated/${header})
 endfunction()
 
 function(talvor_window_layer name)

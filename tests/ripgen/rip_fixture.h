@@ -2,8 +2,31 @@
 // Comparing a RIP file with its expected bytes (tests/fixtures, read with
 // support/fixture_file.h), showing the first line that differs.
 #include <string>
+#include <string_view>
 
 namespace talvor::test {
+
+// Hand-written RIP text: "\n" ends a line (CR LF), <ESC> and <FF> stand for
+// those bytes; a first "\n" is dropped, so raw strings can start on a new line.
+inline std::string ripLines(std::string_view text) {
+  if (!text.empty() && text.front() == '\n') text.remove_prefix(1);
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.substr(i, 5) == "<ESC>") {
+      out += '\x1b';
+      i += 5;
+    } else if (text.substr(i, 4) == "<FF>") {
+      out += '\f';
+      i += 4;
+    } else if (text[i] == '\n') {
+      out += "\r\n";
+      ++i;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
 
 // The lines of a RIP file, for readable failure output.
 inline std::string firstDifference(const std::string& actual, const std::string& expected) {

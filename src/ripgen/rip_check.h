@@ -1,0 +1,23 @@
+#pragma once
+// Checks a RIP file for the mistakes that callers would otherwise meet:
+// commands a terminal does not know or cannot read, buttons that do not fit,
+// mouse fields that clash, text variables in texts, RIP data left open.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvor {
+
+struct RipProblem {
+  std::size_t line = 0;
+  std::string message;
+  bool isWarning = false;  // text that works but may not show as written
+  bool operator==(const RipProblem&) const = default;
+};
+
+// Every problem of the file, in the order of its lines.
+std::vector<RipProblem> checkRip(std::string_view bytes);
+
+inline constexpr int kMaxMouseFields = 128;
+
+}  // namespace talvor

@@ -1,0 +1,113 @@
+#pragma once
+// Reads RIPscrip 1.54 data: splits bytes into RIP commands and the text
+// between them, the way a RIP terminal sees them. A line that starts with
+// "!|" (or a Ctrl-A / Ctrl-B followed by "|" anywhere) holds commands, each
+// after a "|"; a "\" quotes the next byte, and a "\" just before a line end
+// continues the command on the next line. Everything else is text for the
+// text window.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvor {
+
+enum class RipItemKind { Command, Text };
+
+// One command or one run of text. The views stay valid until the next call
+// of RipReader::next() (a continued command is joined in the reader).
+struct RipItem {
+  RipItemKind kind = RipItemKind::Text;
+  std::size_t line = 0;   // 1-based line where the item starts
+  std::string_view name;  // level digits and command letter: "w", "1U"; empty for text
+  std::string_view bytes; // the arguments (escapes kept), or the text
+};
+
+// Faults in the framing itself, found while reading.
+enum class RipReadFault { ContinuationAtEnd, EscapeAtEnd };
+struct RipReadProblem {
+  std::size_t line;
+  RipReadFault fault;
+};
+
+class RipReader {
+ public:
+  explicit RipReader(std::string_view bytes) : in_(bytes) {}
+  // The next item; false at the end of the bytes.
+  bool next(RipItem& item);
+  const std::vector<RipReadProblem>& problems() const { return problems_; }
+  // Line of the last byte read (the number of lines so far).
+  std::size_t line() const { return line_; }
+
+ private:
+  bool readCommand(RipItem& item);
+  void readText(RipItem& item);
+  // Skips one line end at pos_ (CR LF, LF or CR); true when there was one.
+  bool skipLineEnd();
+
+  std::string_view in_;
+  std::size_t pos_ = 0;
+  std::size_t line_ = 1;
+  bool atLineStart_ = true;
+  bool inCommands_ = false;  // pos_ is at the "|" of a command
+  std::string joined_;       // a command that was continued over lines
+  std::vector<RipReadProblem> problems_;
+};
+
+// What a command's arguments are: fixed MegaNum widths, then perhaps a
+// point list (a count and that many x,y pairs) or a text.
+struct RipCommandSpec {
+  std::string_view name;
+  std::string_view symbol;  // RIP_LINE ...
+  std::array<std::uint8_t, 16> widths;
+  std::uint8_t count;  // number of fixed numbers
+  bool pointList;      // npoints:2 and x:2 y:2 pairs follow
+  bool text;           // a text parameter follows the numbers
+};
+
+// The command of that name in RIPscrip 1.54, or nullptr.
+const RipCommandSpec* findRipCommand(std::string_view name);
+
+// Value of a MegaNum digit (0-9, A-Z), or -1.
+inline int megaDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  return -1;
+}
+
+// A command's arguments taken apart by its spec.
+struct RipArgs {
+  enum class Status { Ok, CutShort, NotMegaNum };
+  Status status = Status::Ok;
+  std::size_t needed = 0;    // CutShort: digits needed / given
+  std::size_t given = 0;
+  std::size_t badArg = 0;    // NotMegaNum: 1-based number of the argument
+  std::vector<int> numbers;  // fixed numbers, then point pairs
+  std::string_view text;     // raw text parameter (escapes kept)
+};
+RipArgs parseRipArgs(const RipCommandSpec& spec, std::string_view args);
+// The same without allocating: numbers go to out (at most out.size()),
+// used for the fixed-width commands.
+RipArgs::Status parseFixedArgs(const RipCommandSpec& spec, std::string_view args, int* out, std::size_t& given);
+
+// A command's name as the file spells it, "|" first, for messages in UTF-8:
+// ESC as <ESC>, other control bytes as ^X, PC characters as their glyphs.
+std::string ripCommandShown(std::string_view name);
+
+// A text parameter with its "\" escapes taken out.
+std::string ripUnescape(std::string_view raw);
+// Appends the same to out.
+void appendRipUnescaped(std::string& out, std::string_view raw);
+
+// The blocks of a button text ("icon<>label<>host command") after
+// unescaping, and how many "<>" separators it has.
+struct ButtonText {
+  std::string icon;
+  std::string label;
+  std::string hostCommand;
+  std::size_t separators = 0;
+};
+ButtonText splitButtonText(std::string_view raw);
+
+}  // namespace talvor

@@ -1,0 +1,187 @@
+#include "shell/cli_rip_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ripgen/png_reader.h"
+#include "ripgen/rip_fixture.h"
+#include "ripgen/rip_menu.h"
+#include "ripgen/rip_page.h"
+#include "shell/state/text_helpers.h"
+#include "support/temp_dir.h"
+
+namespace talvor {
+namespace {
+
+using test::ripLines;
+
+struct ToolRun {
+  int status;
+  std::string out, err;
+};
+
+ToolRun check(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = runCheckCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+ToolRun preview(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = runPreviewCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A doors menu of `count` doors as Make Rip writes it.
+std::string doorsMenu(int count) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= count; ++i)
+    entries.push_back(padTo("DOOR", 9) + padTo("Door Game " + std::to_string(i), 22) + " " + std::to_string(i));
+  StringSink sink;
+  writeMenuPages(sink, *kindInfo(1), {1, 2}, "Sample BBS", entries, nullptr);
+  writeClosingLine(sink);
+  return sink.bytes();
+}
+
+TEST(CheckCommand, ReportsEachProblemAsFileLineMessage) {
+  test::TempDir dir;
+  dir.write("good.rip", doorsMenu(60));
+  dir.write("bad.rip", ripLines("!|*\n!|1B5K0C0201EU010E000F08020004040700005K\n!|1U0E0W00000000<>Doors|Games<>N^M7^M\n"));
+  dir.write("warn.rip", ripLines("!|*\n!|@0A0ANews of $DATE$\n!|#\n"));
+
+  EXPECT_EQ(check({dir.file("good.rip")}).status, 0);
+  EXPECT_EQ(check({dir.file("good.rip")}).out, "");
+
+  const ToolRun bad = check({dir.file("bad.rip")});
+  EXPECT_EQ(bad.status, 1);
+  const std::string b = dir.file("bad.rip");
+  EXPECT_EQ(bad.out, b + ":3: |1U: button text has 1 \"<>\" separator, needs 2 (icon<>label<>host command)\n" + b +
+                         ":3: unknown command |G\n" + b + ":3: the RIP data does not end with |# (end of scene)\n");
+  EXPECT_EQ(bad.err, "");
+
+  // Warnings alone leave the exit status at 0.
+  const ToolRun warn = check({dir.file("warn.rip")});
+  EXPECT_EQ(warn.status, 0);
+  EXPECT_EQ(warn.out, dir.file("warn.rip") +
+                          ":2: warning: text variable $DATE$ in a text: RIP terminals show something else in its place\n");
+}
+
+TEST(CheckCommand, AFileThatCannotBeReadIsNamedAndTheOthersStillChecked) {
+  test::TempDir dir;
+  dir.write("bad.rip", ripLines("!|*|Gx|#\n"));
+  const ToolRun r = check({dir.file("missing.rip"), dir.file("bad.rip"), dir.path()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), "talvor: " + dir.file("missing.rip") + ": File not found\n");
+  EXPECT_NE(r.err.find("talvor: " + dir.path() + ": "), std::string::npos);  // a directory
+  EXPECT_EQ(r.out, dir.file("bad.rip") + ":1: unknown command |G\n");
+}
+
+TEST(CheckCommand, CommandLine) {
+  const ToolRun help = check({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: talvor check FILE...\n", 0), 0u);
+  EXPECT_EQ(check({}).status, 2);
+  EXPECT_EQ(check({}).err, "talvor check: no file to check (try talvor check --help)\n");
+  EXPECT_EQ(check({"--quiet", "x.rip"}).err, "talvor check: unknown option '--quiet' (try talvor check --help)\n");
+  test::TempDir dir;
+  dir.write("-odd.rip", ripLines("!|*|#\n"));
+  test::ChangeDirectory cd(dir.path());
+  EXPECT_EQ(check({"--", "-odd.rip"}).status, 0);
+}
+
+TEST(PreviewCommand, WritesThePageAsAPngScaledKTimes) {
+  test::TempDir dir;
+  dir.write("menu.rip", doorsMenu(60));  // two pages
+  const ToolRun r = preview({dir.file("menu.rip"), "--page", "2", "-o", dir.file("p2.png"), "--scale", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const auto png = test::decodePng(dir.read("p2.png"));
+  ASSERT_TRUE(png.has_value());
+  EXPECT_EQ(png->width, 1280);
+  EXPECT_EQ(png->height, 700);
+  // Menu scheme 1: the panel's top bevel is light blue, its face blue; the
+  // corner pixel (1,0) is the corner colour, light grey.
+  EXPECT_EQ(png->at(2 * 10, 2 * 1), 0x5555FFu);
+  EXPECT_EQ(png->at(2 * 10 + 1, 2 * 1 + 1), 0x5555FFu);
+  EXPECT_EQ(png->at(2 * 1, 0), 0xAAAAAAu);
+  EXPECT_EQ(png->at(2 * 8, 2 * 28), 0x0000AAu);
+  // Page 2 has no "Next Page" button: its place shows the panel's face.
+  EXPECT_EQ(png->at(2 * 450, 2 * 15), 0x0000AAu);
+  const ToolRun first = preview({dir.file("menu.rip"), "-o", dir.file("p1.png")});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const auto p1 = test::decodePng(dir.read("p1.png"));
+  ASSERT_TRUE(p1.has_value());
+  EXPECT_EQ(p1->width, 640);
+  EXPECT_EQ(p1->at(450, 15), 0xAAAAAAu);  // the "Next Page" button's face
+}
+
+TEST(PreviewCommand, AllWritesOneNumberedFilePerPage) {
+  test::TempDir dir;
+  dir.write("menu.rip", doorsMenu(100));  // three pages
+  const ToolRun r = preview({dir.file("menu.rip"), "--all", "-o", dir.file("out.png")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"out-1.png", "out-2.png", "out-3.png"}) EXPECT_TRUE(test::decodePng(dir.read(name))) << name;
+  EXPECT_FALSE(dir.exists("out-4.png"));
+  EXPECT_FALSE(dir.exists("out.png"));
+}
+
+TEST(PreviewCommand, NamesWhatItCannotDrawOnStandardError) {
+  test::TempDir dir;
+  dir.write("shapes.rip", ripLines("!|*|C0A0A05|1I0000000010face.icn\n!|C1010100|Gz\n!|#\n"));
+  const ToolRun r = preview({dir.file("shapes.rip"), "-o", dir.file("s.png")});
+  EXPECT_EQ(r.status, 0);
+  const std::string f = dir.file("shapes.rip");
+  EXPECT_EQ(r.err, "talvor: " + f + ":1: |C not drawn: circles, ovals, arcs and pie slices are not drawn (2 times)\n" +
+                       "talvor: " + f + ":1: |1I not drawn: icon files are not drawn\n" + "talvor: " + f +
+                       ":2: |G not drawn: unknown command\n");
+  EXPECT_TRUE(dir.exists("s.png"));
+}
+
+TEST(PreviewCommand, MissingPagesFilesAndBadCommandLines) {
+  test::TempDir dir;
+  dir.write("menu.rip", doorsMenu(10));
+  ToolRun r = preview({dir.file("menu.rip"), "--page", "3", "-o", dir.file("x.png")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "talvor: " + dir.file("menu.rip") + ": has 1 page, no page 3\n");
+  EXPECT_FALSE(dir.exists("x.png"));
+
+  r = preview({dir.file("none.rip"), "-o", dir.file("x.png")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "talvor: " + dir.file("none.rip") + ": File not found\n");
+
+  r = preview({dir.file("menu.rip"), "-o", dir.file("no/such/dir/x.png")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("talvor: " + dir.file("no/such/dir/x.png") + ": ", 0), 0u) << r.err;
+
+  struct Bad {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string m = dir.file("menu.rip");
+  const Bad bad[] = {
+      {{m}, "no output file given (-o OUT.png)"},
+      {{"-o", "x.png"}, "no RIP file given"},
+      {{m, "-o", "x.png", "--all", "--page", "1"}, "--page and --all do not go together"},
+      {{m, "-o", "x.png", "--page", "0"}, "--page needs a page number from 1, not '0'"},
+      {{m, "-o", "x.png", "--page"}, "--page needs a page number"},
+      {{m, "-o", "x.png", "--scale", "9"}, "--scale needs a whole number from 1 to 8"},
+      {{m, "-o", "x.png", "--scale", "2x"}, "--scale needs a whole number from 1 to 8"},
+      {{m, m, "-o", "x.png"}, "one RIP file at a time"},
+      {{m, "-o"}, "-o needs the name of the PNG file"},
+      {{m, "-x"}, "unknown option '-x'"},
+  };
+  for (const Bad& b : bad) {
+    r = preview(b.args);
+    EXPECT_EQ(r.status, 2) << b.message;
+    EXPECT_EQ(r.err, "talvor preview: " + b.message + " (try talvor preview --help)\n");
+  }
+  r = preview({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("usage: talvor preview FILE [--page N | --all] -o OUT.png [--scale K]\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace talvor
