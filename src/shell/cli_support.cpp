@@ -61,6 +61,12 @@ const std::string* ParsedArgs::value(std::string_view name) const {
 
 ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const OptionSpec> specs) {
   ParsedArgs parsed;
+  // Help is given whatever else stands on the line.
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h") parsed.help = true;
+  }
+  if (parsed.help) return parsed;
   bool optionsEnd = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -70,10 +76,6 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const Optio
     }
     if (arg == "--") {
       optionsEnd = true;
-      continue;
-    }
-    if (arg == "--help" || arg == "-h") {
-      parsed.help = true;
       continue;
     }
     const std::size_t equals = arg.find('=');

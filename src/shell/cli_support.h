@@ -49,8 +49,9 @@ struct OptionSpec {
 };
 
 // The arguments of a command: options (as "--name value" or "--name=value";
-// each at most once), then or among them the operands; "--" ends the options.
-// help is set by --help or -h anywhere among the options.
+// each at most once) and operands in any order; "--" ends the options.
+// help is set by --help or -h anywhere before "--"; nothing else is then
+// looked at.
 struct ParsedArgs {
   std::vector<std::string> operands;
   std::map<std::string, std::string, std::less<>> values;
