@@ -44,19 +44,31 @@ constexpr cli::OptionSpec kMakeRipOptions[] = {
     {"--menu-scheme", true}, {"--item-scheme", true}, {"--text-menus", false},
 };
 
-// The list of INPUT, in the order the main window holds it after a load.
-cli::CommandList readInput(const cli::ParsedArgs& args) {
-  const std::string& path = args.operands[0];
+// What INPUT is: a PCBoard list of kind (read up to maxLevel), or a
+// converted file (kind null).
+struct ListInput {
+  const KindInfo* kind = nullptr;
+  double maxLevel = 255;
+};
+
+ListInput listInputOf(const cli::ParsedArgs& args) {
   const std::string* kindName = args.value("--kind");
   if (kindName == nullptr) {
     if (args.has("--level")) throw cli::UsageError("--level needs --kind: a converted file is read whole");
+    return {};
+  }
+  const KindInfo& kind = cli::parseKind(*kindName);
+  return {&kind, cli::parseLevel(args, kind)};
+}
+
+// The list of INPUT, in the order the main window holds it after a load.
+cli::CommandList readInput(const std::string& path, const ListInput& input) {
+  if (input.kind == nullptr) {
     cli::CommandList list = cli::readConvertedListFile(path);
     list.entries = cli::inListOrder(*list.kind, std::move(list.entries));
     return list;
   }
-  const KindInfo& kind = cli::parseKind(*kindName);
-  const double maxLevel = cli::parseLevel(args, kind);
-  return {&kind, cli::inListOrder(kind, cli::readPcbListFile(path, kind, maxLevel))};
+  return {input.kind, cli::inListOrder(*input.kind, cli::readPcbListFile(path, *input.kind, input.maxLevel))};
 }
 
 // One output: written to a temporary file, renamed into place by commit();
@@ -96,14 +108,16 @@ int makeRip(const CliArgs& args, std::ostream& out) {
     return cli::kExitDone;
   }
   if (parsed.operands.size() != 1) throw cli::UsageError("give one converted file or PCBoard list");
+  // Every usage error comes before any work.
+  const ListInput input = listInputOf(parsed);
   MenuColours colours;
   if (const std::string* s = parsed.value("--menu-scheme")) colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
   if (const std::string* s = parsed.value("--item-scheme")) colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
   std::string bbsName = parsed.has("--bbs") ? *parsed.value("--bbs") : storedBbsName();
   if (bbsName.empty()) throw cli::UsageError("no BBS name: give --bbs NAME, or set it with Config (ripcfg.cfg)");
   bbsName.resize(std::min(bbsName.size(), kBbsNameLength));
-  // The kind's default name is known only once the input is read; a
-  // given OUT is checked first, so that a usage error comes before any work.
+  // A given OUT is checked now; the kind's default name (which ends in R)
+  // is known once the input is read.
   const std::string* given = parsed.value("-o");
   const bool textMenus = parsed.has("--text-menus");
   const auto namesFor = [](const std::string& ripName) {
@@ -115,7 +129,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   };
   if (given != nullptr && textMenus) namesFor(*given);
 
-  const cli::CommandList list = readInput(parsed);
+  const cli::CommandList list = readInput(parsed.operands[0], input);
   const KindInfo& kind = *list.kind;
   if (!hasDescriptions(kind, list.entries))
     throw cli::InputError(parsed.operands[0], "", "no descriptions entered: the menu would have no items");
