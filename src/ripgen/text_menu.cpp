@@ -40,9 +40,17 @@ std::string sgr(unsigned foreground, unsigned background) {
   return code;
 }
 
+// Control characters from start on become blanks.
+void blankControls(std::string& text, std::size_t start) {
+  for (auto it = text.begin() + static_cast<std::ptrdiff_t>(start); it != text.end(); ++it)
+    if (static_cast<unsigned char>(*it) < 32) *it = ' ';
+}
+
 // Appends at most width bytes of text, control characters as blanks.
 void appendClean(std::string& out, std::string_view text, std::size_t width) {
-  for (char c : text.substr(0, width)) out += static_cast<unsigned char>(c) < 32 ? ' ' : c;
+  const std::size_t start = out.size();
+  out.append(text.substr(0, width));
+  blankControls(out, start);
 }
 
 void appendPadded(std::string& out, std::string_view text, std::size_t width) {
@@ -91,11 +99,12 @@ class TextMenuWriter {
       std::string& cell = cells_[k];
       cell.clear();
       if (k >= used || items[k].label.empty()) continue;
-      std::string text(numberWidth - std::min(numberWidth, items[k].selectionNumber.size()), ' ');
-      text += items[k].selectionNumber;
-      text += "  ";
-      text += items[k].label;
-      appendClean(cell, text, grid_.cellWidth);
+      cell.append(numberWidth - std::min(numberWidth, items[k].selectionNumber.size()), ' ');
+      cell += items[k].selectionNumber;
+      cell += "  ";
+      cell += items[k].label;
+      if (cell.size() > grid_.cellWidth) cell.resize(grid_.cellWidth);
+      blankControls(cell, 0);
     }
   }
 

@@ -167,9 +167,8 @@ CommandList readConvertedListFile(const std::string& path) {
 }
 
 std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::string> entries) {
-  ListBox list(kind.sorted);
-  list.assign(std::move(entries));
-  return list.entries();
+  if (kind.sorted) sortAsAdded(entries);  // as ListBox::assign
+  return entries;
 }
 
 }  // namespace talvor::cli
