@@ -1,8 +1,6 @@
 // talvor convert: a PCBoard list to a converted file, as File > Load File
 // and Save write it; with --keep-descriptions, as File > Refresh from
 // PCBoard List and Save would from an earlier converted file.
-#include <optional>
-
 #include "convfile/convfile_format.h"
 #include "items/list_refresh.h"
 #include "shell/cli_commands.h"

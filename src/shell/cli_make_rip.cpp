@@ -1,6 +1,7 @@
 // talvor make-rip: the RIP menu of a list, the bytes Make Rip writes for
 // the same list, BBS name and schemes; with --text-menus also the two text
 // menus of File > Make Text Menus.
+#include <algorithm>
 #include <optional>
 
 #include "ripgen/menu_files.h"
@@ -101,48 +102,62 @@ class Output final : public RipSink {
   std::optional<AtomicFileWriter> file_;
 };
 
+// Everything the options say, checked before any work.
+struct MakeRipPlan {
+  std::string input;
+  ListInput list;
+  MenuColours colours;
+  std::string bbsName;
+  const std::string* out = nullptr;  // -o, or null for the kind's name
+  bool textMenus = false;
+};
+
+TextMenuNames textMenuNamesOf(const std::string& ripName) {
+  std::optional<TextMenuNames> names = textMenuNames(ripName);
+  if (!names)
+    throw cli::UsageError("--text-menus names the text menus after OUT, its final R replaced by G (ANSI) and "
+                          "dropped (plain): '" + ripName + "' does not end in R");
+  return *names;
+}
+
+MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
+  if (parsed.operands.size() != 1) throw cli::UsageError("give one converted file or PCBoard list");
+  MakeRipPlan plan;
+  plan.input = parsed.operands[0];
+  plan.list = listInputOf(parsed);
+  if (const std::string* s = parsed.value("--menu-scheme")) plan.colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
+  if (const std::string* s = parsed.value("--item-scheme")) plan.colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
+  plan.bbsName = parsed.has("--bbs") ? *parsed.value("--bbs") : storedBbsName();
+  if (plan.bbsName.empty()) throw cli::UsageError("no BBS name: give --bbs NAME, or set it with Config (ripcfg.cfg)");
+  plan.bbsName.resize(std::min(plan.bbsName.size(), kBbsNameLength));  // as Make Rip cuts it
+  plan.out = parsed.value("-o");
+  plan.textMenus = parsed.has("--text-menus");
+  // The kind's own names end in R; a given OUT is checked now.
+  if (plan.out != nullptr && plan.textMenus) textMenuNamesOf(*plan.out);
+  return plan;
+}
+
 int makeRip(const CliArgs& args, std::ostream& out) {
   const cli::ParsedArgs parsed = cli::parseArgs(args, kMakeRipOptions);
   if (parsed.help) {
     out << kMakeRipHelp;
     return cli::kExitDone;
   }
-  if (parsed.operands.size() != 1) throw cli::UsageError("give one converted file or PCBoard list");
-  // Every usage error comes before any work.
-  const ListInput input = listInputOf(parsed);
-  MenuColours colours;
-  if (const std::string* s = parsed.value("--menu-scheme")) colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
-  if (const std::string* s = parsed.value("--item-scheme")) colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
-  std::string bbsName = parsed.has("--bbs") ? *parsed.value("--bbs") : storedBbsName();
-  if (bbsName.empty()) throw cli::UsageError("no BBS name: give --bbs NAME, or set it with Config (ripcfg.cfg)");
-  bbsName.resize(std::min(bbsName.size(), kBbsNameLength));
-  // A given OUT is checked now; the kind's default name (which ends in R)
-  // is known once the input is read.
-  const std::string* given = parsed.value("-o");
-  const bool textMenus = parsed.has("--text-menus");
-  const auto namesFor = [](const std::string& ripName) {
-    std::optional<TextMenuNames> names = textMenuNames(ripName);
-    if (!names)
-      throw cli::UsageError("--text-menus names the text menus after OUT, its final R replaced by G (ANSI) and "
-                            "dropped (plain): '" + ripName + "' does not end in R");
-    return *names;
-  };
-  if (given != nullptr && textMenus) namesFor(*given);
-
-  const cli::CommandList list = readInput(parsed.operands[0], input);
+  const MakeRipPlan plan = planOf(parsed);
+  const cli::CommandList list = readInput(plan.input, plan.list);
   const KindInfo& kind = *list.kind;
   if (!hasDescriptions(kind, list.entries))
-    throw cli::InputError(parsed.operands[0], "", "no descriptions entered: the menu would have no items");
+    throw cli::InputError(plan.input, "", "no descriptions entered: the menu would have no items");
 
   Output rip, ansi, plain;
-  rip.open(given != nullptr ? *given : std::string(kind.ripFileName));
-  if (textMenus) {
-    const TextMenuNames names = namesFor(rip.name());
+  rip.open(plan.out != nullptr ? *plan.out : std::string(kind.ripFileName));
+  if (plan.textMenus) {
+    const TextMenuNames names = textMenuNamesOf(rip.name());
     ansi.open(names.ansi);
     plain.open(names.plain);
   }
-  writeRipMenu(rip, kind, colours, bbsName, list.entries, {});
-  if (textMenus) writeTextMenus({&ansi, &plain}, kind, colours, bbsName, list.entries, {});
+  writeRipMenu(rip, kind, plan.colours, plan.bbsName, list.entries, {});
+  if (plan.textMenus) writeTextMenus({&ansi, &plain}, kind, plan.colours, plan.bbsName, list.entries, {});
   // Everything is written: only now do the files replace their old versions.
   for (Output* o : {&rip, &ansi, &plain})
     if (o->isOpen()) o->commit();
