@@ -63,8 +63,8 @@ void trimTrailingBlanksOf(std::string& line) {
   line.resize(end == std::string::npos ? 0 : end + 1);
 }
 
-// Builds both menus page by page; one string per file holds the page being
-// written, handed to its sink when complete.
+// Builds both menus page by page: the cells of a page once, then each
+// file's page in one buffer, handed to its sink when complete.
 class TextMenuWriter {
  public:
   TextMenuWriter(const TextMenuSinks& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
@@ -81,7 +81,8 @@ class TextMenuWriter {
     item_ = sgr(c.itemLabel, c.itemSurface);
   }
 
-  // Items of positions 1 to items.size(); the rest of the page is empty.
+  // items[0] to items[used - 1] stand at positions 1 to used; the rest of
+  // the page is empty.
   void writePage(const std::vector<ItemText>& items, std::size_t used, bool last) {
     ++page_;
     fillCells(items, used);
