@@ -31,7 +31,7 @@ constexpr const char* kConvertHelp =
     "                             doors by name, conferences and directories by\n"
     "                             number, bulletins and scripts by place and name\n";
 
-constexpr cli::OptionSpec kConvertOptions[] = {
+constexpr cli::KnownOption kConvertOptions[] = {
     {"--kind", true}, {"--level", true}, {"-o", true}, {"--keep-descriptions", true}};
 
 struct LineWriter {

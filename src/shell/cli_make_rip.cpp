@@ -40,7 +40,7 @@ constexpr const char* kMakeRipHelp =
     "                     final R replaced by G, and dropped (DoorsR gives DoorsG\n"
     "                     and Doors); OUT must then end in R\n";
 
-constexpr cli::OptionSpec kMakeRipOptions[] = {
+constexpr cli::KnownOption kMakeRipOptions[] = {
     {"--kind", true},        {"--level", true},       {"-o", true},          {"--bbs", true},
     {"--menu-scheme", true}, {"--item-scheme", true}, {"--text-menus", false},
 };

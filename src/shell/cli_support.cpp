@@ -59,7 +59,7 @@ const std::string* ParsedArgs::value(std::string_view name) const {
   return it == values.end() ? nullptr : &it->second;
 }
 
-ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const OptionSpec> specs) {
+ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const KnownOption> known) {
   ParsedArgs parsed;
   // Help is given whatever else stands on the line.
   for (const std::string& arg : args) {
@@ -80,12 +80,12 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const Optio
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& s : specs)
-      if (s.name == name) spec = &s;
-    if (spec == nullptr) throw UsageError("unknown option '" + name + "'");
+    const KnownOption* option = nullptr;
+    for (const KnownOption& k : known)
+      if (k.name == name) option = &k;
+    if (option == nullptr) throw UsageError("unknown option '" + name + "'");
     if (parsed.has(name)) throw UsageError(name + " is given twice");
-    if (!spec->takesValue) {
+    if (!option->takesValue) {
       if (equals != std::string::npos) throw UsageError(name + " takes no value");
       parsed.values[name] = "";
     } else if (equals != std::string::npos) {

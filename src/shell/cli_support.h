@@ -43,7 +43,7 @@ std::string inputErrorLine(const InputError& e);
 
 // Options a command takes: "--kind" (with a value), "--text-menus" (a flag)
 // or a short name like "-o".
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   bool takesValue;
 };
@@ -64,7 +64,7 @@ struct ParsedArgs {
 
 // Throws UsageError for an unknown option, a missing value or an option
 // given twice.
-ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const OptionSpec> specs);
+ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const KnownOption> known);
 
 // --kind's value: doors, conferences, directories, bulletins or scripts.
 const KindInfo& parseKind(std::string_view text);
