@@ -1,7 +1,7 @@
 // Load times of large PCBoard lists through the load command, each as a
 // ratio to `wc -l` on the same file in the same run.
 //
-//   bench_pcbimport [--repeat N] [--keep DIR] [--max-ratio R]
+//   bench_pcbimport [--repeat N] [--keep DIR] [--max-ratio R] [--files-only]
 //
 // Writes a CNAMES of 65,535 conferences (33 lines each), a DIR.LST of
 // 10,000 records and a DOORS.LST of 10,000 lines into a scratch directory,
@@ -11,6 +11,8 @@
 //   load, no draw  the load command with a busy window that costs nothing
 //   load, 30 ms    the busy window drawn at most once per 30 ms
 //   load, every    the busy window drawn on every tick
+// With --files-only it writes the files (into --keep DIR) and stops; other
+// benchmarks time their own commands on them.
 // With --max-ratio R the run fails when a load without drawing or drawn
 // every 30 ms takes more than R times `wc -l`.
 // "Drawing" writes the busy window as a terminal would get it (cursor moves,
@@ -255,12 +257,14 @@ int main(int argc, char** argv) {
   int repeat = 5;
   std::string keep;
   double maxRatio = 0;
+  bool filesOnly = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
     else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
     else if (!std::strcmp(argv[i], "--max-ratio") && i + 1 < argc) maxRatio = std::atof(argv[++i]);
+    else if (!std::strcmp(argv[i], "--files-only")) filesOnly = true;
     else {
-      std::fprintf(stderr, "usage: %s [--repeat N] [--keep DIR] [--max-ratio R]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--repeat N] [--keep DIR] [--max-ratio R] [--files-only]\n", argv[0]);
       return 2;
     }
   }
@@ -292,6 +296,10 @@ int main(int argc, char** argv) {
   writeFile(cases[0].path, makeCnames(65535));
   writeFile(cases[1].path, makeDirList(10000));
   writeFile(cases[2].path, makeDoorsList(10000));
+  if (filesOnly) {
+    std::printf("%s\n", dir.c_str());
+    return 0;
+  }
 
   std::printf("best of %d runs; times in ms; ratio = time / (wc -l time)\n\n", repeat);
   std::printf("%-10s %9s %8s %8s | %8s %6s | %8s %6s | %8s %6s %6s | %8s %6s %7s\n", "file", "bytes", "entries",

@@ -1,21 +1,17 @@
-// Talvor: makes RIP menus from PCBoard list files.
+// Talvor: makes RIP and text menus from PCBoard list files.
 #include <final/final.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <langinfo.h>
 #include <unistd.h>
 
+#include "shell/command_line.h"
 #include "shell/fc_talvor_screen.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "Usage: talvor [--help | --version]\n"
-    "Makes RIPscrip menus from PCBoard list files (DOORS.LST, CNAMES, DIR.LST,\n"
-    "BLT.LST, SCRIPT.LST). Runs full screen in a terminal of at least 80 x 25\n"
-    "and works in the current directory, where it keeps ripcfg.cfg.\n";
 
 void useUtf8() {
   std::setlocale(LC_ALL, "");
@@ -35,18 +31,8 @@ void setScreenColours() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc > 1) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-      std::printf("talvor %s\n", TALVOR_VERSION);
-      return 0;
-    }
-    std::fprintf(stderr, "talvor: unknown argument '%s' (try talvor --help)\n", argv[1]);
-    return 2;
-  }
+  // With a command it does its job without the screen: no terminal needed.
+  if (argc > 1) return talvor::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("talvor: needs a terminal: standard input and output must be a terminal\n", stderr);
     return 1;

@@ -26,12 +26,7 @@ bool existingFile(const std::string& path) {
 // Writes the converted file's lines through out; tick runs once per entry.
 template <typename Out, typename Tick>
 void writeConverted(Out& out, int fileType, const ListBox& list, Tick tick) {
-  out.writeLine(numberText(fileType));
-  std::string_view line;
-  for (const std::string& entry : list.entries()) {
-    tick();
-    if (convertedLine(entry, fileType, line)) out.writeLine(line);
-  }
+  writeConvertedLines(out, fileType, list.entries(), tick);
 }
 
 // Collects the bytes of a file in memory.

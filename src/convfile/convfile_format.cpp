@@ -14,6 +14,8 @@ bool convertedLine(std::string_view entry, int fileType, std::string_view& line)
   return !line.empty() || (kind != nullptr && kind->numberedByPosition());
 }
 
+std::string convertedKindLine(int fileType) { return numberText(fileType); }
+
 int convertedKind(std::string_view firstLine) {
   const double value = numericValue(firstLine);
   if (value < 1 || value > 5 || value != std::floor(value)) return 0;

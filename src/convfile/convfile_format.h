@@ -14,6 +14,23 @@ namespace talvor {
 // are numbered by their position.
 bool convertedLine(std::string_view entry, int fileType, std::string_view& line);
 
+// Line 1: the kind as number text (" 3").
+std::string convertedKindLine(int fileType);
+
+// Writes the converted file of a list through out.writeLine(line): the kind
+// as number text, then each entry's line (convertedLine) in the list's
+// order. tick() runs once per entry. Save and `talvor convert` both write
+// through this.
+template <typename LineOut, typename Tick>
+void writeConvertedLines(LineOut& out, int fileType, const std::vector<std::string>& entries, Tick&& tick) {
+  out.writeLine(convertedKindLine(fileType));
+  std::string_view line;
+  for (const std::string& entry : entries) {
+    tick();
+    if (convertedLine(entry, fileType, line)) out.writeLine(line);
+  }
+}
+
 // The kind named by a first line: 1 to 5, or 0 when the line names none (a
 // value outside 1 to 5, or one that is not a whole number).
 int convertedKind(std::string_view firstLine);

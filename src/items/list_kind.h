@@ -16,6 +16,11 @@ enum ListKind : int { kNone = 0, kDoors = 1, kConferences = 2, kDirectories = 3,
 // bulletins and scripts one; each layout has 16 rows.
 enum class PageLayout { ThreeColumn, TwoColumn, OneColumn };
 
+// How a refresh finds an entry of the loaded list again in the list read
+// anew: by the name field (case folded), by the number field, or by the
+// place in the list together with the name.
+enum class RefreshKey { Name, Number, PositionAndName };
+
 struct KindInfo {
   ListKind kind;
   std::string_view cliName;      // "doors", "conferences" ... on the command line
@@ -40,6 +45,7 @@ struct KindInfo {
   std::string_view ripFileName;        // offered by Make Rip ("DoorsR")
   std::string_view menuTitle;          // in every page title
   PageLayout layout;
+  RefreshKey refreshKey;
 
   bool numberedByPosition() const { return numberColumn == 0; }
 };

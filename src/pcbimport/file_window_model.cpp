@@ -242,6 +242,12 @@ void FileWindowModel::open(App& app, std::vector<std::string> driveEntries, cons
   caption = kFileWindowCaption;
   frame1Enabled = app.state.EditorMode != 1;
   selectedOption = 1;
+  if (app.state.EditorMode == kEditorModeRefresh) {
+    // Only a PCBoard list of the loaded kind: its option, fixed.
+    caption = kRefreshWindowCaption;
+    frame1Enabled = false;
+    selectedOption = app.state.FileType + 1;
+  }
   drives = std::move(driveEntries);
   const std::string start = normalDirectory(startDirectory);
   driveIndex = driveIndexFor(drives, start);

@@ -16,6 +16,7 @@ namespace talvor {
 struct App;
 
 inline constexpr const char* kFileWindowCaption = "Open File";
+inline constexpr const char* kRefreshWindowCaption = "Refresh from PCBoard List";
 inline constexpr const char* kAllFiles = "*.*";
 
 // The captions of Option1 to Option6, in order.
@@ -69,7 +70,9 @@ int driveIndexFor(const std::vector<std::string>& drives, const std::string& dir
 class FileWindowModel {
  public:
   // Window opens: lists start at the current directory; Option1 selected,
-  // Frame1 enabled unless EditorMode is 1, caption "Open File".
+  // Frame1 enabled unless EditorMode is 1, caption "Open File". For a
+  // refresh (EditorMode 2) the option of the loaded kind is selected and
+  // Frame1 disabled, caption "Refresh from PCBoard List".
   void open(App& app);
   // The same with the drives and start directory given (absolute path).
   void open(App& app, std::vector<std::string> driveEntries, const std::string& startDirectory);

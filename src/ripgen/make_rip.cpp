@@ -1,10 +1,8 @@
 #include "ripgen/make_rip.h"
 
-#include <filesystem>
-
+#include "ripgen/menu_files.h"
 #include "ripgen/rip_menu.h"
 #include "shell/app.h"
-#include "shell/state/bbs_config.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
 #include "shell/state/text_helpers.h"
@@ -12,44 +10,12 @@
 namespace talvor {
 namespace {
 
-constexpr std::size_t kBbsNameLength = 21;
-
-class FileSink final : public RipSink {
- public:
-  explicit FileSink(AtomicFileWriter& file) : file_(file) {}
-  void write(std::string_view bytes) override { file_.write(bytes); }
-
- private:
-  AtomicFileWriter& file_;
-};
-
-// Closes the busy window when the writing ends, however it ends.
-class BusyWindowScope {
- public:
-  explicit BusyWindowScope(App& app) : app_(app) { busyShow(app_, kBusyCreating); }
-  ~BusyWindowScope() { busyClose(app_); }
-  BusyWindowScope(const BusyWindowScope&) = delete;
-  BusyWindowScope& operator=(const BusyWindowScope&) = delete;
-
- private:
-  App& app_;
-};
-
-// A file we would replace: something that opens for reading and is not a
-// directory (a directory is refused later, as an invalid name).
-bool fileExists(const std::string& name) {
-  if (!canOpenForReading(name)) return false;
-  std::error_code ec;
-  return !std::filesystem::is_directory(name, ec);
-}
-
 void writeMenuFile(App& app, const KindInfo& kind, const std::string& name, const std::string& bbsName) {
-  BusyWindowScope busy(app);
+  BusyWindowScope busy(app, kBusyCreating);
   AtomicFileWriter file(name);
   FileSink sink(file);
-  writeMenuPages(sink, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
-                 app.main.listFor(kind.kind).entries(), [&app] { busyTick(app); });
-  writeClosingLine(sink);
+  writeRipMenu(sink, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
+               app.main.listFor(kind.kind).entries(), [&app] { busyTick(app); });
   file.commit();
 }
 
@@ -83,7 +49,7 @@ void makeRipCommand(App& app) {
     const std::string answer =
         app.op.inputBox("Enter Filename to Save to", "Save file As", std::string(kind->ripFileName), InputKind::Path);
     const std::string name = ripOutputName(answer);
-    if (fileExists(name)) {
+    if (menuFileExists(name)) {
       app.op.tone(Tone::Warning);
       const Answer overwrite = app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, "WARNING");
       app.op.tone(Tone::Click);
@@ -91,7 +57,7 @@ void makeRipCommand(App& app) {
     }
     if (answer.empty()) break;
 
-    const std::string storedName = readFirstLine(kConfigFileName).value_or("");
+    const std::string storedName = storedBbsName();
     const std::string typedName =
         app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedName, InputKind::Text);
     if (typedName.empty()) break;

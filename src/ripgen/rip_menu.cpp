@@ -125,4 +125,10 @@ void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std
   flush(true);
 }
 
+void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
+                  const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
+  writeMenuPages(out, kind, colours, bbsName, entries, onEntry);
+  writeClosingLine(out);
+}
+
 }  // namespace talvor

@@ -43,4 +43,8 @@ struct MenuColours {
 void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
                     const std::vector<std::string>& entries, const std::function<void()>& onEntry);
 
+// The whole RIP menu file: every page, then the closing line.
+void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
+                  const std::vector<std::string>& entries, const std::function<void()>& onEntry);
+
 }  // namespace talvor

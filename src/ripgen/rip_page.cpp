@@ -23,6 +23,9 @@ constexpr std::array<std::string_view, 5> kPageOpening = {
 // The panel from (4, 3) to (636, 278), and the title style.
 constexpr std::string_view kPanel = "!|1U0403HO7Q0000<><>";
 constexpr std::string_view kTitleStyle = "!|1B0000020PI80209000F080700000F07000000";
+// Its label colour ("09") and surface colour ("07"), whatever the schemes.
+constexpr unsigned kTitleLabelColour = 9;
+constexpr unsigned kTitleSurfaceColour = 7;
 // The title button from (20, 8) to (380, 23); the title and "<>" follow.
 constexpr std::string_view kTitleButton = "!|1U0K08AK0N0000<>";
 constexpr std::string_view kNavigationStyle = "!|1B2S0C0201EQ02000F0F08070006040700002S";
@@ -79,6 +82,19 @@ const LayoutGrid& gridOf(PageLayout layout) {
 }
 
 std::size_t layoutIndex(PageLayout layout) { return static_cast<std::size_t>(layout); }
+
+std::size_t menuSchemeIndex(int menuScheme) {
+  return (menuScheme >= 0 && menuScheme <= 6) ? static_cast<std::size_t>(menuScheme) : 0;
+}
+
+unsigned itemSchemeIndex(int itemScheme) {
+  return (itemScheme >= 0 && itemScheme <= 7) ? static_cast<unsigned>(itemScheme) : 0;
+}
+
+// Odd item schemes have white labels, even ones yellow; Normal its own per layout.
+unsigned itemLabelColour(PageLayout layout, unsigned scheme) {
+  return scheme == 0 ? gridOf(layout).normalLabelColour : (scheme % 2 == 1 ? 15 : 14);
+}
 
 // The templates of every position, made once from the grid.
 const std::vector<std::string>& templatesOf(PageLayout layout) {
@@ -151,8 +167,7 @@ std::string makeItemButtonStyle(PageLayout layout, unsigned scheme) {
   s.orientation = 2;
   s.flags = 1830;  // "01EU"
   s.bevel = 1;
-  // Odd schemes write white labels, even ones yellow; Normal has its own per layout.
-  s.labelColour = scheme == 0 ? grid.normalLabelColour : (scheme % 2 == 1 ? 15 : 14);
+  s.labelColour = itemLabelColour(layout, scheme);
   s.dropShadowColour = 0;
   s.brightColour = 15;
   s.darkColour = 8;
@@ -185,14 +200,16 @@ const std::array<std::array<std::string, 8>, 3>& itemButtonStyles() {
 
 }  // namespace
 
-const std::string& menuPanelStyle(int menuScheme) {
-  const std::size_t scheme = (menuScheme >= 0 && menuScheme <= 6) ? static_cast<std::size_t>(menuScheme) : 0;
-  return menuPanelStyles()[scheme];
-}
+const std::string& menuPanelStyle(int menuScheme) { return menuPanelStyles()[menuSchemeIndex(menuScheme)]; }
 
 const std::string& itemButtonStyle(PageLayout layout, int itemScheme) {
-  const std::size_t scheme = (itemScheme >= 0 && itemScheme <= 7) ? static_cast<std::size_t>(itemScheme) : 0;
-  return itemButtonStyles()[layoutIndex(layout)][scheme];
+  return itemButtonStyles()[layoutIndex(layout)][itemSchemeIndex(itemScheme)];
+}
+
+PageColours pageColours(PageLayout layout, int menuScheme, int itemScheme) {
+  const PanelColours& panel = kMenuPanelColours[menuSchemeIndex(menuScheme)];
+  const unsigned item = itemSchemeIndex(itemScheme);
+  return {panel.bright, panel.surface, kTitleLabelColour, kTitleSurfaceColour, itemLabelColour(layout, item), item};
 }
 
 Point positionCorner(PageLayout layout, int k) {

@@ -56,6 +56,20 @@ std::string buttonStyleLine(const ButtonStyle& style);
 const std::string& menuPanelStyle(int menuScheme);
 const std::string& itemButtonStyle(PageLayout layout, int itemScheme);
 
+// The colours (0-15) those styles and the title style give a page's parts:
+// the menu panel's bright and surface colours, the title button's label and
+// surface, the item buttons' label and surface. Schemes out of range count
+// as 0, as above. The text menus take their colours from here.
+struct PageColours {
+  unsigned panelBright;
+  unsigned panelSurface;
+  unsigned titleLabel;
+  unsigned titleSurface;
+  unsigned itemLabel;
+  unsigned itemSurface;
+};
+PageColours pageColours(PageLayout layout, int menuScheme, int itemScheme);
+
 // Top-left corner of position k (1-based) and its template: "!|1U", the x
 // and y mega-numbers, "00000000". The button text follows it on its line.
 struct Point {

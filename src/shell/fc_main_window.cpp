@@ -66,6 +66,8 @@ MainWindow::MainWindow(finalcut::FWidget* parent, MainWindowModel& model, MainWi
 void MainWindow::buildMenus() {
   onClicked(loadfile_, [this] { commands_.loadFile(); });
   onClicked(textedit_, [this] { commands_.textEditor(); });
+  onClicked(refresh_, [this] { commands_.refreshList(); });
+  onClicked(textmenus_, [this] { commands_.makeTextMenus(); });
   onClicked(quit_, [this] { commands_.exit(); });
   onClicked(config_, [this] { commands_.config(); });
   onClicked(saveit_, [this] { commands_.editorSave(); });
@@ -99,6 +101,7 @@ void MainWindow::sync() {
   setClipped(itemcolour_, fromUtf8(model_.itemcolour), 9);
   linsert_.setEnable(model_.linsertEnabled);
   ldelete_.setEnable(model_.ldeleteEnabled);
+  refresh_.setEnable(model_.refreshEnabled);
   if (model_.de.visible) de_.show(); else de_.hide();
   if (model_.de4.visible) de4_.show(); else de4_.hide();
   de_.refresh();

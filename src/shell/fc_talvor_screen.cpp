@@ -6,7 +6,9 @@
 #include "editor/editor_commands.h"
 #include "items/item_commands.h"
 #include "ripgen/make_rip.h"
+#include "ripgen/make_text_menus.h"
 #include "shell/load_command.h"
+#include "shell/refresh_command.h"
 #include "shell/shell_commands.h"
 #include "ui/fc_text.h"
 
@@ -69,6 +71,8 @@ void Desktop::openMainWindow() {
   c.editorExit = [this] { run([this] { editorExit(app_); }); };
   c.loadFile = [this] { run([this] { loadFileCommand(app_); }); };
   c.textEditor = [this] { run([this] { textEditorCommand(app_); }); };
+  c.refreshList = [this] { run([this] { refreshListCommand(app_); }); };
+  c.makeTextMenus = [this] { run([this] { makeTextMenusCommand(app_); }); };
   c.exit = [this] { run([this] { exitCommand(app_); }); };
   c.config = [this] { run([this] { configCommand(app_); }); };
   c.menuScheme = [this](int n) { run([this, n] { chooseMenuScheme(app_, n); }); };

@@ -4,6 +4,7 @@
 #include "editor/editor_commands.h"
 #include "pcbimport/pcb_list_load.h"
 #include "shell/app.h"
+#include "shell/refresh_command.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
 
@@ -17,6 +18,11 @@ void loadCommand(App& app) {
     if (app.state.EditorMode == 1) {
       requireReadableRegularFile(name);  // never opens a FIFO or device
       editorLoad(app, name);
+      return;
+    }
+    if (app.state.EditorMode == kEditorModeRefresh) {
+      requireReadableRegularFile(name);
+      refreshFromPcbList(app, name);
       return;
     }
     app.state.CurrentFile = name;

@@ -20,6 +20,7 @@ struct MainWindowModel {
   int label1Color = 0;
   bool linsertEnabled = true;
   bool ldeleteEnabled = true;
+  bool refreshEnabled = false;  // File > Refresh from PCBoard List: a list is loaded
   std::string menucolour = "Normal";  // Menucolour label
   std::string itemcolour = "Normal";  // Itemcolour label
   FocusTarget focus = FocusTarget::De;
@@ -31,14 +32,15 @@ struct MainWindowModel {
   const ListBox& listFor(int fileType) const { return sortedKind(fileType) ? de : de4; }
   static FocusTarget focusFor(int fileType) { return sortedKind(fileType) ? FocusTarget::De : FocusTarget::De4; }
 
-  // Shows the list box of this kind, hides the other, and enables Insert and
-  // Delete only for the kinds of the sorted list.
+  // Shows the list box of this kind, hides the other, enables Insert and
+  // Delete only for the kinds of the sorted list, and Refresh for any kind.
   void showListFor(int fileType) {
     const bool sorted = sortedKind(fileType);
     de.visible = sorted;
     de4.visible = !sorted;
     linsertEnabled = sorted;
     ldeleteEnabled = sorted;
+    refreshEnabled = kindInfo(fileType) != nullptr;
   }
 };
 

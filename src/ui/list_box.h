@@ -13,6 +13,10 @@ namespace talvor {
 // a text that begins another sorts first. <0, 0 or >0.
 int compareEntries(std::string_view a, std::string_view b);
 
+// Puts entries in the order a sorted list gets by adding them one by one
+// without a position (what assign() does), in O(n log n).
+void sortAsAdded(std::vector<std::string>& entries);
+
 class ListBox {
  public:
   explicit ListBox(bool sorted) : sorted_(sorted) {}

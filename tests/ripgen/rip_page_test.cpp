@@ -241,5 +241,32 @@ TEST(MegaNum, BaseThirtySixDigits) {
   EXPECT_THROW(megaNum(1296, 2), std::out_of_range);
 }
 
+// The colours the text menus take are the ones the style lines write: the
+// fields of "!|1B" read back digit by digit.
+unsigned styleField(const std::string& line, std::size_t offset) {
+  const auto digit = [](char c) { return static_cast<unsigned>(c <= '9' ? c - '0' : c - 'A' + 10); };
+  const std::size_t at = 4 + offset;  // after "!|1B"
+  return digit(line.at(at)) * 36 + digit(line.at(at + 1));
+}
+constexpr std::size_t kLabelField = 12, kBrightField = 16, kSurfaceField = 20;
+
+TEST(PageColours, AreTheColoursOfTheStyleLines) {
+  for (PageLayout layout : {PageLayout::ThreeColumn, PageLayout::TwoColumn, PageLayout::OneColumn})
+    for (int menu = 0; menu <= 6; ++menu)
+      for (int item = 0; item <= 7; ++item) {
+        const PageColours c = pageColours(layout, menu, item);
+        EXPECT_EQ(c.panelBright, styleField(menuPanelStyle(menu), kBrightField)) << menu;
+        EXPECT_EQ(c.panelSurface, styleField(menuPanelStyle(menu), kSurfaceField)) << menu;
+        EXPECT_EQ(c.itemLabel, styleField(itemButtonStyle(layout, item), kLabelField)) << item;
+        EXPECT_EQ(c.itemSurface, styleField(itemButtonStyle(layout, item), kSurfaceField)) << item;
+        const std::string titleStyle = "!|1B0000020PI80209000F080700000F07000000";
+        EXPECT_EQ(c.titleLabel, styleField(titleStyle, kLabelField));
+        EXPECT_EQ(c.titleSurface, styleField(titleStyle, kSurfaceField));
+      }
+  // Out of range counts as Normal, as for the style lines.
+  EXPECT_EQ(pageColours(PageLayout::TwoColumn, 9, -1).panelSurface, 7u);
+  EXPECT_EQ(pageColours(PageLayout::TwoColumn, 9, -1).itemLabel, 11u);
+}
+
 }  // namespace
 }  // namespace talvor

@@ -24,6 +24,37 @@ TEST(NumberText, BlankThenDigits) {
   test::expectTable(cases, [](double value) { return numberText(value); });
 }
 
+TEST(NumberText, WholeNumbersUpToTheLimit) {
+  EXPECT_EQ(numberText(999999999999999), " 999999999999999");
+  EXPECT_EQ(numberText(1e15), " 1e+15");
+  EXPECT_EQ(numberText(-0.0), " 0");
+  EXPECT_EQ(numberText(-65535), "-65535");
+}
+
+// Every line end (CR LF, LF, CR) at every place of lines up to 20 bytes
+// long, so that ends inside and after the eight-byte steps are all met.
+TEST(DosLines, LineEndsAtEveryPlace) {
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    std::string text;
+    std::vector<std::string> expected;
+    for (std::size_t length = 0; length <= 20; ++length) {
+      std::string line;
+      for (std::size_t i = 0; i < length; ++i) line += static_cast<char>('a' + i % 26);
+      text += line + end;
+      expected.push_back(line);
+    }
+    text += "last without an end";
+    expected.push_back("last without an end");
+    std::vector<std::string> lines;
+    for (std::string_view l : splitTextLines(text)) lines.emplace_back(l);
+    EXPECT_EQ(lines, expected) << (end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+  }
+  // LF CR is two line ends; bytes next to CR and LF (12, 11, 14, 141) are text.
+  std::vector<std::string> lines;
+  for (std::string_view l : splitTextLines("abcdefgh\n\rijkl\x0c\x0b\x0e\x8d\x8amnopqrstu\r\n")) lines.emplace_back(l);
+  EXPECT_EQ(lines, (std::vector<std::string>{"abcdefgh", "", "ijkl\x0c\x0b\x0e\x8d\x8amnopqrstu"}));
+}
+
 TEST(TextHelpers, TrailingBlanksAndColumns) {
   EXPECT_EQ(trimTrailingBlanks("  a b  "), "  a b");
   EXPECT_EQ(trimTrailingBlanks("a\t "), "a\t");

@@ -22,6 +22,27 @@ TEST(CompareEntries, CaseFoldedBytesThenLength) {
   });
 }
 
+// Long entries whose difference lies at every place, inside and after the
+// eight-byte steps of the comparison, in case and in bytes above 127.
+TEST(CompareEntries, DifferencesAtEveryPlaceOfLongEntries) {
+  const std::string base = "Conference 00001 of the Owl BBS";
+  for (std::size_t at = 0; at < base.size(); ++at) {
+    std::string lower = base, other = base;
+    lower[at] = 'a';
+    other[at] = 'A';
+    EXPECT_EQ(compareEntries(lower, other), 0) << at;  // case aside, equal
+    other[at] = 'b';
+    EXPECT_LT(compareEntries(lower, other), 0) << at;
+    EXPECT_GT(compareEntries(other, lower), 0) << at;
+    other[at] = '\xE9';
+    EXPECT_LT(compareEntries(lower, other), 0) << at;
+    other[at] = '[';  // after Z, before a: folded 'A' comes first
+    EXPECT_LT(compareEntries(lower, other), 0) << at;
+    EXPECT_LT(compareEntries(base.substr(0, at), base), 0) << at;
+    EXPECT_EQ(compareEntries(base.substr(0, at), base.substr(0, at)), 0) << at;
+  }
+}
+
 TEST(ListBox, SortedAddsKeepOrderAndPutNewEqualsFirst) {
   ListBox de(true);
   de.add("bravo");

@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace talvor {
@@ -49,10 +52,14 @@ double numericValue(std::string_view text) {
 
 std::string numberText(double value) {
   char buf[64];
-  if (value == std::floor(value) && std::fabs(value) < 1e15)
-    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(value));
-  else
+  if (value == std::floor(value) && std::fabs(value) < 1e15) {
+    // Whole numbers are exact as integers, and far quicker to write so:
+    // the readers number every entry of a 65,535-conference CNAMES.
+    const auto whole = static_cast<long long>(std::fabs(value));
+    *std::to_chars(buf, buf + sizeof buf - 1, whole).ptr = '\0';
+  } else {
     std::snprintf(buf, sizeof buf, "%.15g", std::fabs(value));
+  }
   std::string digits = buf;
   if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);  // " .5" as DOS writes it
   std::string text(1, value < 0 ? '-' : ' ');
@@ -104,35 +111,40 @@ DosLines::DosLines(std::string_view text, CtrlZ ctrlZ) : text_(text) {
 
 namespace {
 
-std::size_t findByte(std::string_view text, std::size_t from, char byte) {
-  if (from >= text.size()) return std::string_view::npos;
-  const void* hit = std::memchr(text.data() + from, byte, text.size() - from);
-  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
+// The first CR or LF from p on, or end. Eight bytes are looked at a time
+// (a CNAMES has up to 2.2 million short lines): a byte equal to CR or LF
+// turns into a zero byte of x ^ CR.., x ^ LF.., and the lowest zero byte of
+// a word is found exactly by the borrow trick.
+const char* lineEnd(const char* p, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    for (; end - p >= 8; p += 8) {
+      std::uint64_t x;
+      std::memcpy(&x, p, 8);
+      const std::uint64_t cr = x ^ (kOnes * '\r');
+      const std::uint64_t lf = x ^ (kOnes * '\n');
+      const std::uint64_t found = (((cr - kOnes) & ~cr) | ((lf - kOnes) & ~lf)) & kHighs;
+      if (found != 0) return p + std::countr_zero(found) / 8;
+    }
+  }
+  while (p != end && *p != '\r' && *p != '\n') ++p;
+  return p;
 }
 
 }  // namespace
 
-std::size_t DosLines::nextEnd(std::size_t from) {
-  if (nextCr_ != std::string_view::npos && nextCr_ < from) nextCr_ = findByte(text_, from, '\r');
-  if (nextLf_ != std::string_view::npos && nextLf_ < from) nextLf_ = findByte(text_, from, '\n');
-  return std::min(nextCr_, nextLf_);
-}
-
 bool DosLines::next(std::string_view& line) {
   if (pos_ >= text_.size()) return false;
-  if (pos_ == 0) {
-    nextCr_ = findByte(text_, 0, '\r');
-    nextLf_ = findByte(text_, 0, '\n');
+  const char* const begin = text_.data() + pos_;
+  const char* const end = text_.data() + text_.size();
+  const char* p = lineEnd(begin, end);
+  line = std::string_view(begin, static_cast<std::size_t>(p - begin));
+  if (p != end) {
+    if (*p == '\r' && p + 1 != end && p[1] == '\n') ++p;
+    ++p;
   }
-  const std::size_t end = nextEnd(pos_);
-  if (end == std::string_view::npos) {
-    line = text_.substr(pos_);
-    pos_ = text_.size();
-    return true;
-  }
-  line = text_.substr(pos_, end - pos_);
-  pos_ = end + 1;
-  if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  pos_ = static_cast<std::size_t>(p - text_.data());
   return true;
 }
 

@@ -42,14 +42,8 @@ class DosLines {
   bool next(std::string_view& line);
 
  private:
-  std::size_t nextEnd(std::size_t from);
-
   std::string_view text_;
   std::size_t pos_ = 0;
-  // The next CR and LF at or after pos_ (npos: none), each searched for once
-  // per stretch of text, so that any mix of line ends costs one pass.
-  std::size_t nextCr_ = 0;
-  std::size_t nextLf_ = 0;
 };
 
 // All lines of DOS text, as DosLines reads them.

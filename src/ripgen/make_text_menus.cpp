@@ -1,0 +1,85 @@
+#include "ripgen/make_text_menus.h"
+
+#include <optional>
+
+#include "ripgen/make_rip.h"
+#include "ripgen/menu_files.h"
+#include "ripgen/text_menu.h"
+#include "shell/app.h"
+#include "shell/state/file_errors.h"
+#include "shell/state/text_helpers.h"
+
+namespace talvor {
+namespace {
+
+// The existing-file question of Make Rip; true when the file may be written.
+bool mayWrite(App& app, const std::string& name) {
+  if (!menuFileExists(name)) return true;
+  app.op.tone(Tone::Warning);
+  const Answer overwrite = app.op.messageBox("File Exists. Overwrite?\r\n" + name, Buttons::YesNo, "WARNING");
+  app.op.tone(Tone::Click);
+  return overwrite == Answer::Yes;
+}
+
+// Both files are complete before either replaces its old version.
+void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool ansi, bool plain,
+                const std::string& bbsName) {
+  BusyWindowScope busy(app, kBusyCreatingText);
+  std::optional<AtomicFileWriter> ansiFile, plainFile;
+  std::optional<FileSink> ansiSink, plainSink;
+  TextMenuSinks sinks;
+  if (ansi) sinks.ansi = &ansiSink.emplace(ansiFile.emplace(names.ansi));
+  if (plain) sinks.plain = &plainSink.emplace(plainFile.emplace(names.plain));
+  writeTextMenus(sinks, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
+                 app.main.listFor(kind.kind).entries(), [&app] { busyTick(app); });
+  if (ansiFile) ansiFile->commit();
+  if (plainFile) plainFile->commit();
+}
+
+}  // namespace
+
+void makeTextMenusCommand(App& app) {
+  app.op.tone(Tone::Click);
+  const KindInfo* kind = kindInfo(app.state.FileType);
+  if (kind == nullptr) {
+    giveFocus(app, FocusTarget::De);
+    return;
+  }
+  if (!hasDescriptions(*kind, app.main.listFor(kind->kind).entries())) {
+    app.op.tone(Tone::Warning);
+    app.op.messageBox("No Descriptions entered. Enter a description(s) to continue", Buttons::Ok, "");
+    app.op.tone(Tone::Click);
+    return;
+  }
+  const std::string defaultName = textMenuNames(kind->ripFileName).value().plain;
+  for (;;) {
+    const std::string answer = app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path);
+    if (trimTrailingBlanksView(answer).empty()) break;  // cancelled, empty or blanks only
+    const TextMenuNames names = textMenuNamesForPlain(ripOutputName(answer));
+    const bool ansi = mayWrite(app, names.ansi);
+    const bool plain = mayWrite(app, names.plain);
+    if (!ansi && !plain) break;
+
+    const std::string typedName =
+        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedBbsName(), InputKind::Text);
+    if (typedName.empty()) break;
+    try {
+      writeFiles(app, *kind, names, ansi, plain, typedName.substr(0, kBbsNameLength));
+    } catch (const FileError&) {
+      app.op.tone(Tone::Warning);
+      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, "");
+      app.op.tone(Tone::Click);
+      continue;  // the name prompt again, with the kind's default
+    }
+    std::string created;
+    if (ansi) created += names.ansi + " Created ";
+    if (ansi && plain) created += "\r\n";
+    if (plain) created += names.plain + " Created ";
+    app.op.messageBox(created, Buttons::Ok, "");
+    app.op.tone(Tone::Click);
+    break;
+  }
+  focusVisibleList(app);
+}
+
+}  // namespace talvor

@@ -1,0 +1,21 @@
+#pragma once
+// File > Make Text Menus: writes the loaded list as the ANSI menu (name + G)
+// and the plain menu, for callers without RIP (layout in text_menu.h).
+namespace talvor {
+
+struct App;
+
+inline constexpr const char* kTextMenusPrompt = "Enter Filename of the plain Text Menu (the ANSI one adds G)";
+inline constexpr const char* kTextMenusTitle = "Save Text Menus As";
+inline constexpr const char* kBusyCreatingText = "Creating Text Menus...";
+
+// Asks for the plain menu's name once (default: the kind's RIP menu name
+// without its final R, "Doors"), asks before replacing each existing file
+// (No keeps that file and writes the other), asks for the BBS name as Make
+// Rip does, writes both files (each replaced only once complete) and
+// reports them. A name that cannot be written is reported as Make Rip does
+// and the name is asked again. Talks to the operator only through app.op;
+// the list is never changed.
+void makeTextMenusCommand(App& app);
+
+}  // namespace talvor

@@ -1,0 +1,48 @@
+#pragma once
+// What the commands that write menu files share, in the window and on the
+// command line: the file a sink writes to, the existing-file test, and the
+// BBS name of the page titles.
+#include <string>
+#include <string_view>
+
+#include "ripgen/rip_page.h"
+#include "shell/busy.h"
+#include "shell/state/file_io.h"
+
+namespace talvor {
+
+// A menu's bytes into a file that replaces its target only on commit().
+class FileSink final : public RipSink {
+ public:
+  explicit FileSink(AtomicFileWriter& file) : file_(file) {}
+  void write(std::string_view bytes) override { file_.write(bytes); }
+
+ private:
+  AtomicFileWriter& file_;
+};
+
+// Shows the busy window while a menu is written and closes it when the
+// writing ends, however it ends.
+class BusyWindowScope {
+ public:
+  BusyWindowScope(App& app, const std::string& message) : app_(app) { busyShow(app_, message); }
+  ~BusyWindowScope() { busyClose(app_); }
+  BusyWindowScope(const BusyWindowScope&) = delete;
+  BusyWindowScope& operator=(const BusyWindowScope&) = delete;
+
+ private:
+  App& app_;
+};
+
+// A file a menu would replace: something that opens for reading and is not
+// a directory (a directory is refused later, as an invalid name).
+bool menuFileExists(const std::string& name);
+
+// The page titles hold at most this much of the BBS name.
+inline constexpr std::size_t kBbsNameLength = 21;
+
+// The BBS name offered or used when none is given: the first line of
+// ripcfg.cfg in the current directory, empty when there is none.
+std::string storedBbsName();
+
+}  // namespace talvor

@@ -1,0 +1,19 @@
+#pragma once
+// The commands of the command line, one function each, called with the
+// arguments after the command's name. Each handles its own --help.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace talvor {
+
+using CliArgs = std::vector<std::string>;
+
+// talvor convert --kind KIND [--level N] LIST [-o CONVERTED] [--keep-descriptions OLD]
+int runConvertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+
+// talvor make-rip INPUT [--kind KIND [--level N]] [-o OUT] [--bbs NAME]
+//                 [--menu-scheme S] [--item-scheme S] [--text-menus]
+int runMakeRipCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+
+}  // namespace talvor

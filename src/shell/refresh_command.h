@@ -1,0 +1,30 @@
+#pragma once
+// File > Refresh from PCBoard List: the loaded list rebuilt from a PCBoard
+// list of its kind that changed since, keeping the descriptions of the
+// entries found again (matching rules in items/list_refresh.h).
+#include <string>
+#include <vector>
+
+namespace talvor {
+
+struct App;
+
+inline constexpr const char* kRefreshTitle = "Refresh";
+
+// Opens the file window for a PCBoard list of the loaded kind (EditorMode
+// 2). With no list loaded it does nothing but focus the list.
+void refreshListCommand(App& app);
+
+// The file window's OK in refresh mode: asks for the level where the kind
+// uses one, reads the file, replaces the list (replaceListEntries), closes
+// the file window and says how many entries were kept, added and dropped.
+// An empty level answer changes nothing and leaves the window open. Throws
+// FileError before anything is changed (the load command reports it).
+void refreshFromPcbList(App& app, const std::string& fileName);
+
+// The one step by which a refresh changes the list: every entry of the
+// loaded kind's list replaced at once (the sorted list sorts them), the
+// change unsaved. One call, so that it can be taken back as one step.
+void replaceListEntries(App& app, std::vector<std::string> entries);
+
+}  // namespace talvor
