@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "shell/cli_commands.h"
+#include "shell/cli_rip_tools.h"
 
 namespace talvor {
 namespace {
@@ -18,6 +19,8 @@ struct CliCommand {
 constexpr CliCommand kCommands[] = {
     {"convert", "a PCBoard list to a converted file, keeping earlier descriptions", runConvertCommand},
     {"make-rip", "the RIP menu (and the text menus) of a converted file or a PCBoard list", runMakeRipCommand},
+    {"check", "RIP files checked for what RIP terminals get wrong", runCheckCommand},
+    {"preview", "PNG pictures of a RIP file's screens, as a RIP terminal draws them", runPreviewCommand},
 };
 
 constexpr std::string_view kUsageHead =
