@@ -7,10 +7,12 @@
 
 #include "convfile/convfile_format.h"
 #include "items/item_layout.h"
+#include "items/undo_commands.h"
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
 #include "shell/state/text_helpers.h"
+#include "shell/state/written_path.h"
 
 namespace talvor {
 namespace {
@@ -79,14 +81,15 @@ void saveCommand(App& app) {
   }
   app.state.CurrentFile = defaultConvertedFileName(kind);
   const std::string name =
-      app.op.inputBox("Enter filename to Save Converted file to", "Filename", app.state.CurrentFile, InputKind::Path);
+      app.op.inputBox("Enter filename to Save Converted file to", "Filename", app.state.CurrentFile, InputKind::Path,
+                      kNoLengthLimit);
   if (name.empty()) {
     giveFocus(app, listTarget(kind));
     return;
   }
   if (existingFile(name)) {
     app.op.tone(Tone::Warning);
-    const Answer a = app.op.messageBox("File Exsists, Overwrite?", Buttons::YesNo, "WARNING!");
+    const Answer a = app.op.messageBox("File Exsists, Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING!");
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       giveFocus(app, listTarget(kind));
@@ -107,10 +110,11 @@ void saveCommand(App& app) {
     return;  // UnsavedChanges stays as it was: nothing was saved
   }
   busyClose(app);
-  app.op.messageBox(name + " Saved", Buttons::Ok, "");
+  app.op.messageBox(withWrittenPath(name + " Saved", name), Buttons::Ok, Answer::Ok, "");
   app.op.tone(Tone::Click);
   giveFocus(app, listTarget(kind));
   app.state.UnsavedChanges = 0;
+  app.history.markSaved();  // undoing back to here needs no save
 }
 
 bool loadConvertedFile(App& app) {
@@ -121,7 +125,7 @@ bool loadConvertedFile(App& app) {
   const int kind = convertedKind(lines.front());
   if (kind == kNone) {
     app.op.tone(Tone::Warning);
-    app.op.messageBox(app.state.CurrentFile + " Not a Valid Convert file!", Buttons::Ok, "");
+    app.op.messageBox(app.state.CurrentFile + " Not a Valid Convert file!", Buttons::Ok, Answer::Ok, "");
     app.op.tone(Tone::Click);
     return false;
   }
@@ -145,6 +149,7 @@ bool loadConvertedFile(App& app) {
   app.windows.pcbfile = false;
   giveFocus(app, FocusTarget::MainWindow);
   app.state.UnsavedChanges = 0;
+  listLoaded(app);
   return true;
 }
 

@@ -13,6 +13,12 @@ struct EditorWindowModel;  // editor/editor_model.h
 // caller's failure path closes the busy window and reports it.
 void editorLoad(App& app, EditorWindowModel& editor, const std::string& fileName);
 
+// The file window's choice in editor mode: an existing file is loaded as
+// editorLoad does; a name of a file that does not exist (in a directory
+// that does) asks kEditorCreateQuestion, and Yes opens an empty editor
+// whose Save creates the file. Other failures throw FileError as above.
+void editorOpen(App& app, EditorWindowModel& editor, const std::string& fileName);
+
 // The editor's Save and Exit menu commands.
 void editorSave(App& app, EditorWindowModel& editor);
 void editorExit(App& app, EditorWindowModel& editor);

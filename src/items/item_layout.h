@@ -17,6 +17,10 @@ namespace talvor {
 // file directories; 0 for the kinds without a fixed-width field.
 std::size_t descriptionWidth(int fileType);
 
+// The most characters a bulletin's or script's description keeps: one
+// button of the one-column page holds 76 characters of the RIP font.
+inline constexpr std::size_t kFileOrderDescriptionLength = 74;
+
 // Column (1-based) where the description field starts: 10 for doors,
 // bulletins and scripts, 1 for conferences and directories.
 std::size_t descriptionColumn(int fileType);

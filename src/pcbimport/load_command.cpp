@@ -5,6 +5,7 @@
 #include "convfile/convfile_commands.h"
 #include "editor/editor_commands.h"
 #include "items/item_layout.h"
+#include "items/undo_commands.h"
 #include "pcbimport/readers.h"
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
@@ -20,7 +21,8 @@ void loadPcbList(App& app, int kind) {
   const std::string& name = app.state.CurrentFile;
   double maxLevel = 0;
   if (kind == kDoors || kind == kConferences) {
-    const std::string answer = app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text);
+    const std::string answer =
+        app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text, kNoLengthLimit);
     if (answer.empty()) return;  // no load; the file window stays open
     maxLevel = numericValue(answer);
   }
@@ -48,6 +50,7 @@ void loadPcbList(App& app, int kind) {
   app.main.label1Color = kHeaderColor;
   app.main.label1Caption = headerCaption(kind, false);
   app.state.UnsavedChanges = 0;
+  listLoaded(app);
 }
 
 }  // namespace
@@ -58,8 +61,7 @@ void loadCommand(App& app, FileWindowModel& window, EditorWindowModel& editor) {
   const int fileTypeBefore = app.state.FileType;
   try {
     if (app.state.EditorMode == 1) {
-      requireReadableRegularFile(name);  // never opens a FIFO or device
-      editorLoad(app, editor, name);
+      editorOpen(app, editor, name);  // a new name may become a new file
       return;
     }
     app.state.CurrentFile = name;
@@ -73,7 +75,7 @@ void loadCommand(App& app, FileWindowModel& window, EditorWindowModel& editor) {
       case 6: loadPcbList(app, window.selectedOption - 1); return;
       default:
         app.op.tone(Tone::Warning);
-        app.op.messageBox(kNoKindMessage, Buttons::Ok, "");
+        app.op.messageBox(kNoKindMessage, Buttons::Ok, Answer::Ok, "");
         app.op.tone(Tone::Click);
         app.windows.pcbfile = false;
         return;

@@ -1,6 +1,8 @@
 #pragma once
 // The running program's state as the commands see it: the shared variables,
-// the main window's model, the busy window and the operator.
+// the main window's model, the item list's undo history, the busy window and
+// the operator.
+#include "items/item_history.h"
 #include "shell/busy.h"
 #include "shell/main_window_model.h"
 #include "shell/state/shared_state.h"
@@ -23,6 +25,7 @@ struct App {
   Operator& op;
   SharedState state;
   MainWindowModel main;
+  ItemHistory history;  // of the loaded list; a load starts it afresh
   BusyWindow busy;
   OpenWindows windows;
   bool quitRequested = false;  // Exit confirmed: the program ends

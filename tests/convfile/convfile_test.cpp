@@ -20,7 +20,7 @@ using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
 const std::string kSaveBox = "input \"Enter filename to Save Converted file to\" title \"Filename\" default \"";
-const Log kOverwriteQuestion = {"tone warning", "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no",
+const Log kOverwriteQuestion = {"tone warning", "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no default yes",
                                 "tone click"};
 
 // A main window holding a loaded list, its entries exactly in the given order,
@@ -70,7 +70,9 @@ TEST(Save, WritesTheKindAndEveryEntry) {
             "GAME     Games of chance        2\r\n"
             "ZORK                            3\r\n");
   EXPECT_EQ(s.op.log(), Log({"tone click", kSaveBox + "Ripdoors\" path", "busy open \"Saving, Please Wait...\"",
-                             "busy frames 1 2 3", "busy close", "message \"Ripdoors Saved\" title \"\" ok",
+                             "busy frames 1 2 3", "busy close",
+                             // The second line says where the file went.
+                             "message \"Ripdoors Saved\\r\\n" + s.dir.path() + "/Ripdoors\" title \"\" ok",
                              "tone click", "focus de"}));
   EXPECT_EQ(s.app.state.UnsavedChanges, 0);
   EXPECT_EQ(s.app.state.CurrentFile, "Ripdoors");
@@ -139,7 +141,8 @@ TEST(Save, AsksBeforeReplacingAFile) {
       EXPECT_EQ(s.dir.read("RipBlt"), " 4\r\nBLT1     New\r\n");
       EXPECT_EQ(s.app.state.UnsavedChanges, 0);
       expected.insert(expected.end(), {"busy open \"Saving, Please Wait...\"", "busy frames 1", "busy close",
-                                       "message \"RipBlt Saved\" title \"\" ok", "tone click", "focus de4"});
+                                       "message \"RipBlt Saved\\r\\n" + s.dir.path() + "/RipBlt\" title \"\" ok",
+                                       "tone click", "focus de4"});
     } else {
       EXPECT_EQ(s.dir.read("RipBlt"), " 4\r\nBLT1     Old\r\nBLT2     Older\r\n");
       EXPECT_EQ(s.app.state.UnsavedChanges, 1);
