@@ -122,7 +122,12 @@ void MainWindow::sync() {
 void MainWindow::focusControl(FocusTarget target) {
   if (target == FocusTarget::De && de_.isShown()) de_.setFocus();
   else if (target == FocusTarget::De4 && de4_.isShown()) de4_.setFocus();
-  else if (target == FocusTarget::MainWindow) activateDialog();
+  else if (target == FocusTarget::MainWindow) {
+    // The window's keys go to its visible list, ready for Description.
+    activateDialog();
+    if (de_.isShown()) de_.setFocus();
+    else if (de4_.isShown()) de4_.setFocus();
+  }
   redraw();
 }
 

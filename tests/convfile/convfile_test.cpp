@@ -77,6 +77,21 @@ TEST(Save, WritesTheKindAndEveryEntry) {
   EXPECT_EQ(s.app.state.UnsavedChanges, 0);
   EXPECT_EQ(s.app.state.CurrentFile, "Ripdoors");
   EXPECT_EQ(s.app.main.de.count(), 3u);
+  EXPECT_TRUE(s.app.history.atSavedState());
+}
+
+TEST(Save, UndoingBackToTheSavedListNeedsNoSave) {
+  Session s(kDoors, {"ADVENT   Adventure              1", "ZORK                            3"});
+  s.app.history.replaceEntry(s.app.main.de, 1, "ZORK     Zork                   3");
+  s.app.state.UnsavedChanges = 1;
+  s.op.answerInput("Ripdoors");
+  saveCommand(s.app);
+  ASSERT_EQ(s.app.state.UnsavedChanges, 0);
+  ASSERT_TRUE(s.app.history.atSavedState());
+  ASSERT_TRUE(s.app.history.undo(s.app.main.de));
+  EXPECT_FALSE(s.app.history.atSavedState());  // the file holds the edit
+  ASSERT_TRUE(s.app.history.redo(s.app.main.de));
+  EXPECT_TRUE(s.app.history.atSavedState());
 }
 
 TEST(Save, TrailingBlanksGoAndBlankEntriesKeepTheirPlaceWhereItCounts) {
@@ -255,9 +270,14 @@ TEST(Load, ReplacesTheListAndSetsTheMainWindow) {
   s.app.windows.pcbfile = true;
   s.dir.write("Ripconfs", " 2\r\nZeta                   2\r\nalpha                  0\r\nBeta                   1\r\n");
   s.app.state.CurrentFile = "Ripconfs";
+  s.app.history.replaceEntry(s.app.main.de4, 0, "BLT1     Edited");  // an edit of the old list
+  s.app.history.replaceEntry(s.app.main.de4, 0, "BLT1     Old");
   EXPECT_TRUE(loadConvertedFile(s.app));
   EXPECT_EQ(s.app.main.de.entries(),
             Entries({"alpha                  0", "Beta                   1", "Zeta                   2"}));
+  // Ready for Description at once; nothing of the old list to undo.
+  EXPECT_EQ(s.app.main.de.selected(), 0);
+  EXPECT_FALSE(s.app.history.canUndo());
   EXPECT_EQ(s.app.main.de4.entries(), Entries({"BLT1     Old"}));  // the hidden list keeps its entries
   EXPECT_EQ(s.app.state.FileType, kConferences);
   EXPECT_EQ(s.app.state.UnsavedChanges, 0);

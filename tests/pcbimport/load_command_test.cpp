@@ -131,6 +131,7 @@ TEST(LoadCommand, EachKind) {
     ListBox& other = sortedKind ? s.app.main.de4 : s.app.main.de;
     other.assign({"KEEP ME"});
     s.app.main.listFor(k.fileType).assign({"OLD ENTRY"});
+    s.app.history.replaceEntry(s.app.main.listFor(k.fileType), 0, "EDITED ENTRY");  // an edit of the old list
     s.app.state.UnsavedChanges = 1;
     s.choose(k.name, k.bytes, k.option);
     if (k.level) s.op.answerInput(k.level);
@@ -143,6 +144,9 @@ TEST(LoadCommand, EachKind) {
     EXPECT_EQ(s.op.log(), expected);
 
     EXPECT_EQ(s.app.main.listFor(k.fileType).entries(), k.entries);
+    // Ready for Description at once; nothing of the old list to undo.
+    EXPECT_EQ(s.app.main.listFor(k.fileType).selected(), 0);
+    EXPECT_FALSE(s.app.history.canUndo());
     EXPECT_EQ(other.entries(), Entries({"KEEP ME"}));
     EXPECT_EQ(s.app.state.FileType, k.fileType);
     EXPECT_EQ(s.app.main.de.visible, sortedKind);
