@@ -58,6 +58,9 @@ class SafeKeysE2E : public TalvorTest {
     expectScreen("TRADEWAR");
   }
 
+  // Home selects the first entry, whatever a load selected.
+  void selectFirst() { term->keys({"Home"}); }
+
   // Description of the selected entry with text; shown is how it then reads.
   void describe(const std::string& text, const std::string& shown) {
     term->keys({"M-d"});
@@ -137,6 +140,7 @@ TEST_F(SafeKeysE2E, PlainLettersInTheListFindEntriesAndPressNoButton) {
 TEST_F(SafeKeysE2E, InsertAndDeleteCountAsUnsavedChanges) {
   start(true);
   loadDoors();
+  selectFirst();
   term->keys({"M-t"});
   expectDoors({"LORD", "ONELINER", "TRADEWAR"});
   term->keys({"M-f"});
@@ -174,6 +178,7 @@ TEST_F(SafeKeysE2E, InsertAndDeleteCountAsUnsavedChanges) {
 TEST_F(SafeKeysE2E, CtrlZUndoesAndCtrlYRedoes) {
   start(true);
   loadDoors();
+  selectFirst();
   describe("Card Games", "BLACKJCK Card Games");
   term->keys({"M-t"});
   expectDoors({"LORD", "ONELINER", "TRADEWAR"});
@@ -198,6 +203,7 @@ TEST_F(SafeKeysE2E, CtrlZUndoesAndCtrlYRedoes) {
 TEST_F(SafeKeysE2E, EnterAnswersNoWhenWorkWouldBeLost) {
   start(true);
   loadDoors();
+  selectFirst();
   describe("Card Games", "BLACKJCK Card Games");
   term->keys({"M-f"});
   expectScreen("Load File");
@@ -278,6 +284,7 @@ TEST_F(SafeKeysE2E, TheSelectionStaysUseful) {
 TEST_F(SafeKeysE2E, TheDescriptionBoxTakesWhatIsKept) {
   start(true);
   loadDoors();
+  selectFirst();
   term->keys({"M-d"});
   ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
   expectScreen("Up to 22 characters");
@@ -290,6 +297,7 @@ TEST_F(SafeKeysE2E, TheDescriptionBoxTakesWhatIsKept) {
   // Bulletins keep 74: what one button of their page holds.
   loadList("M-b", "BLT.LST", true);
   ASSERT_TRUE(term->waitFor("RULES")) << screen();
+  selectFirst();
   term->keys({"M-d"});
   ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
   expectScreen("Up to 74 characters");
@@ -371,6 +379,7 @@ TEST_F(SafeKeysE2E, HomeAndEndFromEveryTerminal) {
 TEST_F(SafeKeysE2E, SavedAndCreatedSayWhereTheFileWent) {
   start(true);
   loadDoors();
+  selectFirst();
   describe("Card Games", "BLACKJCK Card Games");
   term->keys({"M-s"});
   ASSERT_TRUE(term->waitFor("Enter filename to Save Converted file to")) << screen();
