@@ -124,6 +124,7 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
     takeTypedName();
     load_();
   });
+  setFooter(L" Tab Next  Enter Open  Esc Cancel ");
   sync();
 }
 

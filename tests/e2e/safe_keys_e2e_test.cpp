@@ -423,6 +423,7 @@ TEST_F(SafeKeysE2E, TheKeysAreShownOnScreen) {
   expectScreen("Text Editor");
   term->keys({"t"});
   expectScreen("Open File");
+  expectScreen("Tab Next  Enter Open  Esc Cancel");
   term->type("x.txt");
   expectScreen("File Name: \u2502 x.txt ");
   dir.write("x.txt", "abc\r\n");
