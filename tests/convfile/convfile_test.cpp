@@ -20,7 +20,8 @@ using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
 const std::string kSaveBox = "input \"Enter filename to Save Converted file to\" title \"Filename\" default \"";
-const Log kOverwriteQuestion = {"tone warning", "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no default yes",
+const Log kOverwriteQuestion = {"tone warning",
+                                "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no default yes",
                                 "tone click"};
 
 // A main window holding a loaded list, its entries exactly in the given order,

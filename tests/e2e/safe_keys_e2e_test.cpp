@@ -320,7 +320,8 @@ TEST_F(SafeKeysE2E, TheDescriptionBoxTakesWhatIsKept) {
 TEST_F(SafeKeysE2E, ALongTitleIsCutToItsBox) {
   // 3,169 directories: 100 pages of 32.
   std::string file = " 3\r\n";
-  for (int n = 1; n <= 3169; ++n) file += padTo("Directory " + std::to_string(n), 36) + " " + std::to_string(n) + "\r\n";
+  for (int n = 1; n <= 3169; ++n)
+    file += padTo("Directory " + std::to_string(n), 36) + " " + std::to_string(n) + "\r\n";
   dir.write("DIRS.CNV", file);
   start(true);
   loadList("", "DIRS.CNV");  // the converted file is the kind the window offers
