@@ -142,12 +142,14 @@ class BenchOperator : public talvor::Operator {
   }
   ~BenchOperator() override { ::close(devNull_); }
 
-  talvor::Answer messageBox(const std::string& message, talvor::Buttons, const std::string&) override {
+  talvor::Answer messageBox(const std::string& message, talvor::Buttons, talvor::Answer,
+                            const std::string&) override {
     std::fprintf(stderr, "unexpected message: %s\n", message.c_str());
     failed = true;
     return talvor::Answer::Ok;
   }
-  std::string inputBox(const std::string&, const std::string&, const std::string&, talvor::InputKind) override {
+  std::string inputBox(const std::string&, const std::string&, const std::string&, talvor::InputKind,
+                       std::size_t) override {
     return "255";
   }
   void tone(talvor::Tone) override {}

@@ -13,11 +13,11 @@ class SilentOperator final : public Operator {
  public:
   explicit SilentOperator(std::deque<std::string> answers = {}) : answers_(std::move(answers)) {}
 
-  Answer messageBox(const std::string& message, Buttons buttons, const std::string&) override {
+  Answer messageBox(const std::string& message, Buttons buttons, Answer, const std::string&) override {
     lastMessage = message;
     return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
   }
-  std::string inputBox(const std::string&, const std::string&, const std::string&, InputKind) override {
+  std::string inputBox(const std::string&, const std::string&, const std::string&, InputKind, std::size_t) override {
     if (answers_.empty()) return {};
     std::string a = std::move(answers_.front());
     answers_.pop_front();

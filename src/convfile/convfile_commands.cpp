@@ -12,6 +12,7 @@
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
 #include "shell/state/text_helpers.h"
+#include "shell/state/written_path.h"
 
 namespace talvor {
 namespace {
@@ -73,14 +74,15 @@ void saveCommand(App& app) {
   }
   app.state.CurrentFile = defaultConvertedFileName(kind);
   const std::string name =
-      app.op.inputBox("Enter filename to Save Converted file to", "Filename", app.state.CurrentFile, InputKind::Path);
+      app.op.inputBox("Enter filename to Save Converted file to", "Filename", app.state.CurrentFile, InputKind::Path,
+                      kNoLengthLimit);
   if (name.empty()) {
     giveFocus(app, MainWindowModel::focusFor(kind));
     return;
   }
   if (existingFile(name)) {
     app.op.tone(Tone::Warning);
-    const Answer a = app.op.messageBox("File Exsists, Overwrite?", Buttons::YesNo, "WARNING!");
+    const Answer a = app.op.messageBox("File Exsists, Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING!");
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       giveFocus(app, MainWindowModel::focusFor(kind));
@@ -101,10 +103,11 @@ void saveCommand(App& app) {
     return;  // UnsavedChanges stays as it was: nothing was saved
   }
   busyClose(app);
-  app.op.messageBox(name + " Saved", Buttons::Ok, "");
+  app.op.messageBox(withWrittenPath(name + " Saved", name), Buttons::Ok, Answer::Ok, "");
   app.op.tone(Tone::Click);
   giveFocus(app, MainWindowModel::focusFor(kind));
   app.state.UnsavedChanges = 0;
+  app.history.markSaved();  // undoing back to here needs no save
 }
 
 bool loadConvertedFile(App& app) {
@@ -112,7 +115,7 @@ bool loadConvertedFile(App& app) {
   const std::string bytes = readWholeFile(app.state.CurrentFile);
   if (convertedFileKind(bytes) == kNone) {
     app.op.tone(Tone::Warning);
-    app.op.messageBox(app.state.CurrentFile + " Not a Valid Convert file!", Buttons::Ok, "");
+    app.op.messageBox(app.state.CurrentFile + " Not a Valid Convert file!", Buttons::Ok, Answer::Ok, "");
     app.op.tone(Tone::Click);
     return false;
   }

@@ -33,6 +33,33 @@ void editorLoad(App& app, const std::string& fileName) {
   giveFocus(app, FocusTarget::Editor);
 }
 
+void editorOpen(App& app, const std::string& fileName) {
+  EditorWindowModel& editor = app.editor;
+  try {
+    requireReadableRegularFile(fileName);  // never opens a FIFO or device
+  } catch (const FileError& e) {
+    // Only a plain name is offered: not the file window's "*.*" pattern.
+    const bool plainName = !fileName.empty() && fileName.back() != '/' &&
+                           fileName.find_first_of("*?") == std::string::npos;
+    if (e.description() != errtext::kFileNotFound || !plainName) throw;
+    app.op.tone(Tone::Warning);
+    const Answer a = app.op.messageBox(kEditorCreateQuestion, Buttons::YesNo, Answer::Yes, kEditorCreateTitle);
+    app.op.tone(Tone::Click);
+    if (a != Answer::Yes) {
+      giveFocus(app, FocusTarget::FileWindow);
+      return;
+    }
+    // Nothing is written until Save: Exit leaves no empty file behind.
+    editor.file.clear();
+    editor.file.setModified(false);
+    editor.Filename = fileName;
+    app.windows.editfile = true;
+    giveFocus(app, FocusTarget::Editor);
+    return;
+  }
+  editorLoad(app, fileName);
+}
+
 void editorSave(App& app) {
   const EditorWindowModel& editor = app.editor;
   try {
@@ -52,7 +79,7 @@ void editorSave(App& app) {
 void editorExit(App& app) {
   if (app.editor.file.modified()) {
     app.op.tone(Tone::Warning);
-    const Answer a = app.op.messageBox(kEditorExitQuestion, Buttons::YesNo, kEditorExitTitle);
+    const Answer a = app.op.messageBox(kEditorExitQuestion, Buttons::YesNo, Answer::No, kEditorExitTitle);
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       giveFocus(app, FocusTarget::Editor);

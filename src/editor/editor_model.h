@@ -13,6 +13,8 @@ inline constexpr const char* kEditorExitCaption = "E&xit";   // QUITIT
 inline constexpr const char* kEditorLabel1 = "File Name:";  // Label1
 inline constexpr const char* kEditorExitQuestion = "Changes Not Saved, Exit Anyway?";
 inline constexpr const char* kEditorExitTitle = "WARNING";
+inline constexpr const char* kEditorCreateQuestion = "File not found. Create it?";
+inline constexpr const char* kEditorCreateTitle = "Text Editor";
 
 struct EditorWindowModel {
   std::string Filename;  // the file's name exactly as chosen (native bytes); Save writes to it

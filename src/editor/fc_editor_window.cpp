@@ -14,6 +14,7 @@ EditorWindow::EditorWindow(finalcut::FWidget* parent, EditorWindowModel& model)
   for (auto* l : {&label1_, &filename_}) l->setBackgroundColor(pcColor(7));
   label1_.setForegroundColor(pcColor(0));
   filename_.setForegroundColor(pcColor(4));
+  setFooter(L" Alt+S Save  Alt+X Exit  F10 Menu ");
   sync();
 }
 

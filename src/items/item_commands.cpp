@@ -1,5 +1,6 @@
 #include "items/item_commands.h"
 
+#include "items/item_history.h"
 #include "items/item_layout.h"
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
@@ -23,10 +24,8 @@ bool commonStart(App& app) {
 
 // Puts the new text of the entry at index in its place and selects it again.
 void replaceEntry(App& app, ListBox& list, std::size_t index, std::string entry) {
-  list.remove(index);
-  list.addAt(index, std::move(entry));
   giveFocus(app, MainWindowModel::focusFor(app.state.FileType));
-  list.select(static_cast<int>(index));
+  app.history.replaceEntry(list, index, std::move(entry));
   app.state.UnsavedChanges = 1;
 }
 
@@ -49,7 +48,8 @@ void describeSortedKind(App& app, ListBox& list, std::size_t index) {
   shown.replace(w, 8, 8, ' ');
   const std::string defaultText = trimTrailingBlanks(shown);
 
-  const std::string answer = app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text);
+  const std::string answer =
+      app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text, info.descriptionLimit);
   if (answer.empty()) {
     giveFocus(app, FocusTarget::De);
     return;
@@ -70,12 +70,14 @@ void describeFileOrderKind(App& app, ListBox& list, std::size_t index) {
   const std::string name = e.substr(0, 8);
   const std::string defaultText = trimTrailingBlanks(fromColumn(e, 10));
 
-  const std::string answer = app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text);
+  const std::string answer = app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text,
+                                             kindInfo(app.state.FileType)->descriptionLimit);
   if (answer.empty()) {
     giveFocus(app, FocusTarget::De4);
     return;
   }
-  std::string entry = std::string(9, ' ') + answer;
+  // As typed, but no longer than one button of the one-column page holds.
+  std::string entry = std::string(9, ' ') + answer.substr(0, kindInfo(app.state.FileType)->descriptionLimit);
   entry.replace(0, name.size(), name);
   replaceEntry(app, list, index, std::move(entry));
 }
@@ -115,30 +117,38 @@ void insertCommand(App& app) {
 
   std::string name;
   if (kindInfo(kind)->nameWidth > 0) {
-    name = app.op.inputBox("Enter Filename", "", "", InputKind::Text);
+    const std::size_t nameWidth = kindInfo(kind)->nameWidth;
+    name = app.op.inputBox("Enter Filename", "", "", InputKind::Text, nameWidth);
     if (name.empty()) return cancelInsert(app);
-    name = upperAscii(std::string_view(name).substr(0, kindInfo(kind)->nameWidth));
+    name = upperAscii(std::string_view(name).substr(0, nameWidth));
   }
 
   // Stored as number text, so that the number starts one column after the
   // description field however it was typed.
   const std::string number = normalizedNumberText(app.op.inputBox(
       "Enter Number that will Choose this option", "Number", numberText(app.state.HighItemNumber + 1),
-      InputKind::Text));
+      InputKind::Text, kNoLengthLimit));
   if (number.empty()) return cancelInsert(app);
 
-  const std::string description = app.op.inputBox("Enter Description", "Description", "", InputKind::Text);
+  const std::string description =
+      app.op.inputBox("Enter Description", "Description", "", InputKind::Text, descriptionWidth(kind));
   if (description.empty()) return cancelInsert(app);
 
-  list.add(buildEntry(kind, name, description, number));
+  // The new entry is selected, ready for its next command.
+  app.history.addEntry(list, buildEntry(kind, name, description, number));
   giveFocus(app, FocusTarget::De);
+  app.state.UnsavedChanges = 1;  // an inserted item is work to keep
 }
 
 void deleteCommand(App& app) {
   if (!commonStart(app)) return;
   const int kind = app.state.FileType;
   ListBox& list = app.main.listFor(kind);
-  if (list.selected() >= 0) list.remove(static_cast<std::size_t>(list.selected()));
+  if (list.selected() >= 0) {
+    // The entry that moves up into its place is selected next.
+    app.history.removeEntry(list, static_cast<std::size_t>(list.selected()));
+    app.state.UnsavedChanges = 1;
+  }
   giveFocus(app, MainWindowModel::focusFor(kind));
 }
 

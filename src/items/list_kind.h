@@ -46,6 +46,10 @@ struct KindInfo {
   std::string_view menuTitle;          // in every page title
   PageLayout layout;
   RefreshKey refreshKey;
+  // The most characters Description keeps: the field's width, or, where the
+  // description has no field, what one button of the one-column page holds
+  // (76 characters of the RIP font, less a margin).
+  std::size_t descriptionLimit;
 
   bool numberedByPosition() const { return numberColumn == 0; }
 };

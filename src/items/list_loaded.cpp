@@ -1,6 +1,7 @@
 #include "items/list_loaded.h"
 
 #include "items/item_layout.h"
+#include "items/undo_commands.h"
 #include "shell/app.h"
 
 namespace talvor {
@@ -16,6 +17,7 @@ void showLoadedList(App& app, int kind, std::vector<std::string> entries, bool f
   app.main.label1Color = kHeaderColor;
   app.main.label1Caption = headerCaption(kind, fromConvertedFile);
   app.state.UnsavedChanges = 0;
+  listLoaded(app);  // a fresh history, the first entry selected
 }
 
 }  // namespace talvor

@@ -11,7 +11,8 @@ struct App;
 // Replaces the kind's list with entries, sets FileType, the visible list,
 // Insert and Delete, the caption (CurrentFile), Label1 (the converted-file
 // variant when fromConvertedFile), clears UnsavedChanges, closes the busy
-// window and the file window, and focuses the list.
+// window and the file window, focuses the list, selects its first entry and
+// starts its undo history afresh.
 void showLoadedList(App& app, int kind, std::vector<std::string> entries, bool fromConvertedFile);
 
 }  // namespace talvor

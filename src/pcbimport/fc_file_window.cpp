@@ -124,6 +124,7 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
     takeTypedName();
     load_();
   });
+  setFooter(L" Tab Next  Enter Open  Esc Cancel ");
   sync();
 }
 
@@ -154,8 +155,12 @@ void FileWindow::sync() {
   // Only a new name replaces the box's text: a command of another window
   // leaves what the operator is typing alone.
   if (model_.txtOpenFile != shownName_) {
+    // The name the window opens with is selected: typing replaces it.
+    const bool opening = !nameShown_;
     shownName_ = model_.txtOpenFile;
-    txtOpenFile_.setText(fromUtf8(shownName_));
+    nameShown_ = true;
+    if (opening) txtOpenFile_.setSelectedText(fromUtf8(shownName_));
+    else txtOpenFile_.setText(fromUtf8(shownName_));
   }
   lblOpenPath_.setText(fromUtf8(model_.lblOpenPath).left(41));
   drvOpenList_.clear();

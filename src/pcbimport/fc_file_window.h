@@ -54,6 +54,7 @@ class FileWindow final : public PcWindow {
   std::function<void()> load_;
   bool syncing_ = false;
   std::string shownName_;  // the model's name as last put into the box
+  bool nameShown_ = false;  // false until the box got its first name
 
   // Created in tab order.
   finalcut::FButtonGroup frame1_{"File Type", this};

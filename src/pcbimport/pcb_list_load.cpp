@@ -21,7 +21,8 @@ std::vector<std::string> readPcbList(int kind, std::string_view bytes, double ma
 void loadPcbList(App& app, int kind) {
   double maxLevel = 0;
   if (kindInfo(kind)->usesLevel) {
-    const std::string answer = app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text);
+    const std::string answer =
+        app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text, kNoLengthLimit);
     if (answer.empty()) return;  // no load; the file window stays open
     maxLevel = numericValue(answer);
   }

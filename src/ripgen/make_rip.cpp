@@ -6,6 +6,7 @@
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
 #include "shell/state/text_helpers.h"
+#include "shell/state/written_path.h"
 
 namespace talvor {
 namespace {
@@ -41,17 +42,20 @@ void makeRipCommand(App& app) {
   }
   if (!hasDescriptions(*kind, app.main.listFor(kind->kind).entries())) {
     app.op.tone(Tone::Warning);
-    app.op.messageBox("No Descriptions entered. Enter a description(s) to continue", Buttons::Ok, "");
+    app.op.messageBox("No Descriptions entered. Enter a description(s) to continue", Buttons::Ok, Answer::Ok,
+                      "");
     app.op.tone(Tone::Click);
     return;
   }
   for (;;) {
     const std::string answer =
-        app.op.inputBox("Enter Filename to Save to", "Save file As", std::string(kind->ripFileName), InputKind::Path);
+        app.op.inputBox("Enter Filename to Save to", "Save file As", std::string(kind->ripFileName), InputKind::Path,
+                        kNoLengthLimit);
     const std::string name = ripOutputName(answer);
     if (menuFileExists(name)) {
       app.op.tone(Tone::Warning);
-      const Answer overwrite = app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, "WARNING");
+      const Answer overwrite =
+          app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING");
       app.op.tone(Tone::Click);
       if (overwrite != Answer::Yes) break;
     }
@@ -59,7 +63,7 @@ void makeRipCommand(App& app) {
 
     const std::string storedName = storedBbsName();
     const std::string typedName =
-        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedName, InputKind::Text);
+        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedName, InputKind::Text, kBbsNameLength);
     if (typedName.empty()) break;
     const std::string bbsName = typedName.substr(0, kBbsNameLength);
     if (trimTrailingBlanksView(answer).empty()) break;  // blanks only
@@ -69,11 +73,12 @@ void makeRipCommand(App& app) {
       writeMenuFile(app, *kind, name, bbsName);
     } catch (const FileError&) {
       app.op.tone(Tone::Warning);
-      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, "");
+      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok,
+                        "");
       app.op.tone(Tone::Click);
       continue;  // the file-name prompt again, with the kind's default
     }
-    app.op.messageBox(name + " Created ", Buttons::Ok, "");
+    app.op.messageBox(withWrittenPath(name + " Created ", name), Buttons::Ok, Answer::Ok, "");
     app.op.tone(Tone::Click);
     break;
   }

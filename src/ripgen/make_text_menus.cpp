@@ -6,6 +6,7 @@
 #include "ripgen/menu_files.h"
 #include "ripgen/text_menu.h"
 #include "shell/app.h"
+#include "shell/state/written_path.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/text_helpers.h"
 
@@ -16,7 +17,7 @@ namespace {
 bool mayWrite(App& app, const std::string& name) {
   if (!menuFileExists(name)) return true;
   app.op.tone(Tone::Warning);
-  const Answer overwrite = app.op.messageBox("File Exists. Overwrite?\r\n" + name, Buttons::YesNo, "WARNING");
+  const Answer overwrite = app.op.messageBox("File Exists. Overwrite?\r\n" + name, Buttons::YesNo, Answer::Yes, "WARNING");
   app.op.tone(Tone::Click);
   return overwrite == Answer::Yes;
 }
@@ -47,13 +48,13 @@ void makeTextMenusCommand(App& app) {
   }
   if (!hasDescriptions(*kind, app.main.listFor(kind->kind).entries())) {
     app.op.tone(Tone::Warning);
-    app.op.messageBox("No Descriptions entered. Enter a description(s) to continue", Buttons::Ok, "");
+    app.op.messageBox("No Descriptions entered. Enter a description(s) to continue", Buttons::Ok, Answer::Ok, "");
     app.op.tone(Tone::Click);
     return;
   }
   const std::string defaultName = textMenuNames(kind->ripFileName).value().plain;
   for (;;) {
-    const std::string answer = app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path);
+    const std::string answer = app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path, kNoLengthLimit);
     if (trimTrailingBlanksView(answer).empty()) break;  // cancelled, empty or blanks only
     const TextMenuNames names = textMenuNamesForPlain(ripOutputName(answer));
     const bool ansi = mayWrite(app, names.ansi);
@@ -61,21 +62,22 @@ void makeTextMenusCommand(App& app) {
     if (!ansi && !plain) break;
 
     const std::string typedName =
-        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedBbsName(), InputKind::Text);
+        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedBbsName(), InputKind::Text, kBbsNameLength);
     if (typedName.empty()) break;
     try {
       writeFiles(app, *kind, names, ansi, plain, typedName.substr(0, kBbsNameLength));
     } catch (const FileError&) {
       app.op.tone(Tone::Warning);
-      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, "");
+      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");
       app.op.tone(Tone::Click);
       continue;  // the name prompt again, with the kind's default
     }
+    // Each file's line, and where it went.
     std::string created;
-    if (ansi) created += names.ansi + " Created ";
+    if (ansi) created += withWrittenPath(names.ansi + " Created ", names.ansi);
     if (ansi && plain) created += "\r\n";
-    if (plain) created += names.plain + " Created ";
-    app.op.messageBox(created, Buttons::Ok, "");
+    if (plain) created += withWrittenPath(names.plain + " Created ", names.plain);
+    app.op.messageBox(created, Buttons::Ok, Answer::Ok, "");
     app.op.tone(Tone::Click);
     break;
   }

@@ -77,14 +77,20 @@ bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entri
 }
 
 std::string pageTitle(std::string_view bbsName, const KindInfo& kind, std::size_t page, std::size_t pages) {
-  std::string title(bbsName);
-  title += ' ';
-  title += kind.menuTitle;
-  title += ' ';
-  title += std::to_string(page);
-  title += '-';
-  title += std::to_string(pages);
-  return title;
+  std::string rest = " ";
+  rest += kind.menuTitle;
+  rest += ' ';
+  rest += std::to_string(page);
+  rest += '-';
+  rest += std::to_string(pages);
+  // The title button holds kTitleLength characters: a long BBS name gives
+  // up its end (and the blanks the cut leaves) rather than cross the frame.
+  if (bbsName.size() + rest.size() > kTitleLength) {
+    const std::size_t room = rest.size() < kTitleLength ? kTitleLength - rest.size() : 0;
+    bbsName = bbsName.substr(0, room);
+    while (!bbsName.empty() && bbsName.back() == ' ') bbsName.remove_suffix(1);
+  }
+  return std::string(bbsName) + rest;
 }
 
 std::size_t pageCount(const KindInfo& kind, std::size_t count) {

@@ -27,7 +27,12 @@ void appendButtonText(std::string& out, const KindInfo& kind, std::string_view e
 // True when at least one entry gives a button with a label.
 bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entries);
 
-// "BBS name, menu title, p-n", e.g. "Sample BBS Doors Menu 2-3".
+// The most characters the title button of a page shows inside its frame.
+inline constexpr std::size_t kTitleLength = 45;
+
+// "BBS name, menu title, p-n", e.g. "Sample BBS Doors Menu 2-3". When that
+// is longer than kTitleLength the BBS name is cut to fit (and loses the
+// blanks at the end of what is left).
 std::string pageTitle(std::string_view bbsName, const KindInfo& kind, std::size_t page, std::size_t pages);
 
 // Number of pages for count entries (0 for none).

@@ -15,7 +15,7 @@ void reportError(App& app, const std::string& description, const std::string& wh
   std::string text = "Error!!!  " + description;
   if (!where.empty()) text += "\r\n" + where;
   app.op.tone(Tone::Warning);
-  app.op.messageBox(text, Buttons::Ok, "");
+  app.op.messageBox(text, Buttons::Ok, Answer::Ok, "");
   app.op.tone(Tone::Click);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The running program's state as the commands see it: the shared variables,
-// the models of the main window, the file window and the editor, the busy
-// window and the operator.
+// the models of the main window, the file window and the editor, the item
+// list's undo history, the busy window and the operator.
 #include "editor/editor_model.h"
+#include "items/item_history.h"
 #include "pcbimport/file_window_model.h"
 #include "shell/busy.h"
 #include "shell/main_window_model.h"
@@ -28,6 +29,7 @@ struct App {
   MainWindowModel main;
   FileWindowModel fileWindow;  // while app.windows.pcbfile
   EditorWindowModel editor;    // while app.windows.editfile
+  ItemHistory history;  // of the loaded list; a load starts it afresh
   BusyWindow busy;
   OpenWindows windows;
   bool quitRequested = false;  // Exit confirmed: the program ends

@@ -5,11 +5,13 @@
 namespace talvor::fc {
 namespace {
 
-constexpr const char* kMenuSchemes[] = {"Normal (0)",      "Blue Menu (1)",    "Green Menu (2)", "Cyan Menu (3)",
-                                        "Red Menu (4)",    "Magenta Menu (5)", "Brown Menu (6)"};
-constexpr const char* kItemSchemes[] = {"Normal (Recommended) (0)", "Blue Scheme (1)",    "Green Scheme (2)",
-                                        "Cyan Scheme (3)",          "Red Scheme (4)",     "Magenta Scheme (5)",
-                                        "Brown Scheme (6)",         "Gray Scheme (7)"};
+// The number in brackets is each entry's access key (shown underlined, the
+// caption reads the same).
+constexpr const char* kMenuSchemes[] = {"Normal (&0)",      "Blue Menu (&1)",    "Green Menu (&2)", "Cyan Menu (&3)",
+                                        "Red Menu (&4)",    "Magenta Menu (&5)", "Brown Menu (&6)"};
+constexpr const char* kItemSchemes[] = {"Normal (Recommended) (&0)", "Blue Scheme (&1)",    "Green Scheme (&2)",
+                                        "Cyan Scheme (&3)",          "Red Scheme (&4)",     "Magenta Scheme (&5)",
+                                        "Brown Scheme (&6)",         "Gray Scheme (&7)"};
 
 // The menu list's remove() cuts an item loose from its bar and insert() does
 // not tie it back, so its Alt key would stop working. The bar is set again
@@ -19,6 +21,11 @@ struct MenuItemAccess : finalcut::FMenuItem {
     (item->*(&MenuItemAccess::setSuperMenu))(bar);
   }
 };
+
+// The keys of the window, in its bottom border: the buttons' Alt keys,
+// undo and the menu bar.
+constexpr const wchar_t* kKeyHints =
+    L" Alt+D Desc  Alt+S Save  Alt+R Rip  Alt+I Ins  Alt+T Del  ^Z Undo  F10 Menu ";
 
 void styleLabel(finalcut::FLabel& label, int fg) {
   label.setBackgroundColor(pcColor(7));
@@ -59,6 +66,12 @@ MainWindow::MainWindow(finalcut::FWidget* parent, MainWindowModel& model, MainWi
   onClicked(makerip_, [this] { commands_.makeRip(); });
   onClicked(linsert_, [this] { commands_.insert(); });
   onClicked(ldelete_, [this] { commands_.remove(); });
+  // Enter or a double click on an entry describes it.
+  for (ListView* list : {&de_, &de4_}) {
+    list->onEnter = [this] { commands_.description(); };
+    list->onDoubleClick = [this] { commands_.description(); };
+  }
+  setFooter(kKeyHints);
   buildMenus();
   sync();
 }
@@ -112,7 +125,12 @@ void MainWindow::sync() {
 void MainWindow::focusControl(FocusTarget target) {
   if (target == FocusTarget::De && de_.isShown()) de_.setFocus();
   else if (target == FocusTarget::De4 && de4_.isShown()) de4_.setFocus();
-  else if (target == FocusTarget::MainWindow) activateDialog();
+  else if (target == FocusTarget::MainWindow) {
+    // The window's keys go to its visible list, ready for Description.
+    activateDialog();
+    if (de_.isShown()) de_.setFocus();
+    else if (de4_.isShown()) de4_.setFocus();
+  }
   redraw();
 }
 
@@ -134,6 +152,12 @@ void MainWindow::onKeyPress(finalcut::FKeyEvent* ev) {
   // Esc would close a dialog: the main window ends only by Exit.
   if (ev->key() == finalcut::FKey::Escape || ev->key() == finalcut::FKey::Escape_mintty) {
     ev->accept();
+    return;
+  }
+  if (ev->key() == finalcut::FKey::Ctrl_z || ev->key() == finalcut::FKey::Ctrl_y) {
+    ev->accept();
+    if (ev->key() == finalcut::FKey::Ctrl_z) commands_.undo();
+    else commands_.redo();
     return;
   }
   PcWindow::onKeyPress(ev);

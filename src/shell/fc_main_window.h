@@ -16,6 +16,7 @@ namespace talvor::fc {
 
 struct MainWindowCommands {
   std::function<void()> description, save, makeRip, insert, remove;
+  std::function<void()> undo, redo;  // Ctrl+Z, Ctrl+Y
   std::function<void()> loadFile, textEditor, exit, config;
   std::function<void()> refreshList, makeTextMenus;
   std::function<void(int)> menuScheme, itemScheme;

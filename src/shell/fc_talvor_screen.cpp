@@ -5,6 +5,7 @@
 #include "convfile/convfile_commands.h"
 #include "editor/editor_commands.h"
 #include "items/item_commands.h"
+#include "items/undo_commands.h"
 #include "ripgen/make_rip.h"
 #include "ripgen/make_text_menus.h"
 #include "shell/load_command.h"
@@ -67,6 +68,8 @@ void Desktop::openMainWindow() {
   c.makeRip = [this] { run([this] { makeRipCommand(app_); }); };
   c.insert = [this] { run([this] { insertCommand(app_); }); };
   c.remove = [this] { run([this] { deleteCommand(app_); }); };
+  c.undo = [this] { run([this] { undoCommand(app_); }); };
+  c.redo = [this] { run([this] { redoCommand(app_); }); };
   c.editorSave = [this] { run([this] { editorSave(app_); }); };
   c.editorExit = [this] { run([this] { editorExit(app_); }); };
   c.loadFile = [this] { run([this] { loadFileCommand(app_); }); };

@@ -33,19 +33,20 @@ class FocusKeeper {
 
 TerminalOperator::TerminalOperator(finalcut::FWidget* windowParent) : parent_(windowParent), tones_(windowParent) {}
 
-Answer TerminalOperator::messageBox(const std::string& message, Buttons buttons, const std::string& title) {
+Answer TerminalOperator::messageBox(const std::string& message, Buttons buttons, Answer defaultButton,
+                                    const std::string& title) {
   flushBusy();
   FocusKeeper keep;
-  MessageDialog box(parent_, message, buttons, title);
+  MessageDialog box(parent_, message, buttons, defaultButton, title);
   const Answer a = box.run();
   return a;
 }
 
 std::string TerminalOperator::inputBox(const std::string& prompt, const std::string& title,
-                                       const std::string& defaultText, InputKind kind) {
+                                       const std::string& defaultText, InputKind kind, std::size_t maxLength) {
   flushBusy();
   FocusKeeper keep;
-  InputDialog box(parent_, prompt, title, defaultText, kind);
+  InputDialog box(parent_, prompt, title, defaultText, kind, maxLength);
   std::string answer = box.run();
   return answer;
 }

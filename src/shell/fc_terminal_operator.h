@@ -22,9 +22,10 @@ class TerminalOperator final : public Operator {
   // Where focus requests go (the application moves the real focus).
   std::function<void(FocusTarget)> onFocus;
 
-  Answer messageBox(const std::string& message, Buttons buttons, const std::string& title) override;
+  Answer messageBox(const std::string& message, Buttons buttons, Answer defaultButton,
+                    const std::string& title) override;
   std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
-                       InputKind kind) override;
+                       InputKind kind, std::size_t maxLength) override;
   void tone(Tone cue) override;
   void busyOpened(const std::string& message) override;
   void busyFrame(int frameIndex, const std::string& frame) override;

@@ -16,8 +16,7 @@ void loadCommand(App& app) {
   const int fileTypeBefore = app.state.FileType;
   try {
     if (app.state.EditorMode == 1) {
-      requireReadableRegularFile(name);  // never opens a FIFO or device
-      editorLoad(app, name);
+      editorOpen(app, name);  // a new name may become a new file
       return;
     }
     if (app.state.EditorMode == kEditorModeRefresh) {
@@ -36,7 +35,7 @@ void loadCommand(App& app) {
       case 6: loadPcbList(app, app.fileWindow.selectedOption - 1); return;
       default:
         app.op.tone(Tone::Warning);
-        app.op.messageBox(kNoKindMessage, Buttons::Ok, "");
+        app.op.messageBox(kNoKindMessage, Buttons::Ok, Answer::Ok, "");
         app.op.tone(Tone::Click);
         app.windows.pcbfile = false;
         return;

@@ -26,7 +26,7 @@ void refreshFromPcbList(App& app, const std::string& fileName) {
   }
   double maxLevel = 0;
   if (kind->usesLevel) {
-    const std::string answer = app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text);
+    const std::string answer = app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text, kNoLengthLimit);
     if (answer.empty()) return;  // nothing changes; the file window stays open
     maxLevel = numericValue(answer);
   }
@@ -39,13 +39,14 @@ void refreshFromPcbList(App& app, const std::string& fileName) {
   replaceListEntries(app, std::move(result.entries));
   busyClose(app);
   app.windows.pcbfile = false;
-  app.op.messageBox(refreshSummary(result), Buttons::Ok, kRefreshTitle);
+  app.op.messageBox(refreshSummary(result), Buttons::Ok, Answer::Ok, kRefreshTitle);
   app.op.tone(Tone::Click);
   focusVisibleList(app);
 }
 
 void replaceListEntries(App& app, std::vector<std::string> entries) {
-  app.main.listFor(app.state.FileType).assign(std::move(entries));
+  // One step of the undo history, like an edit: Ctrl+Z brings the old list back.
+  app.history.replaceAll(app.main.listFor(app.state.FileType), std::move(entries));
   app.state.UnsavedChanges = 1;
 }
 

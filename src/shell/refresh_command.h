@@ -24,7 +24,7 @@ void refreshFromPcbList(App& app, const std::string& fileName);
 
 // The one step by which a refresh changes the list: every entry of the
 // loaded kind's list replaced at once (the sorted list sorts them), the
-// change unsaved. One call, so that it can be taken back as one step.
+// change unsaved, one step of the undo history (Ctrl+Z takes it back).
 void replaceListEntries(App& app, std::vector<std::string> entries);
 
 }  // namespace talvor

@@ -34,7 +34,7 @@ std::string aboutInfoText() {
 
 void aboutInfo(App& app) {
   app.op.tone(Tone::Click);
-  app.op.messageBox(aboutInfoText(), Buttons::Ok, kAboutInfoTitle);
+  app.op.messageBox(aboutInfoText(), Buttons::Ok, Answer::Ok, kAboutInfoTitle);
   app.op.tone(Tone::Click);
 }
 
@@ -48,7 +48,9 @@ void exitCommand(App& app) {
   app.op.tone(Tone::Click);
   if (app.state.UnsavedChanges == 1) {
     app.op.tone(Tone::Warning);
-    const Answer a = app.op.messageBox("Changes Not Saved, Exit Anyway?", Buttons::YesNo, "WARNING");
+    // Enter keeps the work: No is the default.
+    const Answer a =
+        app.op.messageBox("Changes Not Saved, Exit Anyway?", Buttons::YesNo, Answer::No, "WARNING");
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       focusVisibleList(app);
@@ -62,7 +64,8 @@ void exitCommand(App& app) {
 void loadFileCommand(App& app) {
   if (app.state.UnsavedChanges == 1) {
     app.op.tone(Tone::ShortWarning);
-    const Answer a = app.op.messageBox("Changes Not Saved, Load New File Anyway?", Buttons::YesNo, "WARNING");
+    const Answer a =
+        app.op.messageBox("Changes Not Saved, Load New File Anyway?", Buttons::YesNo, Answer::No, "WARNING");
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       focusVisibleList(app);
@@ -81,7 +84,8 @@ void textEditorCommand(App& app) {
 void configCommand(App& app) {
   const std::string stored = readFirstLine(kConfigFileName).value_or("");
   for (;;) {
-    const std::string name = app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text);
+    const std::string name = app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text,
+                                             kNoLengthLimit);
     if (name.empty()) return;
     try {
       AtomicFileWriter out(kConfigFileName);

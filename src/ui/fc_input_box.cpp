@@ -22,18 +22,27 @@ AnswerLineEdit::AnswerLineEdit(finalcut::FWidget* parent, bool cp437Only)
 }
 
 void AnswerLineEdit::setSelectedText(const finalcut::FString& value) {
+  if (!selected_) {
+    foreground_ = getForegroundColor();
+    background_ = getBackgroundColor();
+  }
   setText(value);
   selected_ = !value.isEmpty();
   if (selected_) {
     setForegroundColor(pcColor(15));
     setBackgroundColor(pcColor(1));
+  } else {
+    setForegroundColor(foreground_);
+    setBackgroundColor(background_);
   }
+  redraw();
 }
 
 void AnswerLineEdit::deselect() {
   if (!selected_) return;
   selected_ = false;
-  resetColors();
+  setForegroundColor(foreground_);
+  setBackgroundColor(background_);
   redraw();
 }
 
@@ -64,7 +73,7 @@ void AnswerLineEdit::onKeyPress(finalcut::FKeyEvent* ev) {
 }
 
 InputDialog::InputDialog(finalcut::FWidget* parent, const std::string& promptUtf8, const std::string& titleUtf8,
-                         const std::string& defaultText, InputKind kind)
+                         const std::string& defaultText, InputKind kind, std::size_t maxLength)
     : PcWindow(parent, titleUtf8.empty() ? "TALVOR" : titleUtf8, (25 - kHeight) / 2, (80 - kWidth) / 2, kHeight,
                kWidth, 7, 0),
       kind_(kind),
@@ -73,6 +82,10 @@ InputDialog::InputDialog(finalcut::FWidget* parent, const std::string& promptUtf
   prompt_.setText(fromUtf8(promptUtf8));
   place(prompt_, 1, 2, 1, kWidth - 6);
   place(field_, 3, 2, 1, kWidth - 6);
+  if (maxLength != kNoLengthLimit) {
+    field_.setMaxLength(maxLength);
+    setFooter(L" Up to " + std::to_wstring(maxLength) + L" characters ");
+  }
   field_.setSelectedText(kind == InputKind::Text ? fromCp437(defaultText) : fromUtf8(defaultText));
   ok_.unsetShadow();
   cancel_.unsetShadow();

@@ -1,6 +1,7 @@
 #pragma once
 // A modal input box: prompt, a text field holding the default answer
 // selected (typing replaces it), OK and Cancel. Enter confirms, Esc cancels.
+// A field with a most length takes no more and says so in the border.
 #include <final/final.h>
 
 #include <string>
@@ -25,12 +26,14 @@ class AnswerLineEdit : public finalcut::FLineEdit {
   void deselect();
   bool cp437Only_;
   bool selected_ = false;
+  finalcut::FColor foreground_{};  // the colours before the text was selected
+  finalcut::FColor background_{};
 };
 
 class InputDialog final : public PcWindow {
  public:
   InputDialog(finalcut::FWidget* parent, const std::string& promptUtf8, const std::string& titleUtf8,
-              const std::string& defaultText, InputKind kind);
+              const std::string& defaultText, InputKind kind, std::size_t maxLength);
   // The confirmed text in the kind's bytes, or empty when cancelled.
   std::string run();
 

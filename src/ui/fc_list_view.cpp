@@ -120,15 +120,27 @@ void ListView::onKeyPress(finalcut::FKeyEvent* ev) {
       if (onEnter) onEnter();
       break;
     default:
-      if (onOtherKey && static_cast<std::uint32_t>(ev->key()) >= 0x20 &&
-          static_cast<std::uint32_t>(ev->key()) < 0x110000) {
-        onOtherKey(ev->key());
+      if (static_cast<std::uint32_t>(ev->key()) >= 0x20 && static_cast<std::uint32_t>(ev->key()) < 0x110000) {
+        if (onOtherKey) onOtherKey(ev->key());
+        else findTyped(ev->key());
         break;
       }
       finalcut::FWidget::onKeyPress(ev);
       return;
   }
   ev->accept();
+}
+
+void ListView::findTyped(finalcut::FKey key) {
+  const auto byte = typedCharToCp437(static_cast<char32_t>(key));
+  const int found = byte ? finder_.typed(static_cast<char>(*byte), TypeToFind::Clock::now(), model_.entries(),
+                                         model_.selected())
+                         : -1;
+  if (found < 0) {
+    finalcut::FVTerm::getFOutput()->beep();
+    return;
+  }
+  select(found);
 }
 
 void ListView::onMouseDown(finalcut::FMouseEvent* ev) {

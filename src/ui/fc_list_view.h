@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/list_box.h"
+#include "ui/type_to_find.h"
 
 namespace talvor::fc {
 
@@ -15,7 +16,10 @@ class ListView : public finalcut::FWidget {
   ListView(finalcut::FWidget* parent, ListBox& model);
 
   // Called when the operator moves the selection (keys, click), on Enter,
-  // on a double click, and on any other key (with the key).
+  // on a double click, and on any other key (with the key). Without
+  // onOtherKey a typed character finds the entry that starts with it.
+  // Either way the list keeps every character key: none reaches the
+  // window's access keys, which then need Alt.
   std::function<void()> onSelectionChanged;
   std::function<void()> onEnter;
   std::function<void()> onDoubleClick;
@@ -44,7 +48,10 @@ class ListView : public finalcut::FWidget {
   void syncScrollbar();
   void scrolled(const finalcut::FWidget*);
 
+  void findTyped(finalcut::FKey key);
+
   ListBox& model_;
+  TypeToFind finder_;
   finalcut::FScrollbarPtr vbar_;
   std::size_t top_ = 0;
   int background_ = 7;

@@ -26,8 +26,9 @@ std::vector<std::string_view> messageLines(const std::string& text) {
 }  // namespace
 
 MessageDialog::MessageDialog(finalcut::FWidget* parent, const std::string& messageUtf8, Buttons buttons,
-                             const std::string& titleUtf8)
+                             Answer defaultButton, const std::string& titleUtf8)
     : PcWindow(parent, titleUtf8.empty() ? kDefaultTitle : titleUtf8, 0, 0, 1, 1, 7, 0),
+      defaultButton_(defaultButton),
       result_(buttons == Buttons::Ok ? Answer::Ok : Answer::No) {
   setModal();  // exec() runs its own event loop only for a modal dialog
   const auto text = messageLines(messageUtf8);
@@ -64,7 +65,10 @@ MessageDialog::MessageDialog(finalcut::FWidget* parent, const std::string& messa
 }
 
 Answer MessageDialog::run() {
-  buttons_.front()->setFocus();
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < answers_.size(); ++i)
+    if (answers_[i] == defaultButton_) first = i;
+  buttons_[first]->setFocus();
   exec();
   return result_;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A modal message box in the program's own look: any number of lines
-// (CR LF breaks), OK or Yes/No. Esc answers No (or OK); Tab and the arrow
-// keys move between the buttons.
+// (CR LF breaks), OK or Yes/No. The default button has the focus, so Enter
+// answers with it; Esc answers No (or OK); Tab and the arrow keys move
+// between the buttons.
 #include <final/final.h>
 
 #include <memory>
@@ -15,7 +16,7 @@ namespace talvor::fc {
 
 class MessageDialog final : public PcWindow {
  public:
-  MessageDialog(finalcut::FWidget* parent, const std::string& messageUtf8, Buttons buttons,
+  MessageDialog(finalcut::FWidget* parent, const std::string& messageUtf8, Buttons buttons, Answer defaultButton,
                 const std::string& titleUtf8);
   Answer run();
 
@@ -27,6 +28,7 @@ class MessageDialog final : public PcWindow {
   std::vector<std::unique_ptr<finalcut::FLabel>> lines_;
   std::vector<std::unique_ptr<finalcut::FButton>> buttons_;
   std::vector<Answer> answers_;
+  Answer defaultButton_;
   Answer result_;
 };
 

@@ -58,6 +58,17 @@ void PcWindow::draw() {
   }
   print() << finalcut::FPoint{1, h} << L'\u2514' << std::wstring(static_cast<std::size_t>(w - 2), L'\u2500')
           << L'\u2518';
+  if (!footer_.empty() && w > 4) {
+    const std::wstring text = footer_.substr(0, static_cast<std::size_t>(w - 4));
+    print() << finalcut::FPoint{(w - static_cast<int>(text.size())) / 2 + 1, h} << text;
+  }
 }
+
+void PcWindow::setFooter(const std::wstring& text) {
+  footer_ = text;
+  redraw();
+}
+
+void PcWindow::onClose(finalcut::FCloseEvent* ev) { ev->ignore(); }
 
 }  // namespace talvor::fc

@@ -19,12 +19,21 @@ class PcWindow : public finalcut::FDialog {
   // Places a child control at a row and column of the window's interior.
   static void place(finalcut::FWidget& w, int row, int column, int height, int width);
 
+  // A line of text set into the bottom border (the keys of the window, say),
+  // centred; cut to fit.
+  void setFooter(const std::wstring& text);
+
  protected:
   void draw() override;
   void initLayout() override;
+  // A window of the program closes only through its own commands: the
+  // library's close (Esc on a window that is not modal, say) would delete
+  // a window the program owns.
+  void onClose(finalcut::FCloseEvent* ev) override;
 
  private:
   bool untitled_;
+  std::wstring footer_;
   finalcut::FPoint pos_;
   finalcut::FSize size_;
 };

@@ -3,6 +3,7 @@
 // only this interface; the terminal program implements it with real dialogs,
 // the tests with a script of answers. No default arguments on purpose: every
 // call says what it shows.
+#include <cstddef>
 #include <string>
 
 namespace talvor {
@@ -18,6 +19,9 @@ enum class Tone { Click, Warning, ShortWarning, Cancelled, DoubleTone, StartSwee
 // system's own bytes (UTF-8), taken as typed.
 enum class InputKind { Text, Path };
 
+// An input box that takes text of any length.
+inline constexpr std::size_t kNoLengthLimit = 0;
+
 // Where the keyboard focus goes after a command.
 enum class FocusTarget { De, De4, MainWindow, FileWindow, Editor };
 
@@ -26,13 +30,17 @@ class Operator {
   virtual ~Operator() = default;
 
   // message is UTF-8 and may hold CR LF line breaks; an empty title means none.
-  virtual Answer messageBox(const std::string& message, Buttons buttons, const std::string& title) = 0;
+  // defaultButton is what Enter answers at once: Ok for an OK box, Yes or No
+  // for a question (No where Yes would throw work away).
+  virtual Answer messageBox(const std::string& message, Buttons buttons, Answer defaultButton,
+                            const std::string& title) = 0;
 
   // Returns the confirmed text, or empty text when cancelled (the two are
   // alike to the caller). prompt and title are UTF-8; defaultText and the
-  // answer are bytes of the given kind.
+  // answer are bytes of the given kind. maxLength is the most characters the
+  // field takes (shown with the box), or kNoLengthLimit.
   virtual std::string inputBox(const std::string& prompt, const std::string& title,
-                               const std::string& defaultText, InputKind kind) = 0;
+                               const std::string& defaultText, InputKind kind, std::size_t maxLength) = 0;
 
   virtual void tone(Tone cue) = 0;
 

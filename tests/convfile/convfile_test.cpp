@@ -21,7 +21,8 @@ using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
 const std::string kSaveBox = "input \"Enter filename to Save Converted file to\" title \"Filename\" default \"";
-const Log kOverwriteQuestion = {"tone warning", "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no",
+const Log kOverwriteQuestion = {"tone warning",
+                                "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no default yes",
                                 "tone click"};
 
 // A main window holding a loaded list, its entries exactly in the given order,
@@ -71,11 +72,28 @@ TEST(Save, WritesTheKindAndEveryEntry) {
             "GAME     Games of chance        2\r\n"
             "ZORK                            3\r\n");
   EXPECT_EQ(s.op.log(), Log({"tone click", kSaveBox + "Ripdoors\" path", "busy open \"Saving, Please Wait...\"",
-                             "busy frames 1 2 3", "busy close", "message \"Ripdoors Saved\" title \"\" ok",
+                             "busy frames 1 2 3", "busy close",
+                             // The second line says where the file went.
+                             "message \"Ripdoors Saved\\r\\n" + s.dir.path() + "/Ripdoors\" title \"\" ok",
                              "tone click", "focus de"}));
   EXPECT_EQ(s.app.state.UnsavedChanges, 0);
   EXPECT_EQ(s.app.state.CurrentFile, "Ripdoors");
   EXPECT_EQ(s.app.main.de.count(), 3u);
+  EXPECT_TRUE(s.app.history.atSavedState());
+}
+
+TEST(Save, UndoingBackToTheSavedListNeedsNoSave) {
+  Session s(kDoors, {"ADVENT   Adventure              1", "ZORK                            3"});
+  s.app.history.replaceEntry(s.app.main.de, 1, "ZORK     Zork                   3");
+  s.app.state.UnsavedChanges = 1;
+  s.op.answerInput("Ripdoors");
+  saveCommand(s.app);
+  ASSERT_EQ(s.app.state.UnsavedChanges, 0);
+  ASSERT_TRUE(s.app.history.atSavedState());
+  ASSERT_TRUE(s.app.history.undo(s.app.main.de));
+  EXPECT_FALSE(s.app.history.atSavedState());  // the file holds the edit
+  ASSERT_TRUE(s.app.history.redo(s.app.main.de));
+  EXPECT_TRUE(s.app.history.atSavedState());
 }
 
 TEST(Save, TrailingBlanksGoAndBlankEntriesKeepTheirPlaceWhereItCounts) {
@@ -136,7 +154,8 @@ TEST(Save, AsksBeforeReplacingAFile) {
       EXPECT_EQ(s.dir.read("RipBlt"), " 4\r\nBLT1     New\r\n");
       EXPECT_EQ(s.app.state.UnsavedChanges, 0);
       expected.insert(expected.end(), {"busy open \"Saving, Please Wait...\"", "busy frames 1", "busy close",
-                                       "message \"RipBlt Saved\" title \"\" ok", "tone click", "focus de4"});
+                                       "message \"RipBlt Saved\\r\\n" + s.dir.path() + "/RipBlt\" title \"\" ok",
+                                       "tone click", "focus de4"});
     } else {
       EXPECT_EQ(s.dir.read("RipBlt"), " 4\r\nBLT1     Old\r\nBLT2     Older\r\n");
       EXPECT_EQ(s.app.state.UnsavedChanges, 1);
@@ -244,9 +263,14 @@ TEST(Load, ReplacesTheListAndSetsTheMainWindow) {
   s.app.windows.pcbfile = true;
   s.dir.write("Ripconfs", " 2\r\nZeta                   2\r\nalpha                  0\r\nBeta                   1\r\n");
   s.app.state.CurrentFile = "Ripconfs";
+  s.app.history.replaceEntry(s.app.main.de4, 0, "BLT1     Edited");  // an edit of the old list
+  s.app.history.replaceEntry(s.app.main.de4, 0, "BLT1     Old");
   EXPECT_TRUE(loadConvertedFile(s.app));
   EXPECT_EQ(s.app.main.de.entries(),
             Entries({"alpha                  0", "Beta                   1", "Zeta                   2"}));
+  // Ready for Description at once; nothing of the old list to undo.
+  EXPECT_EQ(s.app.main.de.selected(), 0);
+  EXPECT_FALSE(s.app.history.canUndo());
   EXPECT_EQ(s.app.main.de4.entries(), Entries({"BLT1     Old"}));  // the hidden list keeps its entries
   EXPECT_EQ(s.app.state.FileType, kConferences);
   EXPECT_EQ(s.app.state.UnsavedChanges, 0);

@@ -103,7 +103,7 @@ TEST_F(CliE2E, ErrorsExitCodesAndNothingReplaced) {
        "talvor: make-rip: unknown kind 'cnames': doors, conferences, directories, bulletins or scripts (try talvor "
        "make-rip --help)\n"},
       {"convert", 2, "talvor: convert: give one PCBoard list (try talvor convert --help)\n"},
-      {"check CNAMES", 2, "talvor: unknown command or option 'check' (try talvor --help)\n"},
+      {"verify CNAMES", 2, "talvor: unknown command or option 'verify' (try talvor --help)\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(talvor(c.args), c.exitCode) << c.args;

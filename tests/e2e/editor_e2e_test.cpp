@@ -228,9 +228,9 @@ TEST_F(EditorE2E, AMissingFileKeepsTheFileWindowAndAFailedSaveKeepsTheText) {
   start(true);
   fileMenu("t");
   term->repeat("BSpace", 80);
-  term->type("sub/missing.txt");
+  term->type("nodir/missing.txt");  // a new file needs a directory to go in
   term->keys({"Enter"});
-  expectScreen("Error!!!  File not found");
+  expectScreen("Error!!!  Path not found");
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("Error!!!")) << screen();
   expectScreen("Open File");
@@ -252,6 +252,28 @@ TEST_F(EditorE2E, AMissingFileKeepsTheFileWindowAndAFailedSaveKeepsTheText) {
   term->keys({"M-s"});
   expectClosed();
   EXPECT_EQ(dir.read("sub/a.txt"), "XYabc\r\n");
+}
+
+TEST_F(EditorE2E, ANameThatDoesNotExistBecomesANewFile) {
+  start(true);
+  fileMenu("t");
+  term->type("notes.txt");  // the name box's text is selected: typing replaces it
+  term->keys({"Enter"});
+  expectScreen("File not found. Create it?");
+  term->keys({"M-n"});  // No: back in the file window, nothing made
+  ASSERT_TRUE(term->waitGone("File not found. Create it?")) << screen();
+  expectScreen("Open File");
+  EXPECT_EQ(screen().find(kEditorTitle), std::string::npos) << screen();
+  term->keys({"Enter"});
+  expectScreen("File not found. Create it?");
+  term->keys({"Enter"});  // Yes is the default
+  ASSERT_TRUE(term->waitFor(kEditorTitle)) << screen();
+  expectScreen("File Name: notes.txt");
+  EXPECT_FALSE(dir.exists("notes.txt"));  // nothing is written before Save
+  term->type("first note");
+  term->keys({"M-s"});
+  expectClosed();
+  EXPECT_EQ(fileSoon("notes.txt", "first note\r\n"), "first note\r\n");
 }
 
 }  // namespace

@@ -499,8 +499,8 @@ TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {
   answerLevel("");
   expectList(kDemoDoors);
 
-  // Description of the first door.
-  term->keys({"Down", "M-d"});
+  // Description of the first door (a load selects it).
+  term->keys({"M-d"});
   ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
   term->type("Casino Blackjack");
   term->keys({"Enter"});
@@ -580,7 +580,7 @@ TEST_F(LoadE2E, BulletinsDescribedSavedAndLoadedAgain) {
   expectList({"BLT1", "BLT2", "RULES"});
 
   // A letter CP437 has is stored as its PC byte; one it lacks is refused.
-  term->keys({"Down", "M-d"});
+  term->keys({"M-d"});
   ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
   term->type("Caf\u00e9 \u20ac news");
   term->keys({"Enter"});

@@ -36,10 +36,10 @@ class RipE2E : public TalvorTest {
     expectScreen("TRADEWAR");
   }
 
-  // Moves the selection down by downs entries and describes that entry; shown
-  // is how the entry then reads in the list.
+  // Moves the selection down by downs entries (a load selects the first) and
+  // describes that entry; shown is how the entry then reads in the list.
   void describe(int downs, const std::string& text, const std::string& shown) {
-    term->repeat("Down", downs);
+    if (downs > 0) term->repeat("Down", downs);
     term->keys({"M-d"});
     expectScreen("Enter/Edit Description below");
     term->type(text);
@@ -98,7 +98,7 @@ class RipE2E : public TalvorTest {
 TEST_F(RipE2E, DescribedDoorsInChosenColoursMakeTheMenuFile) {
   start(true);
   loadDoors();
-  describe(1, "Card Games", "BLACKJCK Card Games             1");
+  describe(0, "Card Games", "BLACKJCK Card Games             1");
   describe(1, "Legend of the Red Dragon", "LORD     Legend of the Red Drag 3");
   describe(2, "Trade Wars | 2002!", "TRADEWAR Trade Wars | 2002!     2");
   chooseScheme(0, 4, "Menu  Red");
@@ -106,7 +106,7 @@ TEST_F(RipE2E, DescribedDoorsInChosenColoursMakeTheMenuFile) {
   config("Night Owl <> BBS of the Valley");
 
   makeRipNamed("DoorsR", "owlmenu.rip");
-  answerBbsName("Night Owl <> BBS of the Valley", "");
+  answerBbsName("Night Owl <> BBS of t", "");  // the box takes the 21 characters a title keeps
   expectCreated("owlmenu");
   // The four doors up to level 30 on one three-column page, menu colours Red,
   // item colours Cyan; the name is cut to 21 characters and "<>" cannot stand
@@ -128,7 +128,7 @@ TEST_F(RipE2E, DescribedDoorsInChosenColoursMakeTheMenuFile) {
   makeRipNamed("DoorsR", "owlmenu");
   expectScreen("File Exists. Overwrite?");
   term->keys({"M-y"});
-  answerBbsName("Night Owl <> BBS of the Valley", "Owl's Nest");
+  answerBbsName("Night Owl <> BBS of t", "Owl's Nest");
   expectCreated("owlmenu");
   EXPECT_RIP_EQ(dir.read("owlmenu"), readFixture("demo-doors-red-cyan-owls-nest.rip"));
 
@@ -143,7 +143,7 @@ TEST_F(RipE2E, BulletinsAreNumberedByTheirPlace) {
   start(true);
   load(1, "BLT.LST", "M-b");
   expectScreen("RULES");
-  describe(1, "System News", "BLT1     System News");
+  describe(0, "System News", "BLT1     System News");
   describe(2, "House Rules", "RULES    House Rules");
 
   makeRipNamed("BltR", "");
@@ -164,13 +164,13 @@ TEST_F(RipE2E, WithoutDescriptionsNothingIsAskedOrWritten) {
   EXPECT_EQ(screen().find("Enter Filename to Save to"), std::string::npos) << screen();
   EXPECT_FALSE(dir.exists("DoorsR"));
   // Back in the list, which still takes its commands.
-  describe(1, "Card Games", "BLACKJCK Card Games             1");
+  describe(0, "Card Games", "BLACKJCK Card Games             1");
 }
 
 TEST_F(RipE2E, AnInvalidNameIsToldAndTheDefaultOfferedAgain) {
   start(true);
   loadDoors();
-  describe(1, "Card Games", "BLACKJCK Card Games             1");
+  describe(0, "Card Games", "BLACKJCK Card Games             1");
   makeRipNamed("DoorsR", "nodir/menu");
   answerBbsName("", "Owl BBS");
   expectScreen("nodir/menu Is invalid Path/File Name");

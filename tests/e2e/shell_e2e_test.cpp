@@ -136,7 +136,7 @@ TEST_F(ShellE2E, AHangupKeepsUnsavedDescriptions) {
   expectScreen("Enter the Maximum Security Level for this menu");
   term->keys({"Enter"});
   expectScreen("BLACKJCK");
-  term->keys({"Down", "M-d"});
+  term->keys({"M-d"});  // the first door, selected by the load
   expectScreen("Enter/Edit Description below");
   term->type("Card Game");
   term->keys({"Enter"});

@@ -82,7 +82,7 @@ const std::string kRule77(77, '\xC4');
 TEST_F(TextMenusE2E, MakeTextMenusWritesBothAndAsksBeforeReplacingEach) {
   start(true);
   loadDoors();  // BLACKJCK LORD ONELINER TRADEWAR: level 30 leaves out SYSOPDOR
-  describe(1, "Card Games", "BLACKJCK Card Games             1");
+  describe(0, "Card Games", "BLACKJCK Card Games             1");
   describe(3, "Trade Wars", "TRADEWAR Trade Wars             2");
   makeTextMenus("Doors");
   answerBbsName("Owl BBS");
@@ -124,7 +124,7 @@ TEST_F(TextMenusE2E, MakeTextMenusWritesBothAndAsksBeforeReplacingEach) {
 TEST_F(TextMenusE2E, TheWindowAndTheCommandLineWriteTheSameMenus) {
   start(true);
   loadDoors();
-  describe(1, "Card Games", "BLACKJCK Card Games             1");
+  describe(0, "Card Games", "BLACKJCK Card Games             1");
   describe(1, "Legend of the Red Dragon", "LORD     Legend of the Red Drag 3");
   // Save the converted file, then make the text menus from it.
   term->keys({"M-s"});

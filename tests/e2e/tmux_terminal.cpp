@@ -48,7 +48,11 @@ TmuxTerminal::TmuxTerminal(const std::string& dir, int width, int height, const 
   const int n = gCounter++;
   socket_ = "talvor-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(n);
   exitFile_ = dir + "/.e2e-exit-" + std::to_string(n);
-  const std::string program = command.empty() ? quote(talvorBinary()) : command;
+  std::string program = command.empty() ? quote(talvorBinary()) : command;
+  // The terminal type the program sees: tmux's own unless the run names
+  // another (TALVOR_E2E_TERM=xterm-256color), so the keys can be tried
+  // against each terminal description.
+  if (const char* term = std::getenv("TALVOR_E2E_TERM"); term && *term) program = "TERM=" + quote(term) + " " + program;
   const std::string script = program + "; echo $? > " + quote(exitFile_) + "; sleep 600";
   // No status line: the program gets the whole window from the start.
   tmux("-f /dev/null start-server \\; set-option -g status off \\; new-session -d -x " + std::to_string(width) +

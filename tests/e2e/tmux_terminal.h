@@ -9,7 +9,8 @@ namespace talvor::e2e {
 
 class TmuxTerminal {
  public:
-  // Starts `command` (talvor by default) in directory dir.
+  // Starts `command` (talvor by default) in directory dir, with TERM set to
+  // $TALVOR_E2E_TERM when that is set.
   explicit TmuxTerminal(const std::string& dir, int width = 80, int height = 25, const std::string& command = "");
   ~TmuxTerminal();
   TmuxTerminal(const TmuxTerminal&) = delete;

@@ -19,7 +19,7 @@ using test::ScriptedOperator;
 using Log = std::vector<std::string>;
 
 const std::string kBusyOpen = "busy open \"Loading, Please Wait...\"";
-const std::string kQuestion = "message \"Changes Not Saved, Exit Anyway?\" title \"WARNING\" yes/no";
+const std::string kQuestion = "message \"Changes Not Saved, Exit Anyway?\" title \"WARNING\" yes/no default no";
 
 // The editor as File > Text Editor and the file window leave it: both
 // windows open, EditorMode 1, a list of bulletins in the main window.

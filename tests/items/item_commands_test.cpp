@@ -1,5 +1,6 @@
 #include "items/item_commands.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -16,9 +17,12 @@ using Entries = std::vector<std::string>;
 
 const std::string kDescriptionBox =
     "input \"Enter/Edit Description below\" title \"Enter/Edit Description\" default \"";
-const std::string kFilenameBox = "input \"Enter Filename\" title \"\" default \"\"";
+const std::string kFilenameBox = "input \"Enter Filename\" title \"\" default \"\" max 8";
 const std::string kNumberBox = "input \"Enter Number that will Choose this option\" title \"Number\" default \"";
-const std::string kInsertDescriptionBox = "input \"Enter Description\" title \"Description\" default \"\"";
+const std::string kInsertDescriptionBox = "input \"Enter Description\" title \"Description\" default \"\" max ";
+
+// The most characters the Description box takes: what the entry keeps.
+std::string maxOf(int kind) { return kind == kDirectories ? "36" : kind <= 3 ? "22" : "74"; }
 
 std::string door(const std::string& name, const std::string& number) {
   return name + std::string(31 - name.size(), ' ') + number;
@@ -105,8 +109,10 @@ TEST(Description, NewTextKeepsNameAndNumber) {
       {{kBulletins, "BULLETIN Old text  ", " New text  "}, {"Old text", "BULLETIN  New text  "}},
       // a script with a long name
       {{kScripts, "QUESTIONS1", "Survey"}, {"1", "QUESTION Survey"}},
-      // a script, a long answer kept
-      {{kScripts, "Q", std::string(80, 'x')}, {"", "Q        " + std::string(80, 'x')}},
+      // a script, a long answer cut to what one button of the one-column page holds
+      {{kScripts, "Q", std::string(80, 'x')}, {"", "Q        " + std::string(74, 'x')}},
+      // a script, 74 characters kept
+      {{kScripts, "Q", std::string(73, 'x') + "y"}, {"", "Q        " + std::string(73, 'x') + "y"}},
   };
   test::forEachCase(rows, [](const auto& input, const auto& expected) {
     const auto& [kind, entry, answer] = input;
@@ -117,7 +123,7 @@ TEST(Description, NewTextKeepsNameAndNumber) {
     EXPECT_EQ(s.list().entries(), Entries({"AAA", described, "ZZZ"}));
     EXPECT_EQ(s.list().selected(), 1);
     EXPECT_EQ(s.app.state.UnsavedChanges, 1);
-    EXPECT_EQ(s.op.log(), Log({"tone click", kDescriptionBox + shownDefault + "\"",
+    EXPECT_EQ(s.op.log(), Log({"tone click", kDescriptionBox + shownDefault + "\" max " + maxOf(kind),
                                kind <= 3 ? "focus de" : "focus de4"}));
   });
 }
@@ -191,11 +197,15 @@ TEST(Insert, AsksForNameNumberAndDescription) {
     for (const auto& a : answers) s.op.answerInput(a);
     insertCommand(s.app);
     EXPECT_EQ(s.app.main.de.entries(), after);
-    EXPECT_EQ(s.app.state.UnsavedChanges, 0);
+    EXPECT_EQ(s.app.state.UnsavedChanges, 1);  // an inserted item is unsaved work
+    // The new entry is selected.
+    ASSERT_GE(s.app.main.de.selected(), 0);
+    EXPECT_EQ(s.app.main.de.entries().size(), before.size() + 1);
+    EXPECT_EQ(std::count(before.begin(), before.end(), s.app.main.de.entry(s.app.main.de.selected())), 0);
     Log log = {"tone click"};
     if (kind == kDoors) log.push_back(kFilenameBox);
     log.push_back(kNumberBox + offered + "\"");
-    log.push_back(kInsertDescriptionBox);
+    log.push_back(kInsertDescriptionBox + maxOf(kind));
     log.push_back("focus de");
     EXPECT_EQ(s.op.log(), log);
   });
@@ -241,21 +251,26 @@ TEST(Insert, NotOfferedForBulletinsAndScripts) {
 }
 
 TEST(Delete, RemovesTheSelectedEntryWithoutAsking) {
-  Session s(kConferences, {conf("Alpha", " 1"), conf("Beta", " 2")}, 1);
-  s.app.state.UnsavedChanges = 1;
+  Session s(kConferences, {conf("Alpha", " 1"), conf("Beta", " 2"), conf("Gamma", " 3")}, 1);
+  deleteCommand(s.app);
+  // The entry that moved up into its place is selected: Delete again goes on.
+  EXPECT_EQ(s.app.main.de.entries(), Entries({conf("Alpha", " 1"), conf("Gamma", " 3")}));
+  EXPECT_EQ(s.app.main.de.selected(), 1);
+  EXPECT_EQ(s.app.state.UnsavedChanges, 1);  // a deleted item is unsaved work too
+  // The last entry: the new last one is selected.
   deleteCommand(s.app);
   EXPECT_EQ(s.app.main.de.entries(), Entries({conf("Alpha", " 1")}));
-  EXPECT_EQ(s.app.state.UnsavedChanges, 1);
-  s.app.main.de.select(0);
+  EXPECT_EQ(s.app.main.de.selected(), 0);
   deleteCommand(s.app);
   EXPECT_TRUE(s.app.main.de.entries().empty());
-  EXPECT_EQ(s.app.state.UnsavedChanges, 1);
-  EXPECT_EQ(s.op.log(), Log({"tone click", "focus de", "tone click", "focus de"}));
+  EXPECT_EQ(s.app.main.de.selected(), -1);
+  EXPECT_EQ(s.op.log(), Log({"tone click", "focus de", "tone click", "focus de", "tone click", "focus de"}));
 
   // Bulletins: the button is disabled, but the steps work on de4.
   Session b(kBulletins, {"BLT1", "BLT2"}, 0);
   deleteCommand(b.app);
   EXPECT_EQ(b.app.main.de4.entries(), Entries({"BLT2"}));
+  EXPECT_EQ(b.app.main.de4.selected(), 0);
   EXPECT_EQ(b.op.log(), Log({"tone click", "focus de4"}));
   EXPECT_FALSE(b.app.main.ldeleteEnabled);
 }

@@ -133,6 +133,7 @@ TEST(LoadCommand, EachKind) {
     ListBox& other = sortedKind ? s.app.main.de4 : s.app.main.de;
     other.assign({"KEEP ME"});
     s.app.main.listFor(k.fileType).assign({"OLD ENTRY"});
+    s.app.history.replaceEntry(s.app.main.listFor(k.fileType), 0, "EDITED ENTRY");  // an edit of the old list
     s.app.state.UnsavedChanges = 1;
     s.choose(k.name, k.bytes, k.option);
     if (k.level) s.op.answerInput(k.level);
@@ -145,6 +146,9 @@ TEST(LoadCommand, EachKind) {
     EXPECT_EQ(s.op.log(), expected);
 
     EXPECT_EQ(s.app.main.listFor(k.fileType).entries(), k.entries);
+    // Ready for Description at once; nothing of the old list to undo.
+    EXPECT_EQ(s.app.main.listFor(k.fileType).selected(), 0);
+    EXPECT_FALSE(s.app.history.canUndo());
     EXPECT_EQ(other.entries(), Entries({"KEEP ME"}));
     EXPECT_EQ(s.app.state.FileType, k.fileType);
     EXPECT_EQ(s.app.main.de.visible, sortedKind);
@@ -377,18 +381,51 @@ TEST(LoadCommand, EditorModeRefusesWhatIsNotARegularFile) {
   Load s;
   s.app.state.EditorMode = 1;
   ASSERT_EQ(::mkfifo(s.dir.file("FIFO").c_str(), 0600), 0);
-  for (const char* name : {"FIFO", "MISSING"}) {
+  const std::pair<std::string, const char*> rows[] = {
+      {"FIFO", "Path/File access error"},
+      {"NO-SUCH-DIR/NEW.TXT", "Path not found"},
+      {"*.*", "File not found"},  // the window's pattern is no name to create
+  };
+  for (const auto& [name, error] : rows) {
     SCOPED_TRACE(name);
     s.window.txtOpenFile = s.dir.file(name);
     s.run();
     Log expected = {"tone click"};
-    for (const auto& line :
-         errorLog(std::string("Error!!!  ") + (name[0] == 'F' ? "Path/File access error" : "File not found")))
-      expected.push_back(line);
+    for (const auto& line : errorLog(std::string("Error!!!  ") + error)) expected.push_back(line);
     EXPECT_EQ(s.op.takeLog(), expected);
     EXPECT_FALSE(s.app.windows.editfile);
     EXPECT_TRUE(s.app.windows.pcbfile);
   }
+}
+
+TEST(LoadCommand, EditorModeOffersToCreateAFileThatDoesNotExist) {
+  const Log question = {"tone click", "tone warning",
+                        "message \"File not found. Create it?\" title \"Text Editor\" yes/no default yes",
+                        "tone click"};
+  Load s;
+  s.app.state.EditorMode = 1;
+  s.window.txtOpenFile = s.dir.file("NEW.TXT");
+  s.op.answerMessage(Answer::No);
+  s.run();
+  Log expected = question;
+  expected.push_back("focus file window");
+  EXPECT_EQ(s.op.takeLog(), expected);
+  EXPECT_FALSE(s.app.windows.editfile);
+  EXPECT_TRUE(s.app.windows.pcbfile);
+
+  // Yes: an empty editor for that name; nothing is written before Save.
+  s.editor.file.appendLoadedLine("left over");
+  s.op.answerMessage(Answer::Yes);
+  s.run();
+  expected = question;
+  expected.push_back("focus editor");
+  EXPECT_EQ(s.op.takeLog(), expected);
+  EXPECT_TRUE(s.app.windows.editfile);
+  EXPECT_EQ(s.editor.Filename, s.dir.file("NEW.TXT"));
+  EXPECT_EQ(s.editor.file.buffer().fileLineCount(), 0u);
+  EXPECT_FALSE(s.editor.file.modified());
+  EXPECT_FALSE(s.dir.exists("NEW.TXT"));
+  EXPECT_EQ(s.app.state.EditorMode, 1);
 }
 
 }  // namespace

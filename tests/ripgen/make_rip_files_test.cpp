@@ -33,7 +33,8 @@ class MenuFiles : public ::testing::Test {
     op.answerInput(fileName).answerInput(bbsName);
     makeRipCommand(app);
     const auto log = op.takeLog();
-    EXPECT_EQ(log.at(log.size() - 3), "message \"" + fileName + " Created \" title \"\" ok");
+    EXPECT_EQ(log.at(log.size() - 3),
+              "message \"" + fileName + " Created \\r\\n" + dir.path() + "/" + fileName + "\" title \"\" ok");
     return dir.read(fileName);
   }
 

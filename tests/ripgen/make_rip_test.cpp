@@ -27,11 +27,11 @@ std::string fileNamePrompt(const std::string& defaultName) {
   return "input \"Enter Filename to Save to\" title \"Save file As\" default \"" + defaultName + "\" path";
 }
 std::string bbsNamePrompt(const std::string& defaultName) {
-  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\"";
+  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\" max 21";
 }
 std::string okBox(const std::string& text) { return "message \"" + text + "\" title \"\" ok"; }
 const std::string kNoDescriptions = okBox("No Descriptions entered. Enter a description(s) to continue");
-const std::string kOverwrite = "message \"File Exists. Overwrite?\" title \"WARNING\" yes/no";
+const std::string kOverwrite = "message \"File Exists. Overwrite?\" title \"WARNING\" yes/no default yes";
 
 std::string door(const std::string& name, const std::string& description, int number) {
   return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
@@ -60,6 +60,12 @@ class MakeRip : public ::testing::Test {
     std::sort(names.begin(), names.end());
     return names;
   }
+
+  // The message after a menu was made: its name, then where the file went.
+  std::string createdBox(const std::string& name, const std::string& file) const {
+    return okBox(name + " Created \\r\\n" + dir.path() + "/" + file);
+  }
+  std::string createdBox(const std::string& name) const { return createdBox(name, name); }
 
   test::TempDir dir;
 
@@ -118,7 +124,7 @@ TEST_F(MakeRip, PromptsDefaultsAndFocusOfEachKind) {
     op.answerInput(defaultName).answerInput("Sample BBS");
     makeRipCommand(app);
     EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt(defaultName), bbsNamePrompt("Sample BBS"), kBusyOpen,
-                                 "busy frames 1 2 3", kBusyClose, okBox(defaultName + " Created "), kClick, focus}));
+                                 "busy frames 1 2 3", kBusyClose, createdBox(defaultName), kClick, focus}));
     EXPECT_TRUE(dir.exists(defaultName));
     EXPECT_EQ(app.state.CurrentFile, defaultName);
     EXPECT_FALSE(app.busy.open);
@@ -201,7 +207,7 @@ TEST_F(MakeRip, AnExistingFileIsReplacedOnlyOnYes) {
   op.answerInput("DOORSR.RIP").answerMessage(Answer::Yes).answerInput("Sample BBS");
   makeRipCommand(app);
   EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, kOverwrite, kClick, bbsNamePrompt(""),
-                               kBusyOpen, "busy frames 1 2 3", kBusyClose, okBox("DOORSR Created "), kClick,
+                               kBusyOpen, "busy frames 1 2 3", kBusyClose, createdBox("DOORSR"), kClick,
                                "focus de"}));
   EXPECT_EQ(dir.read("DOORSR").substr(0, 18), "\x1b[30m\r\n@POFF@\r\n\f\r\n");
   EXPECT_EQ(files(), std::vector<std::string>({"DOORSR"}));
@@ -223,7 +229,7 @@ TEST_F(MakeRip, TheOutputNameKeepsDotsOfDirectories) {
     makeRipCommand(app);
     const Log log = op.takeLog();
     ASSERT_GE(log.size(), 3u);
-    EXPECT_EQ(log[log.size() - 3], okBox(name + " Created "));
+    EXPECT_EQ(log[log.size() - 3], createdBox(name, file));
     EXPECT_TRUE(dir.exists(file));
     EXPECT_EQ(app.state.CurrentFile, name);
   });
@@ -259,7 +265,7 @@ TEST_F(MakeRip, AnInvalidPathIsReportedAndTheFileNameAskedAgain) {
   makeRipCommand(app);
   const Log log = op.takeLog();
   EXPECT_EQ(std::count(log.begin(), log.end(), kBusyOpen), 2);
-  EXPECT_EQ(log[log.size() - 3], okBox("BLTR Created "));
+  EXPECT_EQ(log[log.size() - 3], createdBox("BLTR"));
   EXPECT_TRUE(dir.exists("BLTR"));
 }
 

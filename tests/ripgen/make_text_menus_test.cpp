@@ -28,11 +28,11 @@ std::string namePrompt(const std::string& defaultName) {
          defaultName + "\" path";
 }
 std::string bbsNamePrompt(const std::string& defaultName) {
-  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\"";
+  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\" max 21";
 }
 std::string okBox(const std::string& text) { return "message \"" + text + "\" title \"\" ok"; }
 std::string overwrite(const std::string& name) {
-  return "message \"File Exists. Overwrite?\\r\\n" + name + "\" title \"WARNING\" yes/no";
+  return "message \"File Exists. Overwrite?\\r\\n" + name + "\" title \"WARNING\" yes/no default yes";
 }
 
 std::string door(const std::string& name, const std::string& description, int number) {
@@ -103,7 +103,7 @@ TEST_F(MakeTextMenus, WritesBothFilesFromOneName) {
             Log({kClick, namePrompt("Doors"), bbsNamePrompt("The Owl's Nest of the Valley BBS")}));
   EXPECT_EQ(log[3], kBusyOpen);
   EXPECT_EQ(Log(log.end() - 4, log.end()),
-            Log({kBusyClose, okBox("DoorsG Created \\r\\nDoors Created "), kClick, "focus de"}));
+            Log({kBusyClose, okBox("DoorsG Created \\r\\n" + dir.path() + "/DoorsG\\r\\nDoors Created \\r\\n" + dir.path() + "/Doors"), kClick, "focus de"}));
   const Menus menus = expected("The Owl's Nest of the");  // the BBS name cut to 21
   EXPECT_EQ(dir.read("DoorsG"), menus.ansi);
   EXPECT_EQ(dir.read("Doors"), menus.plain);
@@ -123,7 +123,7 @@ TEST_F(MakeTextMenus, EachExistingFileIsReplacedOnlyOnYes) {
   EXPECT_EQ(Log(log.begin(), log.begin() + 8),
             Log({kClick, namePrompt("Doors"), kWarning, overwrite("DoorsG"), kClick, kWarning, overwrite("Doors"),
                  kClick}));
-  EXPECT_EQ(log.at(log.size() - 3), okBox("Doors Created "));
+  EXPECT_EQ(log.at(log.size() - 3), okBox("Doors Created \\r\\n" + dir.path() + "/Doors"));
   EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
   EXPECT_EQ(dir.read("Doors"), expected("Owl").plain);
 

@@ -68,14 +68,13 @@ TEST(RipCheck, EveryMenuMakeRipWritesPasses) {
         }
 }
 
-TEST(RipCheck, TitleOfTheLongestBbsNameFitsUpToTwoDigitPageNumbers) {
-  // The BBS name is at most 21 characters; the title button holds 45.
+TEST(RipCheck, TitleOfTheLongestBbsNameFitsOnEveryPage) {
+  // The BBS name is at most 21 characters; the title button holds 45. From
+  // page 1-100 on the name gives up its end so that the title still fits.
   const std::string bbs(21, 'W');
   EXPECT_TRUE(checkRip(menuFile(5, 99 * 16, {}, bbs)).empty());
-  // Page 1 of 100, "WWW... Questionaire Menu 1-100", is 46: the check says so.
-  const auto problems = checkRip(menuFile(5, 100 * 16, {}, bbs));
-  ASSERT_FALSE(problems.empty());
-  EXPECT_EQ(problems[0].message, "|1U: label is 368 pixels wide, wider than its 360-pixel face");
+  EXPECT_TRUE(checkRip(menuFile(5, 100 * 16, {}, bbs)).empty());
+  EXPECT_TRUE(checkRip(menuFile(3, 100 * 32, {}, bbs)).empty());
 }
 
 // A page opening, the given lines, and the closing line.

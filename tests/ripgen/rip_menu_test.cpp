@@ -121,6 +121,35 @@ TEST(Paging, PageCountsAndTitles) {
   EXPECT_EQ(pageTitle("", kind(5), 1, 1), " Questionaire Menu 1-1");
 }
 
+TEST(Paging, ATitleLongerThanItsButtonCutsTheBbsName) {
+  struct Row {
+    const char* bbs;
+    int fileType;
+    std::size_t page, pages;
+    const char* title;
+  };
+  const Row table[] = {
+      // 21 + " File Directories 100-100" (25) would be 46: the name keeps 20.
+      {"ABCDEFGHIJKLMNOPQRSTU", 3, 100, 100, "ABCDEFGHIJKLMNOPQRST File Directories 100-100"},
+      {"ABCDEFGHIJKLMNOPQRSTU", 3, 100, 101, "ABCDEFGHIJKLMNOPQRST File Directories 100-101"},
+      // 45 exactly, 44 and 42: nothing is cut.
+      {"ABCDEFGHIJKLMNOPQRST", 3, 100, 100, "ABCDEFGHIJKLMNOPQRST File Directories 100-100"},
+      {"ABCDEFGHIJKLMNOPQRSTU", 3, 99, 99, "ABCDEFGHIJKLMNOPQRSTU File Directories 99-99"},
+      {"ABCDEFGHIJKLMNOPQRSTU", 3, 1, 1, "ABCDEFGHIJKLMNOPQRSTU File Directories 1-1"},
+      // The cut leaves a blank at the end of the name: it goes too.
+      {"Night Owl BBS Towns X", 3, 100, 100, "Night Owl BBS Towns File Directories 100-100"},
+      // " Questionaire Menu 1000-1000" is 28: 17 are left for the name.
+      {"ABCDEFGHIJKLMNOPQRSTU", 5, 1000, 1000, "ABCDEFGHIJKLMNOPQ Questionaire Menu 1000-1000"},
+      {"ABCDEFGHIJKLMNOPQRSTU", 2, 1000, 1000, "ABCDEFGHIJKLMNOPQRSTU Conferences 1000-1000"},
+      {"", 3, 100, 100, " File Directories 100-100"},
+  };
+  for (const Row& r : table) {
+    const std::string title = pageTitle(r.bbs, kind(r.fileType), r.page, r.pages);
+    EXPECT_EQ(title, r.title) << r.bbs << " " << r.page;
+    EXPECT_LE(title.size(), kTitleLength);
+  }
+}
+
 TEST(Paging, OneCallPerEntryAndOnePagePerFortyEight) {
   std::vector<std::string> entries;
   for (int i = 1; i <= 97; ++i) entries.push_back(conference("Conference", std::to_string(i)));

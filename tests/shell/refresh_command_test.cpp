@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "items/item_layout.h"
+#include "items/undo_commands.h"
 #include "pcbimport/fixtures.h"
 #include "shell/app.h"
 #include "shell/load_command.h"
@@ -93,6 +94,15 @@ TEST_F(Refresh, DoorsKeepTheirDescriptions) {
   // What the window showed of the loaded file stays.
   EXPECT_EQ(app.main.caption, "Ripdoors");
   EXPECT_EQ(app.main.de4.entries(), Entries({"HIDDEN"}));
+  // One step of the undo history: Ctrl+Z brings the loaded list back, Ctrl+Y the refreshed one.
+  const Entries refreshed = app.main.de.entries();
+  undoCommand(app);
+  EXPECT_EQ(app.main.de.entries(), Entries({door("BLACKJCK", "Card Games", 1), door("LORD", "Legend of the Red Drag", 3),
+                                            door("SYSOPDOR", "Sysop Only", 4), door("TRADEWAR", "Trade Wars 2002", 2)}));
+  EXPECT_EQ(app.state.UnsavedChanges, 0);
+  redoCommand(app);
+  EXPECT_EQ(app.main.de.entries(), refreshed);
+  EXPECT_EQ(app.state.UnsavedChanges, 1);
 }
 
 TEST_F(Refresh, TheLevelCountsAsInALoad) {

@@ -32,7 +32,7 @@ TEST(Exit, AsksWhenADescriptionIsUnsaved) {
     exitCommand(app);
     EXPECT_EQ(app.quitRequested, answer == Answer::Yes);
     Log expected = {"tone click", "tone warning",
-                    "message \"Changes Not Saved, Exit Anyway?\" title \"WARNING\" yes/no", "tone click"};
+                    "message \"Changes Not Saved, Exit Anyway?\" title \"WARNING\" yes/no default no", "tone click"};
     if (answer == Answer::No) expected.push_back("focus de4");
     EXPECT_EQ(op.log(), expected);
   }
@@ -181,7 +181,7 @@ TEST(LoadFile, AsksWithTheShortWarningWhenADescriptionIsUnsaved) {
     loadFileCommand(app);
     EXPECT_EQ(app.windows.pcbfile, answer == Answer::Yes);
     std::vector<std::string> expected = {
-        "tone short warning", "message \"Changes Not Saved, Load New File Anyway?\" title \"WARNING\" yes/no",
+        "tone short warning", "message \"Changes Not Saved, Load New File Anyway?\" title \"WARNING\" yes/no default no",
         "tone click"};
     if (answer == Answer::No) expected.push_back("focus de");
     EXPECT_EQ(op.log(), expected);

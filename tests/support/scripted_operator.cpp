@@ -71,9 +71,13 @@ void ScriptedOperator::expectScriptDone() {
   EXPECT_TRUE(script_.empty()) << script_.size() << " scripted answer(s) never asked for";
 }
 
-Answer ScriptedOperator::messageBox(const std::string& message, Buttons buttons, const std::string& title) {
-  log_.push_back("message \"" + visible(message) + "\" title \"" + title + "\" " +
-                 (buttons == Buttons::Ok ? "ok" : "yes/no"));
+Answer ScriptedOperator::messageBox(const std::string& message, Buttons buttons, Answer defaultButton,
+                                    const std::string& title) {
+  std::string kind = "ok";
+  if (buttons == Buttons::YesNo) kind = defaultButton == Answer::No ? "yes/no default no" : "yes/no default yes";
+  if ((buttons == Buttons::Ok) != (defaultButton == Answer::Ok))
+    ADD_FAILURE() << "default button does not fit the box: " << visible(message);
+  log_.push_back("message \"" + visible(message) + "\" title \"" + title + "\" " + kind);
   if (buttons == Buttons::Ok && (script_.empty() || script_.front().isInput)) return Answer::Ok;
   if (script_.empty() || script_.front().isInput) {
     ADD_FAILURE() << "unexpected message box: " << log_.back();
@@ -85,9 +89,10 @@ Answer ScriptedOperator::messageBox(const std::string& message, Buttons buttons,
 }
 
 std::string ScriptedOperator::inputBox(const std::string& prompt, const std::string& title,
-                                       const std::string& defaultText, InputKind kind) {
+                                       const std::string& defaultText, InputKind kind, std::size_t maxLength) {
   log_.push_back("input \"" + prompt + "\" title \"" + title + "\" default \"" + visible(defaultText) + "\"" +
-                 (kind == InputKind::Path ? " path" : ""));
+                 (kind == InputKind::Path ? " path" : "") +
+                 (maxLength == kNoLengthLimit ? "" : " max " + std::to_string(maxLength)));
   if (script_.empty() || !script_.front().isInput) {
     ADD_FAILURE() << "unexpected input box: " << log_.back();
     return {};

@@ -27,9 +27,12 @@ class ScriptedOperator : public Operator {
   // Fails the test when answers are left over.
   void expectScriptDone();
 
-  Answer messageBox(const std::string& message, Buttons buttons, const std::string& title) override;
+  // Logged as: message "<text>" title "<title>" ok | yes/no default yes | yes/no default no
+  Answer messageBox(const std::string& message, Buttons buttons, Answer defaultButton,
+                    const std::string& title) override;
+  // Logged as: input "<prompt>" title "<title>" default "<text>" [path] [max N]
   std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
-                       InputKind kind) override;
+                       InputKind kind, std::size_t maxLength) override;
   void tone(Tone cue) override;
   void busyOpened(const std::string& message) override;
   void busyFrame(int frameIndex, const std::string& frame) override;
