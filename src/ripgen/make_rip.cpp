@@ -47,13 +47,22 @@ void writeMenuFile(App& app, const KindInfo& kind, const std::string& name, cons
   BusyWindowScope busy(app);
   AtomicFileWriter file(name);
   FileSink sink(file);
-  writeMenuPages(sink, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
-                 app.main.listFor(kind.kind).entries(), [&app] { busyTick(app); });
-  writeClosingLine(sink);
+  writeListMenu(sink, app, kind, bbsName, [&app] { busyTick(app); });
   file.commit();
 }
 
 }  // namespace
+
+std::string menuBbsName(std::string_view name) { return std::string(name.substr(0, kBbsNameLength)); }
+
+std::string storedBbsName() { return readFirstLine(kConfigFileName).value_or(""); }
+
+void writeListMenu(RipSink& out, const App& app, const KindInfo& kind, std::string_view bbsName,
+                   const std::function<void()>& onEntry) {
+  writeMenuPages(out, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
+                 app.main.listFor(kind.kind).entries(), onEntry);
+  writeClosingLine(out);
+}
 
 std::string ripOutputName(std::string_view answer) {
   std::string name = trimTrailingBlanks(answer);
@@ -91,11 +100,10 @@ void makeRipCommand(App& app) {
     }
     if (answer.empty()) break;
 
-    const std::string storedName = readFirstLine(kConfigFileName).value_or("");
     const std::string typedName =
-        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedName, InputKind::Text);
+        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedBbsName(), InputKind::Text);
     if (typedName.empty()) break;
-    const std::string bbsName = typedName.substr(0, kBbsNameLength);
+    const std::string bbsName = menuBbsName(typedName);
     if (trimTrailingBlanksView(answer).empty()) break;  // blanks only
 
     app.state.CurrentFile = name;
