@@ -66,6 +66,8 @@ MainWindow::MainWindow(finalcut::FWidget* parent, MainWindowModel& model, MainWi
 void MainWindow::buildMenus() {
   onClicked(loadfile_, [this] { commands_.loadFile(); });
   onClicked(textedit_, [this] { commands_.textEditor(); });
+  onClicked(preview_, [this] { commands_.previewMenu(); });
+  preview_.addAccelerator(finalcut::FKey::F5);  // shown in the entry
   onClicked(quit_, [this] { commands_.exit(); });
   onClicked(config_, [this] { commands_.config(); });
   onClicked(saveit_, [this] { commands_.editorSave(); });

@@ -17,6 +17,7 @@ namespace talvor::fc {
 struct MainWindowCommands {
   std::function<void()> description, save, makeRip, insert, remove;
   std::function<void()> loadFile, textEditor, exit, config;
+  std::function<void()> previewMenu;
   std::function<void(int)> menuScheme, itemScheme;
   // The editor's menu-bar commands (shown while the editor is open).
   std::function<void()> editorSave, editorExit;
@@ -60,6 +61,7 @@ class MainWindow final : public PcWindow {
   finalcut::FMenu file_{"&File", &menubar_};
   finalcut::FMenuItem loadfile_{"&Load File", &file_};
   finalcut::FMenuItem textedit_{"&Text Editor", &file_};
+  finalcut::FMenuItem preview_{"&Preview Menu", &file_};
   finalcut::FMenuItem quit_{"E&xit", &file_};
   finalcut::FMenuItem config_{"&Config", &menubar_};
   finalcut::FMenu colors_{"Color_&Scheme", &menubar_};
