@@ -1,5 +1,7 @@
 #include "ripgen/menu_preview.h"
 
+#include <algorithm>
+
 #include "ripgen/make_rip.h"
 #include "ripgen/rip_menu.h"
 #include "ripgen/rip_page.h"
