@@ -15,12 +15,17 @@ void writeMenuFile(App& app, const KindInfo& kind, const std::string& name, cons
   BusyWindowScope busy(app, kBusyCreating);
   AtomicFileWriter file(name);
   FileSink sink(file);
-  writeRipMenu(sink, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
-               app.main.listFor(kind.kind).entries(), [&app] { busyTick(app); });
+  writeListMenu(sink, app, kind, bbsName, [&app] { busyTick(app); });
   file.commit();
 }
 
 }  // namespace
+
+void writeListMenu(RipSink& out, const App& app, const KindInfo& kind, std::string_view bbsName,
+                   const std::function<void()>& onEntry) {
+  writeRipMenu(out, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName, app.main.listFor(kind.kind).entries(),
+               onEntry);
+}
 
 std::string ripOutputName(std::string_view answer) {
   std::string name = trimTrailingBlanks(answer);
@@ -40,13 +45,7 @@ void makeRipCommand(App& app) {
     giveFocus(app, FocusTarget::De);
     return;
   }
-  if (!hasDescriptions(*kind, app.main.listFor(kind->kind).entries())) {
-    app.op.tone(Tone::Warning);
-    app.op.messageBox("No Descriptions entered. Enter a description(s) to continue", Buttons::Ok, Answer::Ok,
-                      "");
-    app.op.tone(Tone::Click);
-    return;
-  }
+  if (refusedWithoutDescriptions(app, kind)) return;
   for (;;) {
     const std::string answer =
         app.op.inputBox("Enter Filename to Save to", "Save file As", std::string(kind->ripFileName), InputKind::Path,
@@ -65,7 +64,7 @@ void makeRipCommand(App& app) {
     const std::string typedName =
         app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedName, InputKind::Text, kBbsNameLength);
     if (typedName.empty()) break;
-    const std::string bbsName = typedName.substr(0, kBbsNameLength);
+    const std::string bbsName = menuBbsName(typedName);
     if (trimTrailingBlanksView(answer).empty()) break;  // blanks only
 
     app.state.CurrentFile = name;

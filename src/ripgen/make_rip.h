@@ -1,11 +1,21 @@
 #pragma once
 // The Make Rip button: writes the loaded list as a paged RIP menu file.
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "items/list_kind.h"
 
 namespace talvor {
 
 struct App;
+class RipSink;
+
+// The whole menu file Make Rip writes for the loaded list of this kind in
+// the chosen colour schemes: every page and the closing line. onEntry runs
+// once for each entry.
+void writeListMenu(RipSink& out, const App& app, const KindInfo& kind, std::string_view bbsName,
+                   const std::function<void()>& onEntry);
 
 // The file the answer to "Enter Filename to Save to" names: trailing blanks
 // removed, then the extension of the last path component dropped

@@ -46,12 +46,7 @@ void makeTextMenusCommand(App& app) {
     giveFocus(app, FocusTarget::De);
     return;
   }
-  if (!hasDescriptions(*kind, app.main.listFor(kind->kind).entries())) {
-    app.op.tone(Tone::Warning);
-    app.op.messageBox("No Descriptions entered. Enter a description(s) to continue", Buttons::Ok, Answer::Ok, "");
-    app.op.tone(Tone::Click);
-    return;
-  }
+  if (refusedWithoutDescriptions(app, kind)) return;
   const std::string defaultName = textMenuNames(kind->ripFileName).value().plain;
   for (;;) {
     const std::string answer = app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path, kNoLengthLimit);
@@ -65,7 +60,7 @@ void makeTextMenusCommand(App& app) {
         app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedBbsName(), InputKind::Text, kBbsNameLength);
     if (typedName.empty()) break;
     try {
-      writeFiles(app, *kind, names, ansi, plain, typedName.substr(0, kBbsNameLength));
+      writeFiles(app, *kind, names, ansi, plain, menuBbsName(typedName));
     } catch (const FileError&) {
       app.op.tone(Tone::Warning);
       app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "items/list_kind.h"
 #include "ripgen/rip_page.h"
 #include "shell/busy.h"
 #include "shell/state/file_io.h"
@@ -44,5 +45,12 @@ inline constexpr std::size_t kBbsNameLength = 21;
 // The BBS name offered or used when none is given: the first line of
 // ripcfg.cfg in the current directory, empty when there is none.
 std::string storedBbsName();
+// The BBS name a menu's titles use: at most kBbsNameLength characters of it.
+std::string menuBbsName(std::string_view name);
+
+// True, after the warning tone and the "No Descriptions entered" message,
+// when no entry of the loaded list would give a button with a label (or no
+// list is loaded: kind is nullptr).
+bool refusedWithoutDescriptions(App& app, const KindInfo* kind);
 
 }  // namespace talvor

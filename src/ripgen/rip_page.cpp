@@ -254,4 +254,17 @@ void writePage(RipSink& out, const PageContent& page) {
 
 void writeClosingLine(RipSink& out) { writeLine(out, kClosingLine); }
 
+std::vector<std::size_t> menuPageStarts(std::string_view menu) {
+  // A page's first two lines; no text of a page can hold them, since
+  // labels and titles carry no control characters (ripText makes them blanks).
+  std::string opening(kPageOpening[0]);
+  opening += kLineEnd;
+  opening += kPageOpening[1];
+  opening += kLineEnd;
+  std::vector<std::size_t> starts;
+  for (std::size_t at = menu.find(opening); at != std::string_view::npos; at = menu.find(opening, at + 1))
+    if (at == 0 || menu[at - 1] == '\n') starts.push_back(at);
+  return starts;
+}
+
 }  // namespace talvor

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "items/list_kind.h"
 
@@ -97,6 +98,11 @@ void writePage(RipSink& out, const PageContent& page);
 
 // Appends the line that ends the file, after the last page.
 void writeClosingLine(RipSink& out);
+
+// Where each page written by writePage starts in a menu file: the offsets of
+// the first lines of its pages, in order. Page k runs up to the start of page
+// k+1; the last page to the end, closing line included.
+std::vector<std::size_t> menuPageStarts(std::string_view menu);
 
 inline constexpr std::string_view kEmptyButton = "<><>";
 

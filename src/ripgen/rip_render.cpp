@@ -78,6 +78,8 @@ class Renderer {
     p.pixels = pixels_;
     p.palette = palette_;
     p.endLine = endLine;
+    p.labels = std::move(labels_);
+    labels_.clear();
     pages_.push_back(std::move(p));
     drawn_ = false;
   }
@@ -211,6 +213,7 @@ class Renderer {
     window_ = TextWindow{};
     palette_ = kDefaultPalette;
     clip_.reset();
+    labels_.clear();
   }
 
   void command(std::string_view name, std::string_view args) {
@@ -380,6 +383,9 @@ class Renderer {
     const RipPoint at = centreLabelPlace(s, box.face, width, fontSize_);
     if (s.has(ripflag::kDropShadow)) drawText(at.x + 1, at.y + 1, text.label, s.shadowColour, false);
     drawText(at.x, at.y, text.label, s.labelColour, false);
+    labels_.push_back({text.label, box.face.moved(viewport_.x0, viewport_.y0),
+                       {at.x + viewport_.x0, at.y + viewport_.y0}, fontSize_,
+                       static_cast<std::uint8_t>(s.labelColour), static_cast<std::uint8_t>(s.surfaceColour), line_});
     // The hot key: its first place in the label, in the underline colour.
     const std::size_t key = n[4] == 255 ? std::string::npos : text.label.find(static_cast<char>(n[4]));
     if (key == std::string::npos) return;
@@ -737,6 +743,7 @@ class Renderer {
   int regionY_ = 0;
   std::optional<Clip> clip_;
   bool drawn_ = false;
+  std::vector<RipDrawnLabel> labels_;  // of the screen being drawn
   std::vector<RipPicture> pages_;
   std::vector<RipUndrawn> undrawn_;
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ripgen/rip_button.h"
 #include "ripgen/rip_font.h"
 
 namespace talvor {
@@ -17,12 +18,26 @@ namespace talvor {
 inline constexpr int kRipWidth = 640;
 inline constexpr int kRipHeight = 350;
 
+// A button label drawn in font 0 on a screen, in screen coordinates: what a
+// picture made of text cells needs to write it as characters, and to tell
+// whether it fits its button.
+struct RipDrawnLabel {
+  std::string text;  // CP437 bytes
+  RipRect face;      // the button's face
+  RipPoint at;       // top-left corner of the first glyph
+  int fontSize = 1;
+  std::uint8_t colour = 0;      // palette index of the label
+  std::uint8_t faceColour = 0;  // palette index of the face
+  std::size_t line = 0;         // the line of the file with its |1U
+};
+
 // One screen: a palette index (0-15) per pixel, row by row, and the colour
 // of each index as a number of the EGA's 64-colour master palette.
 struct RipPicture {
   std::vector<std::uint8_t> pixels;  // kRipWidth * kRipHeight
   std::array<std::uint8_t, 16> palette{};
   std::size_t endLine = 0;  // the line of the file where this screen ends
+  std::vector<RipDrawnLabel> labels;  // in the order drawn
 
   std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kRipWidth + x)]; }
   // 0xRRGGBB of the pixel.

@@ -23,9 +23,8 @@ struct MenuItemAccess : finalcut::FMenuItem {
 };
 
 // The keys of the window, in its bottom border: the buttons' Alt keys,
-// undo and the menu bar.
-constexpr const wchar_t* kKeyHints =
-    L" Alt+D Desc  Alt+S Save  Alt+R Rip  Alt+I Ins  Alt+T Del  ^Z Undo  F10 Menu ";
+// undo, the preview and the menu bar.
+constexpr const wchar_t* kKeyHints = L" Alt+ D Desc, S Save, R Rip, I Ins, T Del  ^Z Undo  F5 Preview  F10 Menu ";
 
 void styleLabel(finalcut::FLabel& label, int fg) {
   label.setBackgroundColor(pcColor(7));
@@ -81,6 +80,8 @@ void MainWindow::buildMenus() {
   onClicked(textedit_, [this] { commands_.textEditor(); });
   onClicked(refresh_, [this] { commands_.refreshList(); });
   onClicked(textmenus_, [this] { commands_.makeTextMenus(); });
+  onClicked(preview_, [this] { commands_.previewMenu(); });
+  preview_.addAccelerator(finalcut::FKey::F5);  // shown in the entry
   onClicked(quit_, [this] { commands_.exit(); });
   onClicked(config_, [this] { commands_.config(); });
   onClicked(saveit_, [this] { commands_.editorSave(); });

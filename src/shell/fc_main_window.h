@@ -18,7 +18,7 @@ struct MainWindowCommands {
   std::function<void()> description, save, makeRip, insert, remove;
   std::function<void()> undo, redo;  // Ctrl+Z, Ctrl+Y
   std::function<void()> loadFile, textEditor, exit, config;
-  std::function<void()> refreshList, makeTextMenus;
+  std::function<void()> refreshList, makeTextMenus, previewMenu;
   std::function<void(int)> menuScheme, itemScheme;
   // The editor's menu-bar commands (shown while the editor is open).
   std::function<void()> editorSave, editorExit;
@@ -64,6 +64,7 @@ class MainWindow final : public PcWindow {
   finalcut::FMenuItem refresh_{"&Refresh from PCBoard List", &file_};
   finalcut::FMenuItem textmenus_{"&Make Text Menus", &file_};
   finalcut::FMenuItem textedit_{"&Text Editor", &file_};
+  finalcut::FMenuItem preview_{"&Preview Menu", &file_};
   finalcut::FMenuItem quit_{"E&xit", &file_};
   finalcut::FMenuItem config_{"&Config", &menubar_};
   finalcut::FMenu colors_{"Color_&Scheme", &menubar_};

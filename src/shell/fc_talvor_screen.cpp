@@ -6,8 +6,10 @@
 #include "editor/editor_commands.h"
 #include "items/item_commands.h"
 #include "items/undo_commands.h"
+#include "ripgen/fc_preview_window.h"
 #include "ripgen/make_rip.h"
 #include "ripgen/make_text_menus.h"
+#include "ripgen/menu_preview.h"
 #include "shell/load_command.h"
 #include "shell/refresh_command.h"
 #include "shell/shell_commands.h"
@@ -76,6 +78,11 @@ void Desktop::openMainWindow() {
   c.textEditor = [this] { run([this] { textEditorCommand(app_); }); };
   c.refreshList = [this] { run([this] { refreshListCommand(app_); }); };
   c.makeTextMenus = [this] { run([this] { makeTextMenusCommand(app_); }); };
+  c.previewMenu = [this] {
+    // Its key reaches here from every window and box; it belongs to the
+    // main window alone (and running a command would take a box's focus).
+    if (!fileWindow_ && !editor_ && getModalDialogCounter() == 0) run([this] { previewMenu(); });
+  };
   c.exit = [this] { run([this] { exitCommand(app_); }); };
   c.config = [this] { run([this] { configCommand(app_); }); };
   c.menuScheme = [this](int n) { run([this, n] { chooseMenuScheme(app_, n); }); };
@@ -83,6 +90,18 @@ void Desktop::openMainWindow() {
   main_ = std::make_unique<MainWindow>(this, app_.main, std::move(c));
   main_->show();
   main_->focusControl(FocusTarget::De);
+}
+
+void Desktop::previewMenu() {
+  const std::optional<MenuPreview> preview = previewMenuCommand(app_);
+  if (!preview || !main_) return;
+  {
+    PreviewWindow window(this, *preview);
+    window.run();
+  }
+  // The keys go back to the main window (the focus itself follows the model).
+  finalcut::FWindow::setActiveWindow(main_.get());
+  main_->redraw();
 }
 
 void Desktop::afterCommand() {

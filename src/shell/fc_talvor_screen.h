@@ -28,6 +28,7 @@ class Desktop final : public finalcut::FWidget {
   void adjustSize() override;
   void showAbout();
   void openMainWindow();
+  void previewMenu();
   void afterCommand();
   void syncWindows();
   void focus(FocusTarget target);

@@ -404,7 +404,8 @@ TEST_F(SafeKeysE2E, SavedAndCreatedSayWhereTheFileWent) {
 // border, the colour menus' numbers; the file window's name is selected.
 TEST_F(SafeKeysE2E, TheKeysAreShownOnScreen) {
   start(true);
-  for (const char* hint : {"Alt+D Desc", "Alt+S Save", "Alt+R Rip", "Alt+I Ins", "Alt+T Del", "^Z Undo", "F10 Menu"})
+  for (const char* hint :
+       {"Alt+ D Desc", "S Save", "R Rip", "I Ins", "T Del", "^Z Undo", "F5 Preview", "F10 Menu"})
     EXPECT_NE(row(24).find(hint), std::string::npos) << hint << "\n" << screen();
 
   // Each colour entry's number is its access key.
