@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   talvor::makeRipCommand(app);
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  if (op.lastMessage != std::string(argv[1]) + " Created ") {
+  // "<name> Created ", then the full path on a second line.
+  if (op.lastMessage.rfind(std::string(argv[1]) + " Created \r\n", 0) != 0) {
     std::fprintf(stderr, "Make Rip failed: %s\n", op.lastMessage.c_str());
     return 1;
   }

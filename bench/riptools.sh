@@ -35,6 +35,10 @@ for ((r = 0; r < runs; r++)); do
   t0=$(now); "$build/bench_riptools" check "$work/CNFNR" >/dev/null 2>"$work/check.err"; t1=$(now)
   echo $((t1 - t0)) >>"$work/check"
   awk '$1 == "check_ms" { print int($2 * 1000000) }' "$work/check.err" >>"$work/check_in"
+  if [[ -x $build/talvor ]]; then  # the program itself, FINAL CUT loaded and all
+    t0=$(now); "$build/talvor" check "$work/CNFNR" >/dev/null; t1=$(now)
+    echo $((t1 - t0)) >>"$work/talvor"
+  fi
   rm -f "$work/copy"
   t0=$(now); cp "$work/CNFNR" "$work/copy"; t1=$(now)
   echo $((t1 - t0)) >>"$work/cp"
@@ -52,4 +56,8 @@ preview_ns=$(best <"$work/preview")
 echo "file: $(grep -c '@MORE@' "$work/CNFNR") pages, $(wc -c <"$work/CNFNR") bytes ($(df -T "$work" | awk 'NR == 2 { print $2 }') at $work)"
 echo "best of $runs: check process $((check_ns / 1000)) us (in the tool $((in_ns / 1000)) us), cp $((cp_ns / 1000)) us"
 awk -v k=$check_ns -v c=$cp_ns 'BEGIN { printf "ratio check / cp: %.2f (target at most 3)\n", k / c }'
+if [[ -s $work/talvor ]]; then
+  talvor_ns=$(best <"$work/talvor")
+  awk -v k=$talvor_ns -v c=$cp_ns 'BEGIN { printf "talvor check, whole process: %d us, ratio to cp %.2f\n", k / 1000, k / c }'
+fi
 echo "preview --all of 10 pages: $((preview_ns / 1000000)) ms process (target well under 1000 ms)"
