@@ -1,7 +1,5 @@
 #include "ripgen/make_rip.h"
 
-#include <filesystem>
-
 #include "ripgen/rip_menu.h"
 #include "shell/app.h"
 #include "shell/shell_commands.h"
@@ -34,14 +32,6 @@ class BusyWindowScope {
  private:
   App& app_;
 };
-
-// A file we would replace: something that opens for reading and is not a
-// directory (a directory is refused later, as an invalid name).
-bool fileExists(const std::string& name) {
-  if (!canOpenForReading(name)) return false;
-  std::error_code ec;
-  return !std::filesystem::is_directory(name, ec);
-}
 
 void writeMenuFile(App& app, const MenuKind& kind, const std::string& name, const std::string& bbsName) {
   BusyWindowScope busy(app);
@@ -83,7 +73,7 @@ void makeRipCommand(App& app) {
     const std::string answer =
         app.op.inputBox("Enter Filename to Save to", "Save file As", kind->defaultFileName, InputKind::Path);
     const std::string name = ripOutputName(answer);
-    if (fileExists(name)) {
+    if (isReadableRegularFile(name)) {
       app.op.tone(Tone::Warning);
       const Answer overwrite = app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, "WARNING");
       app.op.tone(Tone::Click);
@@ -101,10 +91,14 @@ void makeRipCommand(App& app) {
     app.state.CurrentFile = name;
     try {
       writeMenuFile(app, *kind, name, bbsName);
-    } catch (const FileError&) {
-      app.op.tone(Tone::Warning);
-      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, "");
-      app.op.tone(Tone::Click);
+    } catch (const FileError& e) {
+      if (isNameError(e)) {
+        app.op.tone(Tone::Warning);
+        app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, "");
+        app.op.tone(Tone::Click);
+      } else {
+        reportError(app, e.description(), e.where());  // the disk, the permissions, the file found there
+      }
       continue;  // the file-name prompt again, with the kind's default
     }
     app.op.messageBox(name + " Created ", Buttons::Ok, "");

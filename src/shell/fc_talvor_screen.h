@@ -56,11 +56,14 @@ class Desktop final : public finalcut::FWidget {
 };
 
 // Ending signals (SIGINT, SIGTERM, SIGHUP) only set a flag; the desktop's
-// timer ends the program cleanly.
+// timer ends the program cleanly. SIGXFSZ is ignored: a write past the file
+// size limit fails and is reported instead.
 void installSignalHandlers();
 
-// Set when a signal ended the program; the file that saved unsaved work.
+// Set when a signal ended the program; the file that saved unsaved work, or
+// why unsaved work could not be saved.
 int endingSignal();
 const std::string& recoveredFile();
+const std::string& recoveryFailure();
 
 }  // namespace talvor::fc

@@ -305,7 +305,8 @@ TEST_F(MakeRip, AFailedWriteLeavesTheOldMenuAndNoPartialFile) {
   // The file was made and written to before the failure.
   EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("busy frames 1 2", 0) == 0; }),
             log.end());
-  EXPECT_NE(std::find(log.begin(), log.end(), okBox("DOORSR Is invalid Path/File Name")), log.end());
+  // A full disk is said as such: the name was good.
+  EXPECT_NE(std::find(log.begin(), log.end(), okBox("Error!!!  Disk full")), log.end());
   EXPECT_EQ(log.back(), "focus de");
   EXPECT_EQ(dir.read("DOORSR"), "old menu\r\n");
   EXPECT_EQ(files(), std::vector<std::string>({"DOORSR"}));

@@ -206,7 +206,15 @@ TEST(Config, AWriteThatFailsEvenForRootAsksAgain) {
   App app(op);
   op.answerInput("Name").answerInput("Name").answerInput("");
   configCommand(app);
-  EXPECT_EQ(op.log().size(), 3u);
+  const std::string box = "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"\"";
+  const std::vector<std::string> said = {"tone warning", "message \"Error!!!  Path/File access error\" title \"\" ok",
+                                         "tone click"};
+  std::vector<std::string> expected = {box};
+  for (int i = 0; i < 2; ++i) {
+    expected.insert(expected.end(), said.begin(), said.end());
+    expected.push_back(box);
+  }
+  EXPECT_EQ(op.log(), expected);  // the reason first, then the box again
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("ripcfg.cfg")));
 }
 

@@ -1,7 +1,9 @@
 #include "shell/state/text_helpers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace talvor {
 namespace {
@@ -46,11 +48,18 @@ double numericValue(std::string_view text) {
 }
 
 std::string numberText(double value) {
-  char buf[64];
-  if (value == std::floor(value) && std::fabs(value) < 1e15)
-    std::snprintf(buf, sizeof buf, "%.0f", std::fabs(value));
+  char buf[400];  // room for every double written out in full
+  const double magnitude = std::fabs(value);
+  if (magnitude == std::floor(magnitude) && magnitude < 1e15)
+    std::snprintf(buf, sizeof buf, "%.0f", magnitude);
   else
-    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(value));
+    std::snprintf(buf, sizeof buf, "%.15g", magnitude);
+  if (std::strchr(buf, 'e') != nullptr) {
+    // Never an exponent, which would read back as its digits before the "e":
+    // the shortest plain digits that read back as the same number.
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::fixed).ptr;
+    *end = '\0';
+  }
   std::string digits = buf;
   if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);  // " .5" as DOS writes it
   std::string text(1, value < 0 ? '-' : ' ');
