@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
+#include "support/child_process.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -185,6 +187,20 @@ TEST_F(MakeRip, DefaultBbsNameIsTheFirstLineOfRipcfg) {
     makeRipCommand(app);
     EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(r.offered), "focus de"})) << r.what;
   }
+}
+
+TEST_F(MakeRip, AHugeRipcfgIsReadOnlyToItsFirstLine) {
+  // 100 GB without another line end (a sparse file: no disk is used).
+  dir.write("ripcfg.cfg", "Big BBS\r\n");
+  ASSERT_EQ(::truncate(dir.file("ripcfg.cfg").c_str(), 100LL << 30), 0);
+  load(1, threeDoors());
+  const auto result = test::runInChild([this] {
+    op.answerInput("DoorsR").answerInput("");
+    makeRipCommand(app);
+    return op.takeLog().at(2);
+  });
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.output, bbsNamePrompt("Big BBS"));
 }
 
 TEST_F(MakeRip, BbsNameIsCutTo21CharactersAsTyped) {

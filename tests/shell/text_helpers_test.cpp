@@ -1,5 +1,6 @@
 #include "shell/state/text_helpers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace talvor {
@@ -25,6 +26,22 @@ TEST(NumberText, BlankThenDigits) {
     const char* text;
   } cases[] = {{0, " 0"}, {7, " 7"}, {65535, " 65535"}, {2.5, " 2.5"}, {0.5, " .5"}, {-3, "-3"}, {1e9, " 1000000000"}};
   for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+}
+
+TEST(NumberText, FifteenDigitsAndNeverAnExponent) {
+  // An exponent would read back as the digits before the "e" (" 1e+15" as 1).
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {999999999999999.9, " 1000000000000000"}, {1e15, " 1000000000000000"}, {1e20, " 100000000000000000000"},
+      {123456789012345.6, " 123456789012346"},  {0.00001, " .00001"},       {-0.000012, "-.000012"},
+      {1.5e-7, " .00000015"},                    {0.1, " .1"},               {99999.5, " 99999.5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(numberText(c.value), c.text) << c.value;
+    EXPECT_NEAR(numericValue(numberText(c.value)), c.value, std::fabs(c.value) * 1e-14) << c.value;
+  }
 }
 
 TEST(TextHelpers, TrailingBlanksAndColumns) {

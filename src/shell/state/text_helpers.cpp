@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace talvor {
@@ -56,8 +57,9 @@ std::string numberText(double value) {
     std::snprintf(buf, sizeof buf, "%.15g", magnitude);
   if (std::strchr(buf, 'e') != nullptr) {
     // Never an exponent, which would read back as its digits before the "e":
-    // the shortest plain digits that read back as the same number.
-    const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::fixed).ptr;
+    // the same 15 digits written out in full.
+    const double rounded = std::strtod(buf, nullptr);
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, rounded, std::chars_format::fixed).ptr;
     *end = '\0';
   }
   std::string digits = buf;
