@@ -38,6 +38,9 @@ TEST(NumberText, FifteenDigitsAndNeverAnExponent) {
       {123456789012345.6, " 123456789012346"},  {0.00001, " .00001"},       {-0.000012, "-.000012"},
       {1.5e-7, " .00000015"},                    {0.1, " .1"},               {99999.5, " 99999.5"},
   };
+  // The largest number: its 15 digits rounded up would not fit a double.
+  EXPECT_EQ(numberText(-1.7976931348623157e308).substr(0, 17), "-1797693134862315");
+  EXPECT_EQ(numberText(1.7976931348623157e308).size(), 310u);
   for (const auto& c : cases) {
     EXPECT_EQ(numberText(c.value), c.text) << c.value;
     EXPECT_NEAR(numericValue(numberText(c.value)), c.value, std::fabs(c.value) * 1e-14) << c.value;

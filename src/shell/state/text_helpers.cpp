@@ -58,7 +58,8 @@ std::string numberText(double value) {
   if (std::strchr(buf, 'e') != nullptr) {
     // Never an exponent, which would read back as its digits before the "e":
     // the same 15 digits written out in full.
-    const double rounded = std::strtod(buf, nullptr);
+    double rounded = std::strtod(buf, nullptr);
+    if (!std::isfinite(rounded)) rounded = magnitude;  // rounding up past the largest double
     const auto end = std::to_chars(buf, buf + sizeof buf - 1, rounded, std::chars_format::fixed).ptr;
     *end = '\0';
   }
