@@ -1,6 +1,5 @@
 #include "shell/state/atomic_file_writer.h"
 
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -69,14 +68,14 @@ void ignoreFileSizeSignal() {
   }
 }
 
-AtomicFileWriter::AtomicFileWriter(std::string path, Target target) : path_(std::move(path)), mode_(target) {
+AtomicFileWriter::AtomicFileWriter(std::string path, Target target) : path_(std::move(path)), targetKind_(target) {
   if (path_.empty() || path_.back() == '/') throw FileError(errtext::kBadFileName, {}, EINVAL);
   ignoreFileSizeSignal();
-  target_ = mode_ == Target::Replace ? followLinks(path_) : path_;
+  target_ = targetKind_ == Target::Replace ? followLinks(path_) : path_;
 
   struct stat st {};
   const int statErr = statName(target_, st, false);
-  if (statErr == 0 && mode_ == Target::CreateNew) throwSystemError(EEXIST, path_);
+  if (statErr == 0 && targetKind_ == Target::CreateNew) throwSystemError(EEXIST, path_);
   if (statErr != 0 && statErr != ENOENT) throwSystemError(statErr, target_);
   const bool exists = statErr == 0;
   FileDescriptor existing;
@@ -193,13 +192,12 @@ void AtomicFileWriter::commit() {
   flushBuffer();
   if (const int err = syncFile(fd_.get())) fail(err);
   if (const int err = fd_.close()) fail(err);
-  const int err = mode_ == Target::CreateNew ? renameNoReplace(AT_FDCWD, tempPath_, target_)
+  const int err = targetKind_ == Target::CreateNew ? renameNoReplace(AT_FDCWD, tempPath_, target_)
                                              : renameFile(AT_FDCWD, tempPath_, target_);
   if (err != 0) {
-    if (err == EEXIST) {
+    if (err == EEXIST) {  // taken meanwhile: said with the name asked for
       failed_ = true;
-      ::unlink(tempPath_.c_str());
-      tempPath_.clear();
+      removeTemporary();
       throwSystemError(EEXIST, path_);
     }
     fail(err);

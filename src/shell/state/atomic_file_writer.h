@@ -61,7 +61,7 @@ class AtomicFileWriter {
 
   std::string path_;    // as given
   std::string target_;  // the file written: path_ with its links followed
-  Target mode_;
+  Target targetKind_;
   FileDescriptor fd_;
   std::string tempPath_;
   bool inPlace_ = false;
