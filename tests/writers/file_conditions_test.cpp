@@ -136,6 +136,13 @@ TEST_P(EveryWriter, ADeviceOrFifoIsRefusedAndStaysWhatItWas) {
   EXPECT_TRUE(S_ISCHR(statOf("/dev/null").st_mode));
 }
 
+TEST_P(EveryWriter, DevNullTypedAsTheNameIsRefused) {
+  if (!w().takesAnyName()) GTEST_SKIP() << "its file has a fixed name";
+  EXPECT_EQ(w().runOn("/dev/null", false), "Error!!!  Path/File access error");
+  EXPECT_TRUE(S_ISCHR(statOf("/dev/null").st_mode));
+  for (const std::string& name : hiddenIn("/dev")) EXPECT_NE(name.rfind(".null.talvor-", 0), 0u) << name;
+}
+
 TEST_P(EveryWriter, ADirectoryIsRefused) {
   std::filesystem::create_directory(target());
   EXPECT_EQ(w().run(false), w().directoryText());

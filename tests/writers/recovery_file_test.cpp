@@ -71,6 +71,7 @@ TEST_F(RecoveryFile, ANameTakenByAnythingIsLeftAsItIs) {
          ::symlink("elsewhere", kName.c_str());
        }},
       {"a link to nothing", [&] { ::symlink("nowhere", kName.c_str()); }},
+      {"a link to /dev/null", [&] { ::symlink("/dev/null", kName.c_str()); }},
       {"a FIFO", [&] { ::mkfifo(kName.c_str(), 0666); }},
       {"a directory", [&] { std::filesystem::create_directory(kName); }},
   };

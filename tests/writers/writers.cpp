@@ -62,12 +62,12 @@ class SaveWriter final : public Writer {
   }
   std::string savedText() const override { return target() + " Saved"; }
   std::string directoryText() const override { return "Error!!!  Path/File access error"; }
-  std::string run(bool) const override {
+  std::string runOn(const std::string& name, bool) const override {
     ScriptedOperator op;
     App app(op);
     loadDoors(app);
-    op.answerInput(target());
-    if (asksToOverwrite(target())) op.answerMessage(Answer::Yes);
+    op.answerInput(name);
+    if (asksToOverwrite(name)) op.answerMessage(Answer::Yes);
     saveCommand(app);
     return okTexts(op.log());
   }
@@ -85,12 +85,12 @@ class MakeRipWriter final : public Writer {
   }
   std::string savedText() const override { return target() + " Created "; }
   std::string directoryText() const override { return target() + ".RIP Is invalid Path/File Name"; }
-  std::string run(bool works) const override {
+  std::string runOn(const std::string& name, bool works) const override {
     ScriptedOperator op;
     App app(op);
     loadDoors(app);
-    op.answerInput(target() + ".RIP");
-    if (asksToOverwrite(target())) op.answerMessage(Answer::Yes);
+    op.answerInput(name == target() ? name + ".RIP" : name);
+    if (asksToOverwrite(name)) op.answerMessage(Answer::Yes);
     op.answerInput("Sample BBS");
     if (!works) op.answerInput("");  // the file-name prompt again: given up
     makeRipCommand(app);
@@ -105,13 +105,13 @@ class EditorWriter final : public Writer {
   std::string newBytes() const override { return "first line\r\nsecond \xB3 line\r\n"; }
   std::string savedText() const override { return ""; }
   std::string directoryText() const override { return "Error!!!  Path/File access error"; }
-  std::string run(bool) const override {
+  std::string runOn(const std::string& name, bool) const override {
     ScriptedOperator op;
     App app(op);
     EditorWindowModel editor;
     app.state.EditorMode = 1;
     app.windows.pcbfile = app.windows.editfile = true;
-    editor.Filename = target();
+    editor.Filename = name;
     editor.file.appendLoadedLine("first line");
     editor.file.appendLoadedLine("second \xB3 line");
     editorSave(app, editor);
@@ -126,7 +126,8 @@ class ConfigWriter final : public Writer {
   std::string newBytes() const override { return "Sample BBS\r\n"; }
   std::string savedText() const override { return ""; }
   std::string directoryText() const override { return "Error!!!  Path/File access error"; }
-  std::string run(bool works) const override {
+  bool takesAnyName() const override { return false; }
+  std::string runOn(const std::string&, bool works) const override {
     ScriptedOperator op;
     App app(op);
     op.answerInput("Sample BBS");

@@ -20,11 +20,15 @@ class Writer {
   virtual std::string savedText() const = 0;
   // Its message when a directory has the name.
   virtual std::string directoryText() const = 0;
-  // Runs it on a fresh program state. The operator says yes to an overwrite
-  // question (asked for a readable regular file) and, when `works` is false,
-  // gives up at the prompt a failure leads back to. Returns the texts of the
-  // OK boxes it showed, joined by " | ".
-  virtual std::string run(bool works) const = 0;
+  // True when the operator names the file (Config's name is fixed).
+  virtual bool takesAnyName() const { return true; }
+  // Runs it on a fresh program state, writing `name` (its target() when it
+  // takes no other). The operator says yes to an overwrite question (asked
+  // for a readable regular file) and, when `works` is false, gives up at the
+  // prompt a failure leads back to. Returns the texts of the OK boxes it
+  // showed, joined by " | ".
+  virtual std::string runOn(const std::string& name, bool works) const = 0;
+  std::string run(bool works) const { return runOn(target(), works); }
 };
 
 // Save, Make Rip, the editor's Save and Config.
