@@ -16,6 +16,7 @@
 #include "fuzz_support.h"
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
+#include "shell/state/file_io.h"
 #include "shell/state/text_helpers.h"
 #include "ui/list_box.h"
 
@@ -49,12 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const FileError& e) {
     FUZZ_CHECK(e.description() == errtext::kInputPastEnd, e.description());
   }
+  const std::vector<std::string_view> lines = splitTextLines(bytes);
   if (!loaded) {
     FUZZ_CHECK(app.state.FileType == kDoors && app.main.de.entries() == Entries{"KEPT"}, "a failed load changed the list");
+    FUZZ_CHECK(lines.empty() || convertedKind(lines.front()) == 0, "a kind refused: " + fuzz::shown(lines.front()));
     return 0;
   }
   const int kind = app.state.FileType;
-  FUZZ_CHECK(kind >= 1 && kind <= 5, std::to_string(kind));
+  FUZZ_CHECK(kind >= 1 && kind <= 5 && kind == convertedKind(lines.front()), std::to_string(kind));
+  FUZZ_CHECK(app.main.listFor(kind).count() == lines.size() - 1, "not one entry per line");
   const Entries loadedEntries = app.main.listFor(kind).entries();
   for (const std::string& e : loadedEntries)
     FUZZ_CHECK(e.find_first_of("\r\n\x1A") == std::string::npos, fuzz::shown(e));
