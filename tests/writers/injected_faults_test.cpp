@@ -118,19 +118,30 @@ TEST_P(EveryWriterWithAFault, AFailureWritingInPlaceIsSaid) {
   }
 }
 
-TEST_P(EveryWriterWithAFault, AKillPartWayLeavesTheOldFileAndTheNextSaveTidiesUp) {
-  const std::pair<FileOp, int> kills[] = {
-      {FileOp::Write, 1}, {FileOp::Fsync, 1}, {FileOp::Close, 1}, {FileOp::Rename, 1}};
-  for (const auto& [op, nth] : kills) {
-    SCOPED_TRACE(static_cast<int>(op));
+TEST_P(EveryWriterWithAFault, AKillPartWayLeavesTheOldOrTheWholeNewFileAndTheNextSaveTidiesUp) {
+  struct Kill {
+    const char* when;
+    FileOp op;
+    int nth;
+    bool renamed;  // the new file is in place already
+  };
+  const Kill kills[] = {
+      {"at the first write", FileOp::Write, 1, false},
+      {"at the file's fsync", FileOp::Fsync, 1, false},
+      {"at its close", FileOp::Close, 1, false},
+      {"at the rename", FileOp::Rename, 1, false},
+      {"at the folder's fsync, after the rename", FileOp::Fsync, 2, true},
+  };
+  for (const Kill& k : kills) {
+    SCOPED_TRACE(k.when);
     dir.write(target(), kOld);
-    const auto result = test::runInChild([&, op = op, nth = nth] {
-      FailingCall kill(op, nth, test::killNow);
+    const auto result = test::runInChild([&] {
+      FailingCall kill(k.op, k.nth, test::killNow);
       return w().run(true);
     });
     EXPECT_EQ(result.signal, SIGKILL);
-    EXPECT_EQ(dir.read(target()), kOld);
-    EXPECT_EQ(hiddenNames(dir.path()).size(), 1u);  // the killed save's temporary file
+    EXPECT_EQ(dir.read(target()), k.renamed ? w().newBytes() : kOld);
+    EXPECT_EQ(hiddenNames(dir.path()).size(), k.renamed ? 0u : 1u);  // the killed save's temporary file
     // The next save of the same file removes what the killed one left.
     EXPECT_EQ(w().run(true), w().savedText());
     EXPECT_EQ(dir.read(target()), w().newBytes());
