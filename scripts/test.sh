@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Talvor and runs every test (unit, command and end-to-end tests of
 # the real program), first in the normal build, then again with the program
-# and the tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# and the tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
+# then (when clang is there) a short run of every fuzz target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -15,4 +16,9 @@ cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTALVOR_SAN
 cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
+if command -v clang++ >/dev/null || command -v clang++-14 >/dev/null; then
+  "$root/tests/fuzz/run.sh" "${TALVOR_FUZZ_SECONDS:-3}"
+else
+  echo "clang++ not found: fuzz targets not run"
+fi
 echo "All tests passed."

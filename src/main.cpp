@@ -72,5 +72,8 @@ int main(int argc, char* argv[]) {
   }  // the terminal is restored here
   if (!talvor::fc::recoveredFile().empty())
     std::fprintf(stderr, "talvor: unsaved changes were written to %s\n", talvor::fc::recoveredFile().c_str());
+  if (!talvor::fc::recoveryFailure().empty())
+    std::fprintf(stderr, "talvor: the unsaved changes could not be saved: %s\n",
+                 talvor::fc::recoveryFailure().c_str());
   return rc;
 }

@@ -1,9 +1,6 @@
 #include "convfile/convfile_commands.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "convfile/convfile_format.h"
 #include "items/item_layout.h"
@@ -17,12 +14,6 @@
 namespace talvor {
 namespace {
 
-// What DOS would open as an existing file: a directory is none.
-bool existingFile(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
-  return canOpenForReading(path);
-}
 
 // Writes the converted file's lines through out; tick runs once per entry.
 template <typename Out, typename Tick>
@@ -38,30 +29,6 @@ struct StringOut {
     bytes.append("\r\n");
   }
 };
-
-// Creates path only when nothing of that name exists; false otherwise or
-// when the bytes could not all be written (the file is then removed).
-bool createNewFile(const std::string& path, std::string_view bytes, bool& nameTaken) {
-  nameTaken = false;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    nameTaken = errno == EEXIST;
-    return false;
-  }
-  bool ok = true;
-  while (ok && !bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      ok = errno == EINTR;
-      continue;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (ok && ::fsync(fd) != 0 && errno != EINVAL) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (!ok) ::unlink(path.c_str());
-  return ok;
-}
 
 }  // namespace
 
@@ -80,7 +47,7 @@ void saveCommand(App& app) {
     giveFocus(app, MainWindowModel::focusFor(kind));
     return;
   }
-  if (existingFile(name)) {
+  if (isReadableRegularFile(name)) {
     app.op.tone(Tone::Warning);
     const Answer a = app.op.messageBox("File Exsists, Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING!");
     app.op.tone(Tone::Click);
@@ -136,11 +103,16 @@ std::optional<std::string> writeRecoveryFile(const App& app) {
   const std::string base = defaultConvertedFileName(kind) + ".recovered";
   for (int n = 0; n < 1000; ++n) {
     const std::string name = n == 0 ? base : base + "." + std::to_string(n);
-    bool nameTaken = false;
-    if (createNewFile(name, out.bytes, nameTaken)) return name;
-    if (!nameTaken) return std::nullopt;
+    try {
+      AtomicFileWriter file(name, AtomicFileWriter::Target::CreateNew);
+      file.write(out.bytes);
+      file.commit();
+      return name;
+    } catch (const FileError& e) {
+      if (e.systemError() != EEXIST) throw;  // any other failure ends the search
+    }
   }
-  return std::nullopt;
+  throw FileError(errtext::kPathFileAccess);  // every name taken
 }
 
 }  // namespace talvor

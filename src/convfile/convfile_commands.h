@@ -21,7 +21,8 @@ bool loadConvertedFile(App& app);
 
 // When a description edit is unsaved, writes the list as a converted file
 // in the current directory (the kind's default name plus ".recovered", a
-// number added rather than overwriting) and returns its name.
+// number added rather than overwriting) and returns its name; nullopt when
+// there is nothing to keep. Throws FileError when it cannot be written.
 std::optional<std::string> writeRecoveryFile(const App& app);
 
 }  // namespace talvor

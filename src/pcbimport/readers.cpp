@@ -60,15 +60,21 @@ void forEachRecord(std::string_view bytes, std::size_t step, const RecordTick& t
 
 }  // namespace
 
-std::string_view pcbTextField(std::string_view field) {
+std::string pcbTextField(std::string_view field) {
   if (const std::size_t nul = field.find('\0'); nul != std::string_view::npos) field = field.substr(0, nul);
-  return trimTrailingBlanksView(field);
+  std::string text(field);
+  // A CR, LF or Ctrl-Z would split the entry when the converted file is read
+  // back (and shift every later bulletin); no control byte belongs in a name.
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  text.resize(trimTrailingBlanksView(text).size());
+  return text;
 }
 
 std::string nameFromPathField(std::string_view field) {
-  std::string_view path = pcbTextField(field);
-  if (const std::size_t sep = path.find_last_of("\\/:"); sep != std::string_view::npos) path = path.substr(sep + 1);
-  return std::string(path);
+  std::string path = pcbTextField(field);
+  if (const std::size_t sep = path.find_last_of("\\/:"); sep != std::string::npos) path.erase(0, sep + 1);
+  return path;
 }
 
 std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, const RecordTick& tick) {
@@ -80,7 +86,7 @@ std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, 
     tickOnce(tick);
     ++number;  // the door number is the line number, used or not
     if (numericValue(commaField(line, 3)) > maxLevel) continue;
-    const std::string_view name = pcbTextField(commaField(line, 1));
+    const std::string name = pcbTextField(commaField(line, 1));
     if (name.empty()) continue;
     entries.push_back(numberedEntry(name, textWidth(kDoors), number));
   }
@@ -110,7 +116,7 @@ std::vector<std::string> readConferences(std::string_view bytes, double maxLevel
       if (k == kCnamesLevelLine) levelText = line;
     }
     if (numericValue(levelText) > maxLevel) continue;
-    const std::string_view name = pcbTextField(first);
+    const std::string name = pcbTextField(first);
     if (name.empty()) continue;  // an unused conference number
     entries.push_back(numberedEntry(name, textWidth(kConferences), conference));
   }

@@ -51,7 +51,7 @@ void makeRipCommand(App& app) {
         app.op.inputBox("Enter Filename to Save to", "Save file As", std::string(kind->ripFileName), InputKind::Path,
                         kNoLengthLimit);
     const std::string name = ripOutputName(answer);
-    if (menuFileExists(name)) {
+    if (isReadableRegularFile(name)) {
       app.op.tone(Tone::Warning);
       const Answer overwrite =
           app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING");
@@ -70,11 +70,14 @@ void makeRipCommand(App& app) {
     app.state.CurrentFile = name;
     try {
       writeMenuFile(app, *kind, name, bbsName);
-    } catch (const FileError&) {
-      app.op.tone(Tone::Warning);
-      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok,
-                        "");
-      app.op.tone(Tone::Click);
+    } catch (const FileError& e) {
+      if (isNameError(e)) {
+        app.op.tone(Tone::Warning);
+        app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");
+        app.op.tone(Tone::Click);
+      } else {
+        reportError(app, e.description(), e.where());  // the disk, the permissions, the file found there
+      }
       continue;  // the file-name prompt again, with the kind's default
     }
     app.op.messageBox(withWrittenPath(name + " Created ", name), Buttons::Ok, Answer::Ok, "");

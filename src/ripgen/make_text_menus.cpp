@@ -15,7 +15,7 @@ namespace {
 
 // The existing-file question of Make Rip; true when the file may be written.
 bool mayWrite(App& app, const std::string& name) {
-  if (!menuFileExists(name)) return true;
+  if (!isReadableRegularFile(name)) return true;
   app.op.tone(Tone::Warning);
   const Answer overwrite = app.op.messageBox("File Exists. Overwrite?\r\n" + name, Buttons::YesNo, Answer::Yes, "WARNING");
   app.op.tone(Tone::Click);

@@ -1,6 +1,6 @@
 #pragma once
 // What the commands that write menu files share, in the window and on the
-// command line: the file a sink writes to, the existing-file test, and the
+// command line: the file a sink writes to and the
 // BBS name of the page titles.
 #include <string>
 #include <string_view>
@@ -34,10 +34,6 @@ class BusyWindowScope {
  private:
   App& app_;
 };
-
-// A file a menu would replace: something that opens for reading and is not
-// a directory (a directory is refused later, as an invalid name).
-bool menuFileExists(const std::string& name);
 
 // The page titles hold at most this much of the BBS name.
 inline constexpr std::size_t kBbsNameLength = 21;

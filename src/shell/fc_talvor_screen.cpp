@@ -13,6 +13,8 @@
 #include "shell/load_command.h"
 #include "shell/refresh_command.h"
 #include "shell/shell_commands.h"
+#include "shell/state/atomic_file_writer.h"
+#include "shell/state/file_errors.h"
 #include "ui/fc_text.h"
 
 namespace talvor::fc {
@@ -20,6 +22,7 @@ namespace {
 
 volatile std::sig_atomic_t gPendingSignal = 0;
 std::string gRecoveredFile;
+std::string gRecoveryFailure;
 
 extern "C" void onEndingSignal(int sig) { gPendingSignal = sig; }
 
@@ -32,9 +35,11 @@ void installSignalHandlers() {
   sa.sa_handler = onEndingSignal;
   sigemptyset(&sa.sa_mask);
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+  ignoreFileSizeSignal();
 }
 
 const std::string& recoveredFile() { return gRecoveredFile; }
+const std::string& recoveryFailure() { return gRecoveryFailure; }
 
 Desktop::Desktop(finalcut::FWidget* parent) : finalcut::FWidget{parent}, operator_(this), app_(operator_) {
   operator_.onFocus = [this](FocusTarget t) { focus(t); };
@@ -170,9 +175,13 @@ void Desktop::syncWindows() {
 void Desktop::endBySignal(int sig) {
   if (ended_) return;
   ended_ = true;
-  // A dropped connection or a shutdown must not lose typed descriptions.
-  if (sig == SIGHUP || sig == SIGTERM) {
-    if (auto name = writeRecoveryFile(app_)) gRecoveredFile = *name;
+  // A dropped connection, a shutdown or an interrupt must not lose typed descriptions.
+  if (sig == SIGHUP || sig == SIGTERM || sig == SIGINT) {
+    try {
+      if (auto name = writeRecoveryFile(app_)) gRecoveredFile = *name;
+    } catch (const FileError& e) {
+      gRecoveryFailure = e.description();
+    }
   }
   finalcut::FApplication::exit(128 + sig);
 }

@@ -53,10 +53,13 @@ class Desktop final : public finalcut::FWidget {
 };
 
 // Ending signals (SIGINT, SIGTERM, SIGHUP) only set a flag; the desktop's
-// timer ends the program cleanly.
+// timer ends the program cleanly. SIGXFSZ is ignored: a write past the file
+// size limit fails and is reported instead.
 void installSignalHandlers();
 
-// The file that saved unsaved work when a signal ended the program.
+// The file that saved unsaved work when a signal ended the program, or why
+// unsaved work could not be saved.
 const std::string& recoveredFile();
+const std::string& recoveryFailure();
 
 }  // namespace talvor::fc

@@ -92,8 +92,9 @@ void configCommand(App& app) {
       out.writeLine(name);
       out.commit();
       return;
-    } catch (const FileError&) {
-      // No message: the box is offered again until the write works or is given up.
+    } catch (const FileError& e) {
+      // Said, then the box again until the write works or is given up.
+      reportError(app, e.description(), e.where());
     }
   }
 }

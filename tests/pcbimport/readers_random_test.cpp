@@ -1,5 +1,5 @@
 // Random and truncated input for every reader: each call ends, and gives
-// either entries of the reader's layout (never holding a NUL) or one of the
+// either entries of the reader's layout (never holding a byte below 32) or one of the
 // standard error texts.
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,17 +22,23 @@ struct Reader {
   std::size_t bytesPerTick;  // 0 for the text files
 };
 
+bool holdsAControlByte(const std::string& e) {
+  for (unsigned char c : e)
+    if (c < 32) return true;
+  return false;
+}
+
 std::string numberedLayout(const std::string& e, std::size_t width) {
   if (e.size() < width + 2) return "too short";
   if (e[width] != ' ') return "no blank before the number";
   for (std::size_t i = width + 1; i < e.size(); ++i)
     if (e[i] < '0' || e[i] > '9') return "number field not digits";
-  if (e.find('\0') != std::string::npos) return "holds a NUL";
+  if (holdsAControlByte(e)) return "holds a byte below 32";
   return {};
 }
 
 std::string nameLayout(const std::string& e) {
-  if (e.find('\0') != std::string::npos) return "holds a NUL";
+  if (holdsAControlByte(e)) return "holds a byte below 32";
   if (!e.empty() && e.back() == ' ') return "ends in a blank";
   if (e.find_first_of("\\/:") != std::string::npos) return "holds a path separator";
   if (e.size() > 30) return "longer than its field";

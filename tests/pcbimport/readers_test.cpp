@@ -1,5 +1,6 @@
 #include "pcbimport/readers.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
@@ -279,6 +280,40 @@ TEST(Scripts, Table) {
     EXPECT_EQ(got.entries, c.expected);
     EXPECT_EQ(got.ticks, c.ticks);
   }
+}
+
+// ------------------------------------------------------- control bytes
+
+// A CR, LF or Ctrl-Z left in an entry would split it when the converted file
+// is read back, shifting every later bulletin: every byte below 32 in a
+// field becomes a blank.
+TEST(EveryReader, ControlBytesInAFieldBecomeBlanks) {
+  struct Row {
+    const char* what;
+    std::function<Entries()> read;
+    Entries expected;
+  };
+  const Row rows[] = {
+      {"BLT.LST, CR inside the path",
+       [] { return readBulletins(field("C:\\PCB\\GEN\\NEWS\rX", 30, '\0') + field("BLT2", 30), {}); },
+       {"NEWS X", "BLT2"}},
+      {"BLT.LST, LF and Ctrl-Z before the padding",
+       [] { return readBulletins(field("C:\\GEN\\NEWS\n\x1A", 30) + field("BLT2", 30), {}); }, {"NEWS", "BLT2"}},
+      {"BLT.LST, every control byte",
+       [] { return readBulletins(field("A\x01\x07\x08\t\x0B\x0C\x1B\x1F" "B", 30, '\0'), {}); },
+       {"A        B"}},
+      {"SCRIPT.LST, CR LF in the path",
+       [] { return readScripts(field("..\\GEN\\Q1\r\nQ", 30) + field("..\\GEN\\Q1.ANS", 30), {}); },
+       {"Q1  Q"}},
+      {"DIR.LST, CR LF and Ctrl-Z in the description",
+       [] { return readDirectories(test::dirRecord("New\r\nFiles\x1A"), {}); }, {test::dirEntry("New  Files", 1)}},
+      {"DOORS.LST, a tab in the name", [] { return readDoorsList("MY\tDOOR,,1\r\n", 30, {}); },
+       {test::doorEntry("MY DOOR", 1)}},
+      {"CNAMES, an escape in the name",
+       [] { return readConferences(test::conferenceRecord("Main\x1B[1m", "0"), 30, {}); },
+       {test::confEntry("Main [1m", 0)}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(r.read(), r.expected) << r.what;
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
+#include "support/child_process.h"
 #include "support/scripted_operator.h"
 #include "support/table.h"
 #include "support/temp_dir.h"
@@ -179,6 +181,20 @@ TEST_F(MakeRip, DefaultBbsNameIsTheFirstLineOfRipcfg) {
   });
 }
 
+TEST_F(MakeRip, AHugeRipcfgIsReadOnlyToItsFirstLine) {
+  // 100 GB without another line end (a sparse file: no disk is used).
+  dir.write("ripcfg.cfg", "Big BBS\r\n");
+  ASSERT_EQ(::truncate(dir.file("ripcfg.cfg").c_str(), 100LL << 30), 0);
+  load(1, threeDoors());
+  const auto result = test::runInChild([this] {
+    op.answerInput("DoorsR").answerInput("");
+    makeRipCommand(app);
+    return op.takeLog().at(2);
+  });
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.output, bbsNamePrompt("Big BBS"));
+}
+
 TEST_F(MakeRip, BbsNameIsCutTo21CharactersAsTyped) {
   // The name typed; the title line.
   const test::Case<std::string, std::string> table[] = {
@@ -291,7 +307,8 @@ TEST_F(MakeRip, AFailedWriteLeavesTheOldMenuAndNoPartialFile) {
   // The file was made and written to before the failure.
   EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("busy frames 1 2", 0) == 0; }),
             log.end());
-  EXPECT_NE(std::find(log.begin(), log.end(), okBox("DOORSR Is invalid Path/File Name")), log.end());
+  // A full disk is said as such: the name was good.
+  EXPECT_NE(std::find(log.begin(), log.end(), okBox("Error!!!  Disk full")), log.end());
   EXPECT_EQ(log.back(), "focus de");
   EXPECT_EQ(dir.read("DOORSR"), "old menu\r\n");
   EXPECT_EQ(files(), std::vector<std::string>({"DOORSR"}));

@@ -41,5 +41,38 @@ TEST(Cp437, TypedCharacters) {
   EXPECT_FALSE(utf8ToCp437("\xFF").has_value());  // broken UTF-8
 }
 
+TEST(Utf8, OverlongFormsSurrogatesAndValuesPastUnicodeAreInvalid) {
+  struct Row {
+    const char* what;
+    std::string bytes;
+    char32_t decoded;
+  };
+  const Row rows[] = {
+      {"C0 AF, a long '/'", "\xC0\xAF", 0xFFFD},
+      {"C0 80, a long NUL", "\xC0\x80", 0xFFFD},
+      {"C1 BF", "\xC1\xBF", 0xFFFD},
+      {"E0 80 AF, a three-byte '/'", "\xE0\x80\xAF", 0xFFFD},
+      {"E0 9F BF, below U+0800", "\xE0\x9F\xBF", 0xFFFD},
+      {"F0 80 80 AF, a four-byte '/'", "\xF0\x80\x80\xAF", 0xFFFD},
+      {"F0 8F BF BF, below U+10000", "\xF0\x8F\xBF\xBF", 0xFFFD},
+      {"ED A0 80, surrogate D800", "\xED\xA0\x80", 0xFFFD},
+      {"ED BF BF, surrogate DFFF", "\xED\xBF\xBF", 0xFFFD},
+      {"F4 90 80 80, past U+10FFFF", "\xF4\x90\x80\x80", 0xFFFD},
+      {"F8 88 80 80 80, five bytes", "\xF8\x88\x80\x80\x80", 0xFFFD},
+      {"C2 80, the least two-byte form", "\xC2\x80", 0x80},
+      {"E0 A0 80, the least three-byte form", "\xE0\xA0\x80", 0x800},
+      {"ED 9F BF, just below the surrogates", "\xED\x9F\xBF", 0xD7FF},
+      {"EE 80 80, just above them", "\xEE\x80\x80", 0xE000},
+      {"F0 90 80 80, the least four-byte form", "\xF0\x90\x80\x80", 0x10000},
+      {"F4 8F BF BF, the last character", "\xF4\x8F\xBF\xBF", 0x10FFFF},
+  };
+  for (const Row& r : rows) {
+    std::size_t pos = 0;
+    EXPECT_EQ(decodeUtf8(r.bytes, pos), r.decoded) << r.what;
+  }
+  EXPECT_FALSE(utf8ToCp437("a\xC0\xAF" "b").has_value());
+  EXPECT_FALSE(utf8ToCp437("\xC0\x80").has_value());
+}
+
 }  // namespace
 }  // namespace talvor

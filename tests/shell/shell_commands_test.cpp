@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "shell/app.h"
+#include "support/child_process.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -75,19 +77,48 @@ TEST(Config, WritesTheNameAndOffersItNextTime) {
                       }));
 }
 
-TEST(Config, AFailedWriteAsksAgainWithTheSameDefault) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+std::string joined(const Log& log) {
+  std::string text;
+  for (const auto& line : log) text += line + "\n";
+  return text;
+}
+
+TEST(Config, AFailedWriteSaysWhyAndAsksAgainWithTheSameDefault) {
   test::TempDir dir;
   test::ChangeDirectory cd(dir.path());
-  dir.write("ripcfg.cfg", "Old Name\r\n");
-  ::chmod(dir.path().c_str(), 0555);
-  ScriptedOperator op;
-  App app(op);
-  op.answerInput("New Name").answerInput("");
-  configCommand(app);
   ::chmod(dir.path().c_str(), 0755);
+  dir.write("ripcfg.cfg", "Old Name\r\n");
+  ::chmod(dir.file("ripcfg.cfg").c_str(), 0444);  // the user may not write it
+  const auto result = test::runInChild(
+      [] {
+        ScriptedOperator op;
+        App app(op);
+        op.answerInput("New Name").answerInput("");
+        configCommand(app);
+        return joined(op.log());
+      },
+      test::RunAs::Nobody);
   EXPECT_EQ(dir.read("ripcfg.cfg"), "Old Name\r\n");
-  EXPECT_EQ(op.log(), Log(2, "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"Old Name\""));
+  const std::string box = "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"Old Name\"";
+  EXPECT_EQ(result.output, joined({box, "tone warning", "message \"Error!!!  Permission denied\" title \"\" ok",
+                                   "tone click", box}));
+}
+
+TEST(Config, AHugeRipcfgIsReadOnlyToItsFirstLine) {
+  test::TempDir dir;
+  test::ChangeDirectory cd(dir.path());
+  // 100 GB without another line end (a sparse file: no disk is used).
+  dir.write("ripcfg.cfg", "Big BBS\r\n");
+  ASSERT_EQ(::truncate(dir.file("ripcfg.cfg").c_str(), 100LL << 30), 0);
+  const auto result = test::runInChild([] {
+    ScriptedOperator op;
+    App app(op);
+    op.answerInput("");
+    configCommand(app);
+    return joined(op.log());
+  });
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.output, "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"Big BBS\"\n");
 }
 
 TEST(ColourSchemes, SetTheNumberAndTheLabel) {
@@ -206,7 +237,15 @@ TEST(Config, AWriteThatFailsEvenForRootAsksAgain) {
   App app(op);
   op.answerInput("Name").answerInput("Name").answerInput("");
   configCommand(app);
-  EXPECT_EQ(op.log().size(), 3u);
+  const std::string box = "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"\"";
+  const std::vector<std::string> said = {"tone warning", "message \"Error!!!  Path/File access error\" title \"\" ok",
+                                         "tone click"};
+  std::vector<std::string> expected = {box};
+  for (int i = 0; i < 2; ++i) {
+    expected.insert(expected.end(), said.begin(), said.end());
+    expected.push_back(box);
+  }
+  EXPECT_EQ(op.log(), expected);  // the reason first, then the box again
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("ripcfg.cfg")));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/state/text_helpers.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "support/table.h"
@@ -26,7 +27,7 @@ TEST(NumberText, BlankThenDigits) {
 
 TEST(NumberText, WholeNumbersUpToTheLimit) {
   EXPECT_EQ(numberText(999999999999999), " 999999999999999");
-  EXPECT_EQ(numberText(1e15), " 1e+15");
+  EXPECT_EQ(numberText(1e15), " 1000000000000000");  // never an exponent
   EXPECT_EQ(numberText(-0.0), " 0");
   EXPECT_EQ(numberText(-65535), "-65535");
 }
@@ -53,6 +54,25 @@ TEST(DosLines, LineEndsAtEveryPlace) {
   std::vector<std::string> lines;
   for (std::string_view l : splitTextLines("abcdefgh\n\rijkl\x0c\x0b\x0e\x8d\x8amnopqrstu\r\n")) lines.emplace_back(l);
   EXPECT_EQ(lines, (std::vector<std::string>{"abcdefgh", "", "ijkl\x0c\x0b\x0e\x8d\x8amnopqrstu"}));
+}
+
+TEST(NumberText, FifteenDigitsAndNeverAnExponent) {
+  // An exponent would read back as the digits before the "e" (" 1e+15" as 1).
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {999999999999999.9, " 1000000000000000"}, {1e15, " 1000000000000000"}, {1e20, " 100000000000000000000"},
+      {123456789012345.6, " 123456789012346"},  {0.00001, " .00001"},       {-0.000012, "-.000012"},
+      {1.5e-7, " .00000015"},                    {0.1, " .1"},               {99999.5, " 99999.5"},
+  };
+  // The largest number: its 15 digits rounded up would not fit a double.
+  EXPECT_EQ(numberText(-1.7976931348623157e308).substr(0, 17), "-1797693134862315");
+  EXPECT_EQ(numberText(1.7976931348623157e308).size(), 310u);
+  for (const auto& c : cases) {
+    EXPECT_EQ(numberText(c.value), c.text) << c.value;
+    EXPECT_NEAR(numericValue(numberText(c.value)), c.value, std::fabs(c.value) * 1e-14) << c.value;
+  }
 }
 
 TEST(TextHelpers, TrailingBlanksAndColumns) {

@@ -55,13 +55,20 @@ void appendUtf8(std::string& out, char32_t ch) {
 char32_t decodeUtf8(std::string_view s, std::size_t& pos) {
   const auto b0 = static_cast<unsigned char>(s[pos++]);
   if (b0 < 0x80) return b0;
-  int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-  if (extra < 0) return 0xFFFD;
+  // Lead byte: how many bytes follow and the least value the whole may have.
+  // Longer forms than needed (C0 AF for "/", C0 80 for NUL) are invalid.
+  int extra;
+  char32_t least;
+  if (b0 >= 0xC2 && b0 <= 0xDF) extra = 1, least = 0x80;
+  else if (b0 >= 0xE0 && b0 <= 0xEF) extra = 2, least = 0x800;
+  else if (b0 >= 0xF0 && b0 <= 0xF4) extra = 3, least = 0x10000;
+  else return 0xFFFD;  // a continuation byte, C0, C1 or F5-FF
   char32_t ch = b0 & (0x3F >> extra);
   for (int i = 0; i < extra; ++i) {
     if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) return 0xFFFD;
     ch = (ch << 6) | (static_cast<unsigned char>(s[pos++]) & 0x3F);
   }
+  if (ch < least || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return 0xFFFD;  // overlong, too big, surrogate
   return ch;
 }
 

@@ -23,7 +23,8 @@ std::optional<unsigned char> typedCharToCp437(char32_t ch);
 // Appends ch as UTF-8.
 void appendUtf8(std::string& out, char32_t ch);
 
-// Decodes one UTF-8 character at text[pos], advancing pos; invalid bytes give U+FFFD.
+// Decodes one UTF-8 character at text[pos], advancing pos; invalid bytes
+// (also overlong forms, surrogates and values above U+10FFFF) give U+FFFD.
 char32_t decodeUtf8(std::string_view text, std::size_t& pos);
 
 }  // namespace talvor

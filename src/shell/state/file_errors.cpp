@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "shell/state/posix_file.h"
+
 namespace talvor {
 namespace {
 
@@ -11,7 +13,7 @@ bool parentDirectoryExists(const std::string& path) {
   if (slash == std::string::npos) return true;  // relative to the current directory
   const std::string dir = slash == 0 ? "/" : path.substr(0, slash);
   struct stat st {};
-  return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return statName(dir, st) == 0 && S_ISDIR(st.st_mode);
 }
 
 }  // namespace
@@ -52,6 +54,23 @@ std::string describeSystemError(int err, const std::string& path) {
   }
 }
 
-void throwSystemError(int err, const std::string& path) { throw FileError(describeSystemError(err, path)); }
+void throwSystemError(int err, const std::string& path) {
+  throw FileError(describeSystemError(err, path), {}, err);
+}
+
+bool isNameError(const FileError& error) {
+  switch (error.systemError()) {
+    case ENOENT:
+    case ENOTDIR:
+    case EISDIR:
+    case ELOOP:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace talvor

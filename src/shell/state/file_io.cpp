@@ -1,163 +1,85 @@
 #include "shell/state/file_io.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "shell/state/file_errors.h"
-#include "shell/state/text_helpers.h"
+#include "shell/state/posix_file.h"
 
 namespace talvor {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 
-std::string directoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+// Opens a regular file for reading, refusing anything else without opening
+// it (a device may act on open). Returns 0 or the errno; a name that is not
+// a regular file gives -1.
+int openRegularFile(const std::string& path, FileDescriptor& fd) {
+  if (path.empty()) return ENOENT;
+  struct stat st {};
+  if (const int err = statName(path, st)) return err;
+  if (!S_ISREG(st.st_mode)) return -1;
+  // O_NONBLOCK: should the name turn into a FIFO meanwhile, open must not hang.
+  if (const int err = openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0, fd)) return err;
+  if (statFile(fd.get(), st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return 0;
 }
 
-// Opens a regular file for reading, refusing anything else without reading it.
-int openRegularFile(const std::string& path) {
-  if (path.empty()) throw FileError(errtext::kBadFileName);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) throwSystemError(errno, path);
-  if (!S_ISREG(st.st_mode)) throw FileError(errtext::kPathFileAccess);
-  // O_NONBLOCK: should the name turn into a FIFO meanwhile, open must not hang.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) throwSystemError(errno, path);
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw FileError(errtext::kPathFileAccess);
-  }
+// The same, throwing FileError.
+FileDescriptor requireRegularFile(const std::string& path) {
+  if (path.empty()) throw FileError(errtext::kBadFileName, {}, EINVAL);
+  FileDescriptor fd;
+  const int err = openRegularFile(path, fd);
+  if (err < 0) throw FileError(errtext::kPathFileAccess);
+  if (err > 0) throwSystemError(err, path);
   return fd;
 }
 
 }  // namespace
 
-bool canOpenForReading(const std::string& path) {
-  if (path.empty()) return false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  ::close(fd);
-  return true;
+bool isReadableRegularFile(const std::string& path) {
+  FileDescriptor fd;
+  return openRegularFile(path, fd) == 0;
 }
 
-void requireReadableRegularFile(const std::string& path) { ::close(openRegularFile(path)); }
+void requireReadableRegularFile(const std::string& path) { requireRegularFile(path); }
 
 std::string readWholeFile(const std::string& path) {
-  const int fd = openRegularFile(path);
+  const FileDescriptor fd = requireRegularFile(path);
   std::string data;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+  if (statFile(fd.get(), st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
   char buf[kBufferSize];
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      throwSystemError(err == EISDIR ? EISDIR : err, path);
-    }
+    std::size_t n = 0;
+    if (const int err = readSome(fd.get(), buf, sizeof buf, n)) throwSystemError(err, path);
     if (n == 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
+    data.append(buf, n);
   }
-  ::close(fd);
   return data;
 }
 
 std::optional<std::string> readFirstLine(const std::string& path) {
-  try {
-    const std::string data = readWholeFile(path);
-    const auto lines = splitTextLines(data);
-    if (lines.empty()) return std::nullopt;
-    return std::string(lines.front());
-  } catch (const FileError&) {
-    return std::nullopt;
-  }
-}
-
-AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
-  if (path_.empty() || path_.back() == '/') throw FileError(errtext::kBadFileName);
-  struct stat st {};
-  const bool exists = ::stat(path_.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) throw FileError(errtext::kPathFileAccess);
-  std::string templ = directoryOf(path_) + "/.talvor-XXXXXX";
-  fd_ = ::mkstemp(templ.data());
-  if (fd_ < 0) throwSystemError(errno, path_);
-  tempPath_ = templ;
-  mode_t mode;
-  if (exists) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd_, mode);
-  buffer_.reserve(kBufferSize);
-}
-
-AtomicFileWriter::~AtomicFileWriter() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
-}
-
-void AtomicFileWriter::fail(int err) {
-  ::close(fd_);
-  fd_ = -1;
-  ::unlink(tempPath_.c_str());
-  tempPath_.clear();
-  throwSystemError(err, path_);
-}
-
-void AtomicFileWriter::writeAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-void AtomicFileWriter::write(std::string_view bytes) {
-  if (fd_ < 0) throw FileError(errtext::kBadFileNameOrNumber);
-  if (buffer_.size() + bytes.size() > kBufferSize) {
-    writeAll(buffer_);
-    buffer_.clear();
-    if (bytes.size() >= kBufferSize) {
-      writeAll(bytes);
-      return;
+  FileDescriptor fd;
+  if (openRegularFile(path, fd) != 0) return std::nullopt;
+  std::string line;
+  char buf[kFirstLineLimit];
+  while (line.size() < kFirstLineLimit) {
+    std::size_t n = 0;
+    if (readSome(fd.get(), buf, kFirstLineLimit - line.size(), n) != 0) return std::nullopt;
+    if (n == 0) break;
+    const std::string_view got(buf, n);
+    const std::size_t end = got.find_first_of("\r\n\x1A");
+    line.append(got.substr(0, end));
+    if (end != std::string_view::npos) {
+      if (got[end] == '\x1A' && line.empty()) return std::nullopt;  // the text ends before any line
+      return line;
     }
   }
-  buffer_.append(bytes);
+  if (line.empty()) return std::nullopt;
+  return line;
 }
 
-void AtomicFileWriter::commit() {
-  if (fd_ < 0) throw FileError(errtext::kBadFileNameOrNumber);
-  writeAll(buffer_);
-  buffer_.clear();
-  if (::fsync(fd_) != 0 && errno != EINVAL) fail(errno);
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(tempPath_.c_str());
-    tempPath_.clear();
-    throwSystemError(err, path_);
-  }
-  if (::rename(tempPath_.c_str(), path_.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tempPath_.c_str());
-    tempPath_.clear();
-    throwSystemError(err, path_);
-  }
-  tempPath_.clear();
-}
 
 }  // namespace talvor

@@ -1,12 +1,13 @@
 #include "shell/state/text_helpers.h"
 
-#include <cstring>
 
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace talvor {
 namespace {
@@ -51,14 +52,22 @@ double numericValue(std::string_view text) {
 }
 
 std::string numberText(double value) {
-  char buf[64];
-  if (value == std::floor(value) && std::fabs(value) < 1e15) {
+  char buf[400];  // room for every double written out in full
+  const double magnitude = std::fabs(value);
+  if (magnitude == std::floor(magnitude) && magnitude < 1e15) {
     // Whole numbers are exact as integers, and far quicker to write so:
     // the readers number every entry of a 65,535-conference CNAMES.
-    const auto whole = static_cast<long long>(std::fabs(value));
-    *std::to_chars(buf, buf + sizeof buf - 1, whole).ptr = '\0';
+    *std::to_chars(buf, buf + sizeof buf - 1, static_cast<long long>(magnitude)).ptr = '\0';
   } else {
-    std::snprintf(buf, sizeof buf, "%.15g", std::fabs(value));
+    std::snprintf(buf, sizeof buf, "%.15g", magnitude);
+  }
+  if (std::strchr(buf, 'e') != nullptr) {
+    // Never an exponent, which would read back as its digits before the "e":
+    // the same 15 digits written out in full.
+    double rounded = std::strtod(buf, nullptr);
+    if (!std::isfinite(rounded)) rounded = magnitude;  // rounding up past the largest double
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, rounded, std::chars_format::fixed).ptr;
+    *end = '\0';
   }
   std::string digits = buf;
   if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);  // " .5" as DOS writes it

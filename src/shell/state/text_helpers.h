@@ -13,7 +13,9 @@ namespace talvor {
 double numericValue(std::string_view text);
 
 // A number 0 or more as one blank and its digits (" 7"); a negative number
-// carries its sign instead of the blank. Whole numbers have no decimal point.
+// carries its sign instead of the blank. Whole numbers below 1e15 have all
+// their digits and no decimal point, others 15 significant digits; no number
+// is written with an exponent (numericValue could not read it).
 std::string numberText(double value);
 
 // Removes spaces (code 32) at the end only.

@@ -1,0 +1,120 @@
+#include "fuzz_support.h"
+
+#include <filesystem>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "convfile/convfile_commands.h"
+#include "shell/app.h"
+#include "shell/state/file_errors.h"
+#include "shell/state/file_io.h"
+
+namespace talvor::fuzz {
+
+void failed(const char* file, int line, const char* condition, const std::string& what) {
+  std::fprintf(stderr, "%s:%d: property failed: %s\n  %s\n", file, line, condition, what.c_str());
+  std::abort();
+}
+
+std::string shown(std::string_view bytes) {
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c >= 32 && c < 127 && c != '\\') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+MemoryFile::MemoryFile() : fd_(::memfd_create("talvor-fuzz", MFD_CLOEXEC)) {
+  if (fd_ < 0) failed(__FILE__, __LINE__, "memfd_create", "no file in memory");
+  path_ = "/proc/self/fd/" + std::to_string(fd_);
+}
+
+MemoryFile::~MemoryFile() { ::close(fd_); }
+
+void MemoryFile::set(std::string_view bytes) {
+  if (::ftruncate(fd_, 0) != 0) failed(__FILE__, __LINE__, "ftruncate", path_);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+    if (n <= 0) failed(__FILE__, __LINE__, "pwrite", path_);
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+namespace {
+
+struct Scratch {
+  std::string path;
+  Scratch() {
+    const char* base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+    std::string templ = std::string(base) + "/talvor-fuzz-XXXXXX";
+    if (!::mkdtemp(templ.data())) failed(__FILE__, __LINE__, "mkdtemp", templ);
+    path = templ;
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
+
+}  // namespace
+
+const std::string& scratchFolder() {
+  static const Scratch scratch;
+  return scratch.path;
+}
+
+std::string readAll(const std::string& path) { return readWholeFile(path); }
+
+Entries linesOf(std::string_view bytes) {
+  Entries lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    FUZZ_CHECK(end != std::string_view::npos, "a last line without CR LF: " + shown(bytes.substr(start)));
+    lines.emplace_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+bool holdsControlBytes(std::string_view text) {
+  for (unsigned char c : text)
+    if (c < 32) return true;
+  return false;
+}
+
+RoundTrip saveAndLoad(int kind, const Entries& entries) {
+  RoundTrip trip;
+  const std::string name = scratchFolder() + "/converted";
+  {
+    bench::SilentOperator op({name});  // the file name; Yes to the overwrite question
+    App app(op);
+    app.state.FileType = kind;
+    app.main.showListFor(kind);
+    app.main.listFor(kind).assign(Entries(entries));
+    trip.before = app.main.listFor(kind).entries();
+    saveCommand(app);
+    FUZZ_CHECK(op.lastMessage == name + " Saved", op.lastMessage);
+  }
+  trip.bytes = readAll(name);
+  bench::SilentOperator op;
+  App app(op);
+  app.state.CurrentFile = name;
+  bool loaded = false;
+  try {
+    loaded = loadConvertedFile(app);
+  } catch (const FileError& e) {
+    FUZZ_CHECK(false, "a saved file does not load: " + e.description());
+  }
+  FUZZ_CHECK(loaded && app.state.FileType == kind, "a saved file names no kind: " + shown(trip.bytes.substr(0, 10)));
+  trip.after = app.main.listFor(kind).entries();
+  return trip;
+}
+
+}  // namespace talvor::fuzz

@@ -1,0 +1,65 @@
+// A PCBoard list reader on any bytes (the reader is chosen when the target
+// is built: TALVOR_FUZZ_KIND 1 doors to 5 scripts). Properties: the reader
+// ends with entries or a standard error text; no entry holds a byte below
+// 32; numbered entries keep their layout; and the entries come back
+// unchanged through Save and the converted-file load.
+#include <cstdint>
+#include <set>
+
+#include "fuzz_support.h"
+#include "pcbimport/readers.h"
+#include "shell/state/file_errors.h"
+#include "shell/state/shared_state.h"
+
+using namespace talvor;
+using talvor::fuzz::Entries;
+
+namespace {
+
+// The name column's width of numbered kinds; 0 for kinds numbered by position.
+std::size_t numberedWidth(int kind) {
+  switch (kind) {
+    case kDoors: return kDoorNameWidth;
+    case kConferences: return kConferenceNameWidth;
+    case kDirectories: return kDirectoryDescriptionWidth;
+    default: return 0;
+  }
+}
+
+Entries readAs(int kind, std::string_view bytes) {
+  // Doors and conferences take their maximum level from the first byte.
+  const double maxLevel = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+  if (kind == kDoors || kind == kConferences) bytes.remove_prefix(bytes.empty() ? 0 : 1);
+  switch (kind) {
+    case kDoors: return readDoorsList(bytes, maxLevel, {});
+    case kConferences: return readConferences(bytes, maxLevel, {});
+    case kDirectories: return readDirectories(bytes, {});
+    case kBulletins: return readBulletins(bytes, {});
+    default: return readScripts(bytes, {});
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  constexpr int kind = TALVOR_FUZZ_KIND;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  Entries entries;
+  try {
+    entries = readAs(kind, bytes);
+  } catch (const FileError& e) {
+    static const std::set<std::string> kTexts = {errtext::kInputPastEnd};
+    FUZZ_CHECK(kTexts.count(e.description()) == 1, e.description());
+    return 0;
+  }
+  const std::size_t width = numberedWidth(kind);
+  for (const std::string& e : entries) {
+    FUZZ_CHECK(!fuzz::holdsControlBytes(e), fuzz::shown(e));
+    if (width == 0) continue;
+    FUZZ_CHECK(e.size() >= width + 2 && e[width] == ' ', fuzz::shown(e));
+    FUZZ_CHECK(e.find_first_not_of("0123456789", width + 1) == std::string::npos, fuzz::shown(e));
+  }
+  const fuzz::RoundTrip trip = fuzz::saveAndLoad(kind, entries);
+  FUZZ_CHECK(trip.after == trip.before, "entries changed through the converted file: " + fuzz::shown(trip.bytes));
+  return 0;
+}
