@@ -100,7 +100,8 @@ RoundTrip saveAndLoad(int kind, const Entries& entries) {
     app.main.listFor(kind).assign(Entries(entries));
     trip.before = app.main.listFor(kind).entries();
     saveCommand(app);
-    FUZZ_CHECK(op.lastMessage == name + " Saved", op.lastMessage);
+    // "<name> Saved", then where it went.
+    FUZZ_CHECK(op.lastMessage.rfind(name + " Saved\r\n", 0) == 0, op.lastMessage);
   }
   trip.bytes = readAll(name);
   bench::SilentOperator op;

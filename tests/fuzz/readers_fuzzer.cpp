@@ -7,9 +7,9 @@
 #include <set>
 
 #include "fuzz_support.h"
+#include "items/list_kind.h"
 #include "pcbimport/readers.h"
 #include "shell/state/file_errors.h"
-#include "shell/state/shared_state.h"
 
 using namespace talvor;
 using talvor::fuzz::Entries;
@@ -18,12 +18,8 @@ namespace {
 
 // The name column's width of numbered kinds; 0 for kinds numbered by position.
 std::size_t numberedWidth(int kind) {
-  switch (kind) {
-    case kDoors: return kDoorNameWidth;
-    case kConferences: return kConferenceNameWidth;
-    case kDirectories: return kDirectoryDescriptionWidth;
-    default: return 0;
-  }
+  const KindInfo& info = *kindInfo(kind);
+  return info.numberedByPosition() ? 0 : info.numberColumn - 1;
 }
 
 Entries readAs(int kind, std::string_view bytes) {
