@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "silent_operator.h"
 #include "convfile/convfile_commands.h"
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
+#include "silent_operator.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "silent_operator.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_model.h"
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
+#include "silent_operator.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200; ++i) box.scrollLines(3), ++keys;
     const double keysMs = msSince(t0);
 
-    std::printf("lines %zu  load %.1f ms  save %.1f ms  busy frames %ld  %ld keys %.1f ms (%.2f us each)\n",
-                lines, loadMs, saveMs, op.frames, keys, keysMs, keysMs * 1000 / static_cast<double>(keys));
+    std::printf("lines %zu  load %.1f ms  save %.1f ms  busy frames %ld  %ld keys %.1f ms (%.2f us each)\n", lines,
+                loadMs, saveMs, op.frames, keys, keysMs, keysMs * 1000 / static_cast<double>(keys));
     return drawn > 0 ? 0 : 1;
   } catch (const talvor::FileError& e) {
     std::fprintf(stderr, "Error!!!  %s\n", e.description().c_str());

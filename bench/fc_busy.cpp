@@ -8,10 +8,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "silent_operator.h"
 #include "shell/app.h"
 #include "shell/busy.h"
 #include "shell/fc_terminal_operator.h"
+#include "silent_operator.h"
 
 namespace {
 

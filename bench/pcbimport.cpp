@@ -18,25 +18,25 @@
 // "Drawing" writes the busy window as a terminal would get it (cursor moves,
 // colours, its five rows) to /dev/null: the cost of building the update
 // and of one write system call.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "editor/editor_model.h"
 #include "pcbimport/file_window_model.h"
-#include "shell/load_command.h"
 #include "pcbimport/readers.h"
 #include "shell/app.h"
+#include "shell/load_command.h"
 #include "shell/state/file_io.h"
 
 extern char** environ;
@@ -46,9 +46,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using talvor::App;
 
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // ------------------------------------------------------------------ files
 
@@ -69,25 +67,39 @@ void appendConference(std::string& out, int n) {
   const std::string id = number5(n);
   const bool unused = n % 17 == 16;
   const std::string lines[33] = {
-      unused ? "" : "Conference " + id,   // 1 name
-      "0", "0", "0", "0",                  // 2-5 flags
-      "C:\\PCB\\MSGS\\CONF" + id,          // 6 message base
-      "C:\\PCB\\GEN\\USERS" + id,          // 7 user file
-      "C:\\PCB\\GEN\\CMNU" + id,           // 8 menu
-      "C:\\PCB\\GEN\\CNEWS" + id,          // 9 news
-      "0", "C:\\PCB\\DIR\\DLST" + id,      // 10-11
-      "C:\\PCB\\UPLOAD\\" + id + "\\",     // 12 upload path
-      "C:\\PCB\\GEN\\BLT" + id,            // 13 bulletin list
-      "C:\\PCB\\GEN\\BLTPTH" + id,         // 14
-      "C:\\PCB\\GEN\\SCR" + id,            // 15 script list
-      "C:\\PCB\\GEN\\SCRPTH" + id,         // 16
-      "C:\\PCB\\GEN\\DIR" + id,            // 17 directory list
-      "C:\\PCB\\GEN\\DIRPTH" + id,         // 18
-      "C:\\PCB\\GEN\\DRS" + id,            // 19 doors list
-      "-1",                                // 20 public
-      "0", "0",                            // 21-22
-      std::to_string(n % 256),             // 23 level to join
-      "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",  // 24-33
+      unused ? "" : "Conference " + id,  // 1 name
+      "0",
+      "0",
+      "0",
+      "0",                         // 2-5 flags
+      "C:\\PCB\\MSGS\\CONF" + id,  // 6 message base
+      "C:\\PCB\\GEN\\USERS" + id,  // 7 user file
+      "C:\\PCB\\GEN\\CMNU" + id,   // 8 menu
+      "C:\\PCB\\GEN\\CNEWS" + id,  // 9 news
+      "0",
+      "C:\\PCB\\DIR\\DLST" + id,        // 10-11
+      "C:\\PCB\\UPLOAD\\" + id + "\\",  // 12 upload path
+      "C:\\PCB\\GEN\\BLT" + id,         // 13 bulletin list
+      "C:\\PCB\\GEN\\BLTPTH" + id,      // 14
+      "C:\\PCB\\GEN\\SCR" + id,         // 15 script list
+      "C:\\PCB\\GEN\\SCRPTH" + id,      // 16
+      "C:\\PCB\\GEN\\DIR" + id,         // 17 directory list
+      "C:\\PCB\\GEN\\DIRPTH" + id,      // 18
+      "C:\\PCB\\GEN\\DRS" + id,         // 19 doors list
+      "-1",                             // 20 public
+      "0",
+      "0",                      // 21-22
+      std::to_string(n % 256),  // 23 level to join
+      "0",
+      "0",
+      "0",
+      "0",
+      "0",
+      "0",
+      "0",
+      "0",
+      "0",
+      "0",  // 24-33
   };
   for (const auto& line : lines) {
     out += line;
@@ -137,13 +149,10 @@ void writeFile(const std::string& path, const std::string& bytes) {
 class BenchOperator : public talvor::Operator {
  public:
   enum class Drawing { None, Throttled, EveryTick };
-  explicit BenchOperator(Drawing drawing) : drawing_(drawing) {
-    devNull_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  }
+  explicit BenchOperator(Drawing drawing) : drawing_(drawing) { devNull_ = ::open("/dev/null", O_WRONLY | O_CLOEXEC); }
   ~BenchOperator() override { ::close(devNull_); }
 
-  talvor::Answer messageBox(const std::string& message, talvor::Buttons, talvor::Answer,
-                            const std::string&) override {
+  talvor::Answer messageBox(const std::string& message, talvor::Buttons, talvor::Answer, const std::string&) override {
     std::fprintf(stderr, "unexpected message: %s\n", message.c_str());
     failed = true;
     return talvor::Answer::Ok;
@@ -261,10 +270,14 @@ int main(int argc, char** argv) {
   double maxRatio = 0;
   bool filesOnly = false;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc) repeat = std::max(1, std::atoi(argv[++i]));
-    else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
-    else if (!std::strcmp(argv[i], "--max-ratio") && i + 1 < argc) maxRatio = std::atof(argv[++i]);
-    else if (!std::strcmp(argv[i], "--files-only")) filesOnly = true;
+    if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
+      repeat = std::max(1, std::atoi(argv[++i]));
+    else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc)
+      keep = argv[++i];
+    else if (!std::strcmp(argv[i], "--max-ratio") && i + 1 < argc)
+      maxRatio = std::atof(argv[++i]);
+    else if (!std::strcmp(argv[i], "--files-only"))
+      filesOnly = true;
     else {
       std::fprintf(stderr, "usage: %s [--repeat N] [--keep DIR] [--max-ratio R] [--files-only]\n", argv[0]);
       return 2;
@@ -290,8 +303,7 @@ int main(int argc, char** argv) {
     std::function<std::vector<std::string>(std::string_view)> reader;
   };
   const Case cases[] = {
-      {"CNAMES", 3, dir + "/CNAMES",
-       [](std::string_view b) { return talvor::readConferences(b, 255, {}); }},
+      {"CNAMES", 3, dir + "/CNAMES", [](std::string_view b) { return talvor::readConferences(b, 255, {}); }},
       {"DIR.LST", 4, dir + "/DIR.LST", [](std::string_view b) { return talvor::readDirectories(b, {}); }},
       {"DOORS.LST", 2, dir + "/DOORS.LST", [](std::string_view b) { return talvor::readDoorsList(b, 255, {}); }},
   };
@@ -318,7 +330,10 @@ int main(int argc, char** argv) {
       return secondsSince(start);
     });
     LoadResult none{}, throttled{}, every{};
-    const double tNone = best(repeat, [&] { none = timeLoad(c.path, c.option, BenchOperator::Drawing::None); return none.seconds; });
+    const double tNone = best(repeat, [&] {
+      none = timeLoad(c.path, c.option, BenchOperator::Drawing::None);
+      return none.seconds;
+    });
     const double tThrottled = best(repeat, [&] {
       throttled = timeLoad(c.path, c.option, BenchOperator::Drawing::Throttled);
       return throttled.seconds;

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "silent_operator.h"
 #include "ripgen/make_rip.h"
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
+#include "silent_operator.h"
 
 namespace {
 

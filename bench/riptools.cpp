@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 2, argv + argc);
   const auto start = std::chrono::steady_clock::now();
   const int status = std::strcmp(argv[1], "check") == 0 ? talvor::runCheckCommand(args, std::cout, std::cerr)
-                                                         : talvor::runPreviewCommand(args, std::cout, std::cerr);
+                                                        : talvor::runPreviewCommand(args, std::cout, std::cerr);
   std::cout.flush();
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::fprintf(stderr, "%s_ms %.2f\n", argv[1], ms);

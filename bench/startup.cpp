@@ -3,18 +3,18 @@
 // of the About window (its Info button) has arrived and the program has then
 // been quiet for 300 ms; the time is that of the last byte before the quiet.
 //   bench_startup PATH-TO-TALVOR [RUNS]
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 using Clock = std::chrono::steady_clock;
 
@@ -34,7 +34,9 @@ static double oneRun(const char* binary) {
   auto last = start;
   bool complete = false;
   for (;;) {
-    struct pollfd p {master, POLLIN, 0};
+    struct pollfd p {
+      master, POLLIN, 0
+    };
     const int r = poll(&p, 1, complete ? 300 : 5000);
     if (r <= 0) break;
     char buf[65536];
@@ -48,7 +50,9 @@ static double oneRun(const char* binary) {
   // Drain until it has gone.
   for (int i = 0; i < 100; ++i) {
     char buf[4096];
-    struct pollfd p {master, POLLIN, 0};
+    struct pollfd p {
+      master, POLLIN, 0
+    };
     if (poll(&p, 1, 20) > 0 && read(master, buf, sizeof buf) <= 0) break;
     if (waitpid(pid, nullptr, WNOHANG) == pid) break;
   }

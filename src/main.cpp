@@ -1,12 +1,12 @@
 // Talvor: makes RIP and text menus from PCBoard list files.
 #include <final/final.h>
 
+#include <langinfo.h>
+#include <unistd.h>
 #include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <langinfo.h>
-#include <unistd.h>
 
 #include "shell/command_line.h"
 #include "shell/fc_talvor_screen.h"
@@ -73,7 +73,6 @@ int main(int argc, char* argv[]) {
   if (!talvor::fc::recoveredFile().empty())
     std::fprintf(stderr, "talvor: unsaved changes were written to %s\n", talvor::fc::recoveredFile().c_str());
   if (!talvor::fc::recoveryFailure().empty())
-    std::fprintf(stderr, "talvor: the unsaved changes could not be saved: %s\n",
-                 talvor::fc::recoveryFailure().c_str());
+    std::fprintf(stderr, "talvor: the unsaved changes could not be saved: %s\n", talvor::fc::recoveryFailure().c_str());
   return rc;
 }

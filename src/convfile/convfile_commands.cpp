@@ -14,7 +14,6 @@
 namespace talvor {
 namespace {
 
-
 // Writes the converted file's lines through out; tick runs once per entry.
 template <typename Out, typename Tick>
 void writeConverted(Out& out, int fileType, const ListBox& list, Tick tick) {
@@ -40,9 +39,8 @@ void saveCommand(App& app) {
     return;
   }
   app.state.CurrentFile = defaultConvertedFileName(kind);
-  const std::string name =
-      app.op.inputBox("Enter filename to Save Converted file to", "Filename", app.state.CurrentFile, InputKind::Path,
-                      kNoLengthLimit);
+  const std::string name = app.op.inputBox("Enter filename to Save Converted file to", "Filename",
+                                           app.state.CurrentFile, InputKind::Path, kNoLengthLimit);
   if (name.empty()) {
     giveFocus(app, MainWindowModel::focusFor(kind));
     return;

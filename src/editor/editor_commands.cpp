@@ -39,8 +39,8 @@ void editorOpen(App& app, const std::string& fileName) {
     requireReadableRegularFile(fileName);  // never opens a FIFO or device
   } catch (const FileError& e) {
     // Only a plain name is offered: not the file window's "*.*" pattern.
-    const bool plainName = !fileName.empty() && fileName.back() != '/' &&
-                           fileName.find_first_of("*?") == std::string::npos;
+    const bool plainName =
+        !fileName.empty() && fileName.back() != '/' && fileName.find_first_of("*?") == std::string::npos;
     if (e.description() != errtext::kFileNotFound || !plainName) throw;
     app.op.tone(Tone::Warning);
     const Answer a = app.op.messageBox(kEditorCreateQuestion, Buttons::YesNo, Answer::Yes, kEditorCreateTitle);

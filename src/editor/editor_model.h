@@ -8,8 +8,8 @@
 namespace talvor {
 
 inline constexpr const char* kEditorTitle = " TALVOR File Editor ";
-inline constexpr const char* kEditorSaveCaption = "&Save";   // saveit
-inline constexpr const char* kEditorExitCaption = "E&xit";   // QUITIT
+inline constexpr const char* kEditorSaveCaption = "&Save";  // saveit
+inline constexpr const char* kEditorExitCaption = "E&xit";  // QUITIT
 inline constexpr const char* kEditorLabel1 = "File Name:";  // Label1
 inline constexpr const char* kEditorExitQuestion = "Changes Not Saved, Exit Anyway?";
 inline constexpr const char* kEditorExitTitle = "WARNING";

@@ -162,8 +162,8 @@ void TextBox::placeCursor() {
   // Scrolled away by the wheel or a bar: no cursor until a key brings it back.
   setVisibleCursor(inView);
   if (inView)
-    setCursorPos(finalcut::FPoint{static_cast<int>(column - m.leftColumn()) + 1,
-                                  static_cast<int>(row - m.topLine()) + 1});
+    setCursorPos(
+        finalcut::FPoint{static_cast<int>(column - m.leftColumn()) + 1, static_cast<int>(row - m.topLine()) + 1});
   else
     unsetCursorPos();
 }
@@ -209,8 +209,10 @@ void TextBox::onMouseMove(finalcut::FMouseEvent* ev) {
 }
 
 void TextBox::onWheel(finalcut::FWheelEvent* ev) {
-  if (ev->getWheel() == finalcut::MouseWheel::Up) model_->scrollLines(-kWheelLines);
-  else if (ev->getWheel() == finalcut::MouseWheel::Down) model_->scrollLines(kWheelLines);
+  if (ev->getWheel() == finalcut::MouseWheel::Up)
+    model_->scrollLines(-kWheelLines);
+  else if (ev->getWheel() == finalcut::MouseWheel::Down)
+    model_->scrollLines(kWheelLines);
   updated();
 }
 

@@ -90,9 +90,7 @@ void TextBuffer::appendLine(std::string_view line) {
   countWidth(0);
 }
 
-std::size_t TextBuffer::fileLineCount() const {
-  return lines_.back().text.empty() ? lines_.size() - 1 : lines_.size();
-}
+std::size_t TextBuffer::fileLineCount() const { return lines_.back().text.empty() ? lines_.size() - 1 : lines_.size(); }
 
 void TextBuffer::writeFile(const std::function<void(std::string_view)>& write) const {
   const std::size_t n = fileLineCount();
@@ -113,8 +111,7 @@ void TextBuffer::writeFile(const std::function<void(std::string_view)>& write) c
     }
     const char* const begin = first.text.data();
     const char* end = begin + first.text.size() + 2;
-    for (++i; i < n && lines_[i].text.data() == end && crLfAfter(lines_[i]); ++i)
-      end += lines_[i].text.size() + 2;
+    for (++i; i < n && lines_[i].text.data() == end && crLfAfter(lines_[i]); ++i) end += lines_[i].text.size() + 2;
     write(std::string_view(begin, static_cast<std::size_t>(end - begin)));
   }
 }

@@ -92,7 +92,8 @@ std::string TextBoxModel::viewLine(std::size_t viewRow) const {
   std::size_t column = 0;
   for (std::size_t i = 0; i < line.size() && column < end; ++i) {
     const std::size_t next = line[i] == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
-    for (std::size_t c = std::max(column, left_); c < std::min(next, end); ++c) cells += line[i] == '\t' ? ' ' : line[i];
+    for (std::size_t c = std::max(column, left_); c < std::min(next, end); ++c)
+      cells += line[i] == '\t' ? ' ' : line[i];
     column = next;
   }
   return cells;

@@ -16,12 +16,12 @@ enum class EditKey {
   Right,
   Up,
   Down,
-  Home,        // start of the line
-  End,         // end of the line
+  Home,  // start of the line
+  End,   // end of the line
   PageUp,
   PageDown,
-  TextHome,    // Ctrl+Home: start of the text
-  TextEnd,     // Ctrl+End: end of the text
+  TextHome,  // Ctrl+Home: start of the text
+  TextEnd,   // Ctrl+End: end of the text
   Backspace,
   Delete,
   Enter,

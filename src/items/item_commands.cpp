@@ -125,9 +125,9 @@ void insertCommand(App& app) {
 
   // Stored as number text, so that the number starts one column after the
   // description field however it was typed.
-  const std::string number = normalizedNumberText(app.op.inputBox(
-      "Enter Number that will Choose this option", "Number", numberText(app.state.HighItemNumber + 1),
-      InputKind::Text, kNoLengthLimit));
+  const std::string number =
+      normalizedNumberText(app.op.inputBox("Enter Number that will Choose this option", "Number",
+                                           numberText(app.state.HighItemNumber + 1), InputKind::Text, kNoLengthLimit));
   if (number.empty()) return cancelInsert(app);
 
   const std::string description =

@@ -28,8 +28,7 @@ std::string_view numberField(std::string_view entry, int fileType) {
 
 double itemNumber(std::string_view entry, int fileType) { return numericValue(numberField(entry, fileType)); }
 
-std::string buildEntry(int fileType, std::string_view name, std::string_view description,
-                       std::string_view numberText) {
+std::string buildEntry(int fileType, std::string_view name, std::string_view description, std::string_view numberText) {
   const KindInfo* k = kindInfo(fileType);
   if (k == nullptr) return {};
   std::string entry;

@@ -50,8 +50,7 @@ double highestItemNumber(const Entries& entries, int fileType) {
 // A new entry of kind 1 to 3 as Insert builds it. name (doors only) is at
 // most 8 bytes and is followed by blanks up to column 9; description is cut
 // to the field's width and blank-filled; numberText is appended as given.
-std::string buildEntry(int fileType, std::string_view name, std::string_view description,
-                       std::string_view numberText);
+std::string buildEntry(int fileType, std::string_view name, std::string_view description, std::string_view numberText);
 
 // The caption of the main window's column header (Label1) for a list of the
 // kind, CP437 bytes; code 25 is the downward arrow that marks each end of

@@ -7,14 +7,15 @@ namespace {
 
 // "\x19" is the downward arrow of the PC character set.
 constexpr std::array<KindInfo, 5> kKinds = {{
-    {kDoors, "doors", "DOORS.LST", true, true, 8, 10, 22, 32,
-     "         \x19    Description     \x19", "         \x19    Description     \x19", "Ripdoors", "DoorsR",
-     "Doors Menu", PageLayout::ThreeColumn, RefreshKey::Name, 22},
+    {kDoors, "doors", "DOORS.LST", true, true, 8, 10, 22, 32, "         \x19    Description     \x19",
+     "         \x19    Description     \x19", "Ripdoors", "DoorsR", "Doors Menu", PageLayout::ThreeColumn,
+     RefreshKey::Name, 22},
     {kConferences, "conferences", "CNAMES", true, true, 0, 1, 22, 23, "\x19    Description     \x19",
-     "\x19    Description     \x19", "Ripconfs", "CnfnR", "Conferences", PageLayout::ThreeColumn, RefreshKey::Number, 22},
-    {kDirectories, "directories", "DIR.LST", true, false, 0, 1, 36, 37,
-     "\x19           Description            \x19", "\x19           Description            \x19", "RipDirs",
-     "DirsR", "File Directories", PageLayout::TwoColumn, RefreshKey::Number, 36},
+     "\x19    Description     \x19", "Ripconfs", "CnfnR", "Conferences", PageLayout::ThreeColumn, RefreshKey::Number,
+     22},
+    {kDirectories, "directories", "DIR.LST", true, false, 0, 1, 36, 37, "\x19           Description            \x19",
+     "\x19           Description            \x19", "RipDirs", "DirsR", "File Directories", PageLayout::TwoColumn,
+     RefreshKey::Number, 36},
     {kBulletins, "bulletins", "BLT.LST", false, false, 8, 10, 0, 0,
      "         \x19                         Description                         \x19",
      "         \x19                        Description                          \x19", "RipBlt", "BltR",

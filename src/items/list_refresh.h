@@ -26,9 +26,9 @@ namespace talvor {
 
 struct RefreshResult {
   std::vector<std::string> entries;  // the new list, in its order
-  std::size_t kept = 0;     // new entries that took a loaded description
-  std::size_t added = 0;    // new entries that matched none
-  std::size_t dropped = 0;  // loaded entries that no new entry matched
+  std::size_t kept = 0;              // new entries that took a loaded description
+  std::size_t added = 0;             // new entries that matched none
+  std::size_t dropped = 0;           // loaded entries that no new entry matched
 };
 
 RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string>& loaded,

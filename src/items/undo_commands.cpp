@@ -9,8 +9,8 @@ enum class Direction { Back, Forward };
 
 void step(App& app, Direction direction) {
   ListBox& list = app.main.listFor(app.state.FileType);
-  const bool done = app.state.FileType != kNone &&
-                    (direction == Direction::Back ? app.history.undo(list) : app.history.redo(list));
+  const bool done =
+      app.state.FileType != kNone && (direction == Direction::Back ? app.history.undo(list) : app.history.redo(list));
   if (!done) {
     app.op.tone(Tone::Cancelled);
     focusVisibleList(app);

@@ -159,8 +159,10 @@ void FileWindow::sync() {
     const bool opening = !nameShown_;
     shownName_ = model_.txtOpenFile;
     nameShown_ = true;
-    if (opening) txtOpenFile_.setSelectedText(fromUtf8(shownName_));
-    else txtOpenFile_.setText(fromUtf8(shownName_));
+    if (opening)
+      txtOpenFile_.setSelectedText(fromUtf8(shownName_));
+    else
+      txtOpenFile_.setText(fromUtf8(shownName_));
   }
   lblOpenPath_.setText(fromUtf8(model_.lblOpenPath).left(41));
   drvOpenList_.clear();

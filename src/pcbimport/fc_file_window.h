@@ -34,8 +34,8 @@ class FileWindow final : public PcWindow {
  public:
   // run(handler) runs a handler of the model, then the application shows
   // what changed; load runs the load command.
-  FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& model, std::function<void(std::function<void()>)> run,
-             std::function<void()> load);
+  FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& model,
+             std::function<void(std::function<void()>)> run, std::function<void()> load);
 
   void sync();
   void focusFirst();
@@ -53,7 +53,7 @@ class FileWindow final : public PcWindow {
   std::function<void(std::function<void()>)> run_;
   std::function<void()> load_;
   bool syncing_ = false;
-  std::string shownName_;  // the model's name as last put into the box
+  std::string shownName_;   // the model's name as last put into the box
   bool nameShown_ = false;  // false until the box got its first name
 
   // Created in tab order.

@@ -1,16 +1,16 @@
 #include "pcbimport/file_window_model.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <pwd.h>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
@@ -80,10 +80,10 @@ std::string normalDirectory(const std::string& path) {
 
 bool pseudoFileSystem(std::string_view type) {
   static constexpr std::string_view kPseudo[] = {
-      "autofs",  "binfmt_misc", "bpf",       "cgroup",  "cgroup2",   "configfs", "debugfs", "devpts",
-      "devtmpfs", "efivarfs",   "fusectl",   "hugetlbfs", "mqueue",  "nsfs",     "proc",    "pstore",
-      "ramfs",   "rootfs",      "rpc_pipefs", "securityfs", "selinuxfs", "sysfs", "tmpfs",   "tracefs",
-      "fuse.lxcfs", "nfsd",     "devfs",     "usbfs",   "xenfs",
+      "autofs",     "binfmt_misc", "bpf",        "cgroup",     "cgroup2",   "configfs", "debugfs", "devpts",
+      "devtmpfs",   "efivarfs",    "fusectl",    "hugetlbfs",  "mqueue",    "nsfs",     "proc",    "pstore",
+      "ramfs",      "rootfs",      "rpc_pipefs", "securityfs", "selinuxfs", "sysfs",    "tmpfs",   "tracefs",
+      "fuse.lxcfs", "nfsd",        "devfs",      "usbfs",      "xenfs",
   };
   return std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo);
 }
@@ -92,8 +92,7 @@ std::string decodeMountField(std::string_view field) {
   const auto octal = [](char c) { return c >= '0' && c <= '7'; };
   std::string out;
   for (std::size_t i = 0; i < field.size(); ++i) {
-    if (field[i] == '\\' && i + 3 < field.size() &&
-        octal(field[i + 1]) && octal(field[i + 2]) && octal(field[i + 3])) {
+    if (field[i] == '\\' && i + 3 < field.size() && octal(field[i + 1]) && octal(field[i + 2]) && octal(field[i + 3])) {
       out.push_back(static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0')));
       i += 3;
     } else {
@@ -213,9 +212,9 @@ int driveIndexFor(const std::vector<std::string>& drives, const std::string& dir
   std::size_t bestLength = 0;
   for (std::size_t i = 0; i < drives.size(); ++i) {
     const std::string& d = drives[i];
-    const bool contains = d == "/" || directory == d ||
-                          (directory.size() > d.size() && directory.compare(0, d.size(), d) == 0 &&
-                           directory[d.size()] == '/');
+    const bool contains =
+        d == "/" || directory == d ||
+        (directory.size() > d.size() && directory.compare(0, d.size(), d) == 0 && directory[d.size()] == '/');
     if (contains && (best < 0 || d.size() > bestLength)) {
       best = static_cast<int>(i);
       bestLength = d.size();

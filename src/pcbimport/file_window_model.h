@@ -21,7 +21,7 @@ inline constexpr const char* kAllFiles = "*.*";
 
 // The captions of Option1 to Option6, in order.
 inline constexpr const char* kOptionCaptions[6] = {
-    "&TALVOR Converted File",     "&Doors.Lst (Doors File)",     "C&Names (Conferences File)",
+    "&TALVOR Converted File",      "&Doors.Lst (Doors File)",   "C&Names (Conferences File)",
     "D&ir.Lst (File Directories)", "&Blt.Lst (Bulletins File)", "&Script.Lst (Questionaires)",
 };
 
@@ -29,10 +29,10 @@ inline constexpr const char* kOptionCaptions[6] = {
 // directory list does: the root, each ancestor and the open directory
 // itself (open folders, one level deeper each), then its subdirectories.
 struct DirectoryEntry {
-  std::string path;  // what the list reports for this line: a full path
-  std::string name;  // what it shows: "/" for the root, else the last part
-  int depth = 0;     // indentation level, 0 for the root
-  bool open = false; // an ancestor or the open directory; false for a subdirectory
+  std::string path;   // what the list reports for this line: a full path
+  std::string name;   // what it shows: "/" for the root, else the last part
+  int depth = 0;      // indentation level, 0 for the root
+  bool open = false;  // an ancestor or the open directory; false for a subdirectory
   friend bool operator==(const DirectoryEntry&, const DirectoryEntry&) = default;
 };
 
@@ -102,7 +102,7 @@ class FileWindowModel {
   std::vector<std::string> drives;  // drvOpenList
   int driveIndex = -1;
 
-  std::string directoryListPath;  // the directory list's path (its open directory)
+  std::string directoryListPath;            // the directory list's path (its open directory)
   std::vector<DirectoryEntry> directories;  // dirOpenList
   int directoryIndex = -1;
 

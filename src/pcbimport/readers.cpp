@@ -127,9 +127,9 @@ std::vector<std::string> readDirectories(std::string_view bytes, const RecordTic
   std::vector<std::string> entries;
   entries.reserve(bytes.size() / kDirRecordSize + 1);
   forEachRecord(bytes, kDirRecordSize, tick, [&](std::size_t number, std::string_view record) {
-    const std::string_view field =
-        record.size() > kDirDescriptionOffset ? record.substr(kDirDescriptionOffset, kDirDescriptionSize)
-                                              : std::string_view{};
+    const std::string_view field = record.size() > kDirDescriptionOffset
+                                       ? record.substr(kDirDescriptionOffset, kDirDescriptionSize)
+                                       : std::string_view{};
     entries.push_back(numberedEntry(pcbTextField(field), textWidth(kDirectories), static_cast<double>(number)));
   });
   return entries;

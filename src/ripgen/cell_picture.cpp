@@ -85,7 +85,8 @@ std::array<std::uint8_t, 16> pcColoursOf(const std::array<std::uint8_t, 16>& pal
     const std::uint32_t rgb = egaMasterRgb(palette[i]);
     std::size_t best = 0;
     for (std::size_t j = 1; j < 16; ++j)
-      if (squaredDistance(rgb, egaMasterRgb(defaults[j])) < squaredDistance(rgb, egaMasterRgb(defaults[best]))) best = j;
+      if (squaredDistance(rgb, egaMasterRgb(defaults[j])) < squaredDistance(rgb, egaMasterRgb(defaults[best])))
+        best = j;
     out[i] = static_cast<std::uint8_t>(best);
   }
   return out;
@@ -156,7 +157,8 @@ std::vector<FitProblem> fitProblems(const RipPicture& screen, std::string_view t
     message += label.text;
     const CellRect face = faceCells(label.face), text = labelCells(label);
     CellRect both = face;
-    if (both.empty()) both = text;
+    if (both.empty())
+      both = text;
     else if (!text.empty())
       both = {std::min(face.row0, text.row0), std::min(face.col0, text.col0), std::max(face.row1, text.row1),
               std::max(face.col1, text.col1)};
@@ -171,8 +173,10 @@ void markProblems(CellPicture& cells, const std::vector<FitProblem>& problems) {
       for (int col = p.cells.col0; col <= p.cells.col1; ++col) {
         Cell& c = cells.at(row, col);
         // Blocks become plain warning cells; characters stay readable on them.
-        if (c.ch == kUpperHalfBlock) c = {' ', kWarningFg, kWarningBg};
-        else c = {c.ch, kWarningFg, kWarningBg};
+        if (c.ch == kUpperHalfBlock)
+          c = {' ', kWarningFg, kWarningBg};
+        else
+          c = {c.ch, kWarningFg, kWarningBg};
       }
 }
 

@@ -17,13 +17,13 @@ namespace talvor {
 
 inline constexpr int kCellColumns = 80;
 inline constexpr int kCellRows = 25;
-inline constexpr int kCellWidth = 8;    // pixels
-inline constexpr int kCellHeight = 14;  // pixels, two blocks of 7
+inline constexpr int kCellWidth = 8;                   // pixels
+inline constexpr int kCellHeight = 14;                 // pixels, two blocks of 7
 inline constexpr std::uint8_t kUpperHalfBlock = 0xDF;  // CP437; U+2580 on the terminal
 
 // The look of marked cells and of the lines that name a problem.
-inline constexpr std::uint8_t kWarningFg = 0;    // black
-inline constexpr std::uint8_t kWarningBg = 12;   // light red: no face of a menu has it
+inline constexpr std::uint8_t kWarningFg = 0;   // black
+inline constexpr std::uint8_t kWarningBg = 12;  // light red: no face of a menu has it
 
 struct Cell {
   std::uint8_t ch = kUpperHalfBlock;  // CP437

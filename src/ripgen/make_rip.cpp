@@ -47,14 +47,12 @@ void makeRipCommand(App& app) {
   }
   if (refusedWithoutDescriptions(app, kind)) return;
   for (;;) {
-    const std::string answer =
-        app.op.inputBox("Enter Filename to Save to", "Save file As", std::string(kind->ripFileName), InputKind::Path,
-                        kNoLengthLimit);
+    const std::string answer = app.op.inputBox("Enter Filename to Save to", "Save file As",
+                                               std::string(kind->ripFileName), InputKind::Path, kNoLengthLimit);
     const std::string name = ripOutputName(answer);
     if (isReadableRegularFile(name)) {
       app.op.tone(Tone::Warning);
-      const Answer overwrite =
-          app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING");
+      const Answer overwrite = app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING");
       app.op.tone(Tone::Click);
       if (overwrite != Answer::Yes) break;
     }

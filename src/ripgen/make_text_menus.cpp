@@ -6,9 +6,9 @@
 #include "ripgen/menu_files.h"
 #include "ripgen/text_menu.h"
 #include "shell/app.h"
-#include "shell/state/written_path.h"
 #include "shell/state/file_errors.h"
 #include "shell/state/text_helpers.h"
+#include "shell/state/written_path.h"
 
 namespace talvor {
 namespace {
@@ -17,7 +17,8 @@ namespace {
 bool mayWrite(App& app, const std::string& name) {
   if (!isReadableRegularFile(name)) return true;
   app.op.tone(Tone::Warning);
-  const Answer overwrite = app.op.messageBox("File Exists. Overwrite?\r\n" + name, Buttons::YesNo, Answer::Yes, "WARNING");
+  const Answer overwrite =
+      app.op.messageBox("File Exists. Overwrite?\r\n" + name, Buttons::YesNo, Answer::Yes, "WARNING");
   app.op.tone(Tone::Click);
   return overwrite == Answer::Yes;
 }
@@ -49,7 +50,8 @@ void makeTextMenusCommand(App& app) {
   if (refusedWithoutDescriptions(app, kind)) return;
   const std::string defaultName = textMenuNames(kind->ripFileName).value().plain;
   for (;;) {
-    const std::string answer = app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path, kNoLengthLimit);
+    const std::string answer =
+        app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path, kNoLengthLimit);
     if (trimTrailingBlanksView(answer).empty()) break;  // cancelled, empty or blanks only
     const TextMenuNames names = textMenuNamesForPlain(ripOutputName(answer));
     const bool ansi = mayWrite(app, names.ansi);

@@ -1,6 +1,5 @@
 #include "ripgen/menu_files.h"
 
-
 #include "ripgen/rip_menu.h"
 #include "shell/app.h"
 #include "shell/state/bbs_config.h"

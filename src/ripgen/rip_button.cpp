@@ -23,8 +23,10 @@ RipButtonStyle buttonStyleFrom(const int* n) {
 
 RipButtonBox buttonBox(const RipButtonStyle& style, int x0, int y0, int x1, int y1) {
   RipButtonBox box;
-  if (style.width > 0 && style.height > 0) box.face = {x0, y0, x0 + style.width - 1, y0 + style.height - 1};
-  else box.face = {x0, y0, x1 - 1, y1 - 1};
+  if (style.width > 0 && style.height > 0)
+    box.face = {x0, y0, x0 + style.width - 1, y0 + style.height - 1};
+  else
+    box.face = {x0, y0, x1 - 1, y1 - 1};
   box.image = style.has(ripflag::kBevel) ? box.face.grown(style.bevel) : box.face;
   box.whole = style.has(ripflag::kRecess) ? box.image.grown(2) : box.image;
   return box;
@@ -35,9 +37,12 @@ RipPoint centreLabelPlace(const RipButtonStyle& style, const RipRect& face, int 
   const int height = (style.has(ripflag::kAdjustCentring) ? 8 : 7) * fontSize;
   const int indent = style.has(ripflag::kChisel) ? 20 : 10;
   RipPoint p;
-  if (style.has2(ripflag::kLeftJustify)) p.x = face.x0 + indent;
-  else if (style.has2(ripflag::kRightJustify)) p.x = face.x1 + 1 - indent - labelWidthPixels;
-  else p.x = face.x0 + (face.width() - labelWidthPixels) / 2;
+  if (style.has2(ripflag::kLeftJustify))
+    p.x = face.x0 + indent;
+  else if (style.has2(ripflag::kRightJustify))
+    p.x = face.x1 + 1 - indent - labelWidthPixels;
+  else
+    p.x = face.x0 + (face.width() - labelWidthPixels) / 2;
   p.y = face.y0 + (face.height() - height) / 2;
   return p;
 }

@@ -30,8 +30,9 @@ class Checker {
       command(item.name, item.bytes);
     }
     for (const RipReadProblem& p : reader.problems())
-      add(p.line, p.fault == RipReadFault::ContinuationAtEnd ? "line continuation (\"\\\" at a line end) at the end of the file"
-                                                             : "\"\\\" at the end of the file escapes nothing");
+      add(p.line, p.fault == RipReadFault::ContinuationAtEnd
+                      ? "line continuation (\"\\\" at a line end) at the end of the file"
+                      : "\"\\\" at the end of the file escapes nothing");
     // The last line: the one the final line end closes, if the file ends in one.
     const std::size_t lastLine =
         reader.line() - (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r') && reader.line() > 1 ? 1 : 0);
@@ -50,8 +51,10 @@ class Checker {
   void command(std::string_view name, std::string_view args) {
     const RipCommandSpec* spec = findRipCommand(name);
     if (!spec) {
-      if (name.empty()) add("\"|\" without a command after it");
-      else add("unknown command " + ripCommandShown(name));
+      if (name.empty())
+        add("\"|\" without a command after it");
+      else
+        add("unknown command " + ripCommandShown(name));
       return;
     }
     int n[18] = {};
@@ -194,8 +197,9 @@ class Checker {
       std::size_t j = i + 1;
       while (j < text.size() && j - i - 1 < 12 && isVariableChar(text[j])) ++j;
       if (j > i + 1 && j < text.size() && text[j] == '$') {
-        add(line_, "text variable " + std::string(text.substr(i, j - i + 1)) + " in " + where +
-                       ": RIP terminals show something else in its place",
+        add(line_,
+            "text variable " + std::string(text.substr(i, j - i + 1)) + " in " + where +
+                ": RIP terminals show something else in its place",
             true);
         i = j;
       }

@@ -65,8 +65,10 @@ void appendButtonText(std::string& out, const KindInfo& kind, std::string_view e
   out += "<>";
   appendLabel(out, v, appendRipText);
   out += "<>N^M";
-  if (kind.numberedByPosition()) out += std::to_string(listPosition);
-  else appendRipText(out, v.number);
+  if (kind.numberedByPosition())
+    out += std::to_string(listPosition);
+  else
+    appendRipText(out, v.number);
   out += "^M";
 }
 

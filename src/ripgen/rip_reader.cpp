@@ -114,9 +114,12 @@ const Lookup& lookup() {
     Lookup l;
     for (const RipCommandSpec& spec : commandTable()) {
       const auto last = static_cast<unsigned char>(spec.name.back());
-      if (spec.name.size() == 1) l.level0[last] = &spec;
-      else if (spec.name[0] == '1') l.level1[last] = &spec;
-      else l.level9[last] = &spec;
+      if (spec.name.size() == 1)
+        l.level0[last] = &spec;
+      else if (spec.name[0] == '1')
+        l.level1[last] = &spec;
+      else
+        l.level9[last] = &spec;
     }
     return l;
   }();
@@ -356,10 +359,14 @@ RipArgs parseRipArgs(const RipCommandSpec& spec, std::string_view args) {
 std::string ripCommandShown(std::string_view name) {
   std::string s = "|";
   for (char c : name) {
-    if (c == '\x1b') s += "<ESC>";
-    else if (static_cast<unsigned char>(c) < 32) s += {'^', static_cast<char>(c + 64)};
-    else if (static_cast<unsigned char>(c) >= 127) appendUtf8(s, cp437ToUnicode(static_cast<unsigned char>(c)));
-    else s += c;
+    if (c == '\x1b')
+      s += "<ESC>";
+    else if (static_cast<unsigned char>(c) < 32)
+      s += {'^', static_cast<char>(c + 64)};
+    else if (static_cast<unsigned char>(c) >= 127)
+      appendUtf8(s, cp437ToUnicode(static_cast<unsigned char>(c)));
+    else
+      s += c;
   }
   return s;
 }

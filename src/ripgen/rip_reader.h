@@ -19,9 +19,9 @@ enum class RipItemKind { Command, Text };
 // of RipReader::next() (a continued command is joined in the reader).
 struct RipItem {
   RipItemKind kind = RipItemKind::Text;
-  std::size_t line = 0;   // 1-based line where the item starts
-  std::string_view name;  // level digits and command letter: "w", "1U"; empty for text
-  std::string_view bytes; // the arguments (escapes kept), or the text
+  std::size_t line = 0;    // 1-based line where the item starts
+  std::string_view name;   // level digits and command letter: "w", "1U"; empty for text
+  std::string_view bytes;  // the arguments (escapes kept), or the text
 };
 
 // Faults in the framing itself, found while reading.
@@ -80,7 +80,7 @@ inline int megaDigit(char c) {
 struct RipArgs {
   enum class Status { Ok, CutShort, NotMegaNum };
   Status status = Status::Ok;
-  std::size_t needed = 0;    // CutShort: digits needed / given
+  std::size_t needed = 0;  // CutShort: digits needed / given
   std::size_t given = 0;
   std::size_t badArg = 0;    // NotMegaNum: 1-based number of the argument
   std::vector<int> numbers;  // fixed numbers, then point pairs

@@ -61,8 +61,10 @@ class Renderer {
     RipItem item;
     while (!done() && reader.next(item)) {
       line_ = item.line;
-      if (item.kind == RipItemKind::Text) text(item.bytes);
-      else command(item.name, item.bytes);
+      if (item.kind == RipItemKind::Text)
+        text(item.bytes);
+      else
+        command(item.name, item.bytes);
     }
     if (!done() && (drawn_ || pages_.empty())) takePage(reader.line());
   }
@@ -126,7 +128,8 @@ class Renderer {
     for (int y = y0; y <= y1; ++y) {
       const std::uint8_t bits = fillPattern_[static_cast<std::size_t>(y & 7)];
       std::uint8_t* row = &pixels_[static_cast<std::size_t>(y * kRipWidth)];
-      for (int x = x0; x <= x1; ++x) row[x] = ((bits >> (7 - (x & 7))) & 1) ? static_cast<std::uint8_t>(fillColour_) : 0;
+      for (int x = x0; x <= x1; ++x)
+        row[x] = ((bits >> (7 - (x & 7))) & 1) ? static_cast<std::uint8_t>(fillColour_) : 0;
     }
     drawn_ = true;
   }
@@ -147,8 +150,10 @@ class Renderer {
     auto dot = [&](int x, int y) {
       if ((linePattern_ >> (step++ & 15)) & 1) {
         for (int t = -half; t <= half; ++t) {
-          if (xMajor) plot(x, y + t, drawColour_, true);
-          else plot(x + t, y, drawColour_, true);
+          if (xMajor)
+            plot(x, y + t, drawColour_, true);
+          else
+            plot(x + t, y, drawColour_, true);
         }
       }
     };
@@ -302,8 +307,8 @@ class Renderer {
         case 'Z': return bezier(n);
         case 'F': return floodFill(n[0], n[1], n[2] & 15);
         case '=':
-          linePattern_ = n[0] >= 0 && n[0] <= 3 ? kLineStyles[static_cast<std::size_t>(n[0])]
-                                                : static_cast<std::uint16_t>(n[1]);
+          linePattern_ =
+              n[0] >= 0 && n[0] <= 3 ? kLineStyles[static_cast<std::size_t>(n[0])] : static_cast<std::uint16_t>(n[1]);
           thickness_ = n[2] == 3 ? 3 : 1;
           return;
         case 'S':
@@ -383,9 +388,13 @@ class Renderer {
     const RipPoint at = centreLabelPlace(s, box.face, width, fontSize_);
     if (s.has(ripflag::kDropShadow)) drawText(at.x + 1, at.y + 1, text.label, s.shadowColour, false);
     drawText(at.x, at.y, text.label, s.labelColour, false);
-    labels_.push_back({text.label, box.face.moved(viewport_.x0, viewport_.y0),
-                       {at.x + viewport_.x0, at.y + viewport_.y0}, fontSize_,
-                       static_cast<std::uint8_t>(s.labelColour), static_cast<std::uint8_t>(s.surfaceColour), line_});
+    labels_.push_back({text.label,
+                       box.face.moved(viewport_.x0, viewport_.y0),
+                       {at.x + viewport_.x0, at.y + viewport_.y0},
+                       fontSize_,
+                       static_cast<std::uint8_t>(s.labelColour),
+                       static_cast<std::uint8_t>(s.surfaceColour),
+                       line_});
     // The hot key: its first place in the label, in the underline colour.
     const std::size_t key = n[4] == 255 ? std::string::npos : text.label.find(static_cast<char>(n[4]));
     if (key == std::string::npos) return;
@@ -560,8 +569,8 @@ class Renderer {
 
   void textWindow(const int* n) {
     const bool off = n[0] == 0 && n[1] == 0 && n[2] == 0 && n[3] == 0;
-    const bool same = n[0] == window_.x0 && n[1] == window_.y0 && n[2] == window_.x1 && n[3] == window_.y1 &&
-                      n[5] == window_.size;
+    const bool same =
+        n[0] == window_.x0 && n[1] == window_.y0 && n[2] == window_.x1 && n[3] == window_.y1 && n[5] == window_.size;
     window_.wrap = n[4] != 0;
     if (same && window_.active) return;  // the cursor stays
     window_.x0 = n[0];
@@ -666,7 +675,8 @@ class Renderer {
     std::vector<int> p;
     int value = -1;
     for (char ch : params_) {
-      if (ch >= '0' && ch <= '9') value = (value < 0 ? 0 : value * 10) + (ch - '0');
+      if (ch >= '0' && ch <= '9')
+        value = (value < 0 ? 0 : value * 10) + (ch - '0');
       else if (ch == ';') {
         p.push_back(value);
         value = -1;
@@ -682,10 +692,14 @@ class Renderer {
             fg_ = 7;
             bg_ = 0;
             bold_ = false;
-          } else if (a == 1) bold_ = true;
-          else if (a == 22) bold_ = false;
-          else if (a >= 30 && a <= 37) fg_ = kAnsiColour[a - 30];
-          else if (a >= 40 && a <= 47) bg_ = kAnsiColour[a - 40];
+          } else if (a == 1)
+            bold_ = true;
+          else if (a == 22)
+            bold_ = false;
+          else if (a >= 30 && a <= 37)
+            fg_ = kAnsiColour[a - 30];
+          else if (a >= 40 && a <= 47)
+            bg_ = kAnsiColour[a - 40];
         }
         return;
       case 'H':
@@ -698,8 +712,10 @@ class Renderer {
       case 'C': window_.col = std::min(window_.x1, window_.col + arg(0, 1)); return;
       case 'D': window_.col = std::max(window_.x0, window_.col - arg(0, 1)); return;
       case 'J':
-        if (arg(0, 0) == 2) eraseWindow();
-        else note("ESC[J", "partial screen erases are not drawn");
+        if (arg(0, 0) == 2)
+          eraseWindow();
+        else
+          note("ESC[J", "partial screen erases are not drawn");
         return;
       case 'K': return eraseCells(window_.col, window_.x1, window_.row);
       case 's':

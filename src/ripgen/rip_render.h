@@ -36,7 +36,7 @@ struct RipDrawnLabel {
 struct RipPicture {
   std::vector<std::uint8_t> pixels;  // kRipWidth * kRipHeight
   std::array<std::uint8_t, 16> palette{};
-  std::size_t endLine = 0;  // the line of the file where this screen ends
+  std::size_t endLine = 0;            // the line of the file where this screen ends
   std::vector<RipDrawnLabel> labels;  // in the order drawn
 
   std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kRipWidth + x)]; }
@@ -68,7 +68,7 @@ RipRendering renderRipPages(std::string_view bytes, const Font8x8* font = nullpt
 
 // Page n (1-based) only, drawing no further than its end; nullopt when the
 // file has fewer pages. undrawn lists what was left out up to there.
-std::optional<RipPicture> renderRipPage(std::string_view bytes, std::size_t n, std::vector<RipUndrawn>* undrawn = nullptr,
-                                        const Font8x8* font = nullptr);
+std::optional<RipPicture> renderRipPage(std::string_view bytes, std::size_t n,
+                                        std::vector<RipUndrawn>* undrawn = nullptr, const Font8x8* font = nullptr);
 
 }  // namespace talvor

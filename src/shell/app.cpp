@@ -7,9 +7,7 @@ void giveFocus(App& app, FocusTarget target) {
   app.op.focus(target);
 }
 
-void focusVisibleList(App& app) {
-  giveFocus(app, MainWindowModel::focusFor(app.state.FileType));
-}
+void focusVisibleList(App& app) { giveFocus(app, MainWindowModel::focusFor(app.state.FileType)); }
 
 void reportError(App& app, const std::string& description, const std::string& where) {
   std::string text = "Error!!!  " + description;

@@ -29,7 +29,7 @@ struct App {
   MainWindowModel main;
   FileWindowModel fileWindow;  // while app.windows.pcbfile
   EditorWindowModel editor;    // while app.windows.editfile
-  ItemHistory history;  // of the loaded list; a load starts it afresh
+  ItemHistory history;         // of the loaded list; a load starts it afresh
   BusyWindow busy;
   OpenWindows windows;
   bool quitRequested = false;  // Exit confirmed: the program ends

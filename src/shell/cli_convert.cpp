@@ -57,9 +57,9 @@ int convert(const CliArgs& args, std::ostream& out) {
   if (const std::string* oldPath = parsed.value("--keep-descriptions")) {
     cli::CommandList old = cli::readConvertedListFile(*oldPath);
     if (old.kind != &kind)
-      throw cli::InputError(*oldPath, "line 1",
-                            "a converted file of " + std::string(old.kind->cliName) + ", not of " +
-                                std::string(kind.cliName));
+      throw cli::InputError(
+          *oldPath, "line 1",
+          "a converted file of " + std::string(old.kind->cliName) + ", not of " + std::string(kind.cliName));
     // The loaded list as the main window holds it, refreshed as Refresh does.
     entries = refreshEntries(kind, cli::inListOrder(kind, std::move(old.entries)), entries).entries;
   }

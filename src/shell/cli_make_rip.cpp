@@ -41,8 +41,8 @@ constexpr const char* kMakeRipHelp =
     "                     and Doors); OUT must then end in R\n";
 
 constexpr cli::KnownOption kMakeRipOptions[] = {
-    {"--kind", true},        {"--level", true},       {"-o", true},          {"--bbs", true},
-    {"--menu-scheme", true}, {"--item-scheme", true}, {"--text-menus", false},
+    {"--kind", true},        {"--level", true},       {"-o", true}, {"--bbs", true}, {"--menu-scheme", true},
+    {"--item-scheme", true}, {"--text-menus", false},
 };
 
 // What INPUT is: a PCBoard list of kind (read up to maxLevel), or a
@@ -115,8 +115,10 @@ struct MakeRipPlan {
 TextMenuNames textMenuNamesOf(const std::string& ripName) {
   std::optional<TextMenuNames> names = textMenuNames(ripName);
   if (!names)
-    throw cli::UsageError("--text-menus names the text menus after OUT, its final R replaced by G (ANSI) and "
-                          "dropped (plain): '" + ripName + "' does not end in R");
+    throw cli::UsageError(
+        "--text-menus names the text menus after OUT, its final R replaced by G (ANSI) and "
+        "dropped (plain): '" +
+        ripName + "' does not end in R");
   return *names;
 }
 
@@ -125,8 +127,10 @@ MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
   MakeRipPlan plan;
   plan.input = parsed.operands[0];
   plan.list = listInputOf(parsed);
-  if (const std::string* s = parsed.value("--menu-scheme")) plan.colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
-  if (const std::string* s = parsed.value("--item-scheme")) plan.colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
+  if (const std::string* s = parsed.value("--menu-scheme"))
+    plan.colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
+  if (const std::string* s = parsed.value("--item-scheme"))
+    plan.colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
   plan.bbsName = parsed.has("--bbs") ? *parsed.value("--bbs") : storedBbsName();
   if (plan.bbsName.empty()) throw cli::UsageError("no BBS name: give --bbs NAME, or set it with Config (ripcfg.cfg)");
   plan.bbsName.resize(std::min(plan.bbsName.size(), kBbsNameLength));  // as Make Rip cuts it

@@ -45,7 +45,9 @@ std::string kindNames() {
 }  // namespace
 
 InputError::InputError(std::string file, std::string where, std::string description)
-    : std::runtime_error(description), file_(std::move(file)), where_(std::move(where)),
+    : std::runtime_error(description),
+      file_(std::move(file)),
+      where_(std::move(where)),
       description_(std::move(description)) {}
 
 std::string inputErrorLine(const InputError& e) {
@@ -124,8 +126,8 @@ int parseScheme(std::string_view text, int highest, std::string_view option) {
     if (text == std::to_string(n) || upperAscii(text) == upperAscii(name)) return n;
     names += (n == 0 ? "" : n == highest ? " or " : ", ") + name;
   }
-  throw UsageError("unknown " + std::string(option) + " '" + std::string(text) + "': 0 to " +
-                   std::to_string(highest) + ", or " + names);
+  throw UsageError("unknown " + std::string(option) + " '" + std::string(text) + "': 0 to " + std::to_string(highest) +
+                   ", or " + names);
 }
 
 int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body) {
@@ -162,7 +164,8 @@ CommandList readConvertedListFile(const std::string& path) {
     throw fromFileError(path, e);
   }
   if (list.kind == kNone)
-    throw InputError(path, "line 1", "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
+    throw InputError(path, "line 1",
+                     "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
   return {kindInfo(list.kind), std::move(list.entries)};
 }
 

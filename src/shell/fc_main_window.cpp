@@ -7,10 +7,10 @@ namespace {
 
 // The number in brackets is each entry's access key (shown underlined, the
 // caption reads the same).
-constexpr const char* kMenuSchemes[] = {"Normal (&0)",      "Blue Menu (&1)",    "Green Menu (&2)", "Cyan Menu (&3)",
-                                        "Red Menu (&4)",    "Magenta Menu (&5)", "Brown Menu (&6)"};
-constexpr const char* kItemSchemes[] = {"Normal (Recommended) (&0)", "Blue Scheme (&1)",    "Green Scheme (&2)",
-                                        "Cyan Scheme (&3)",          "Red Scheme (&4)",     "Magenta Scheme (&5)",
+constexpr const char* kMenuSchemes[] = {"Normal (&0)",   "Blue Menu (&1)",    "Green Menu (&2)", "Cyan Menu (&3)",
+                                        "Red Menu (&4)", "Magenta Menu (&5)", "Brown Menu (&6)"};
+constexpr const char* kItemSchemes[] = {"Normal (Recommended) (&0)", "Blue Scheme (&1)", "Green Scheme (&2)",
+                                        "Cyan Scheme (&3)",          "Red Scheme (&4)",  "Magenta Scheme (&5)",
                                         "Brown Scheme (&6)",         "Gray Scheme (&7)"};
 
 // The menu list's remove() cuts an item loose from its bar and insert() does
@@ -116,21 +116,31 @@ void MainWindow::sync() {
   linsert_.setEnable(model_.linsertEnabled);
   ldelete_.setEnable(model_.ldeleteEnabled);
   refresh_.setEnable(model_.refreshEnabled);
-  if (model_.de.visible) de_.show(); else de_.hide();
-  if (model_.de4.visible) de4_.show(); else de4_.hide();
+  if (model_.de.visible)
+    de_.show();
+  else
+    de_.hide();
+  if (model_.de4.visible)
+    de4_.show();
+  else
+    de4_.hide();
   de_.refresh();
   de4_.refresh();
   redraw();
 }
 
 void MainWindow::focusControl(FocusTarget target) {
-  if (target == FocusTarget::De && de_.isShown()) de_.setFocus();
-  else if (target == FocusTarget::De4 && de4_.isShown()) de4_.setFocus();
+  if (target == FocusTarget::De && de_.isShown())
+    de_.setFocus();
+  else if (target == FocusTarget::De4 && de4_.isShown())
+    de4_.setFocus();
   else if (target == FocusTarget::MainWindow) {
     // The window's keys go to its visible list, ready for Description.
     activateDialog();
-    if (de_.isShown()) de_.setFocus();
-    else if (de4_.isShown()) de4_.setFocus();
+    if (de_.isShown())
+      de_.setFocus();
+    else if (de4_.isShown())
+      de4_.setFocus();
   }
   redraw();
 }
@@ -157,8 +167,10 @@ void MainWindow::onKeyPress(finalcut::FKeyEvent* ev) {
   }
   if (ev->key() == finalcut::FKey::Ctrl_z || ev->key() == finalcut::FKey::Ctrl_y) {
     ev->accept();
-    if (ev->key() == finalcut::FKey::Ctrl_z) commands_.undo();
-    else commands_.redo();
+    if (ev->key() == finalcut::FKey::Ctrl_z)
+      commands_.undo();
+    else
+      commands_.redo();
     return;
   }
   PcWindow::onKeyPress(ev);

@@ -20,7 +20,7 @@ struct MainWindowModel {
   int label1Color = 0;
   bool linsertEnabled = true;
   bool ldeleteEnabled = true;
-  bool refreshEnabled = false;  // File > Refresh from PCBoard List: a list is loaded
+  bool refreshEnabled = false;        // File > Refresh from PCBoard List: a list is loaded
   std::string menucolour = "Normal";  // Menucolour label
   std::string itemcolour = "Normal";  // Itemcolour label
   FocusTarget focus = FocusTarget::De;

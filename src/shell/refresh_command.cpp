@@ -26,7 +26,8 @@ void refreshFromPcbList(App& app, const std::string& fileName) {
   }
   double maxLevel = 0;
   if (kind->usesLevel) {
-    const std::string answer = app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text, kNoLengthLimit);
+    const std::string answer =
+        app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text, kNoLengthLimit);
     if (answer.empty()) return;  // nothing changes; the file window stays open
     maxLevel = numericValue(answer);
   }

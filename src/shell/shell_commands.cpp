@@ -49,8 +49,7 @@ void exitCommand(App& app) {
   if (app.state.UnsavedChanges == 1) {
     app.op.tone(Tone::Warning);
     // Enter keeps the work: No is the default.
-    const Answer a =
-        app.op.messageBox("Changes Not Saved, Exit Anyway?", Buttons::YesNo, Answer::No, "WARNING");
+    const Answer a = app.op.messageBox("Changes Not Saved, Exit Anyway?", Buttons::YesNo, Answer::No, "WARNING");
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       focusVisibleList(app);
@@ -84,8 +83,8 @@ void textEditorCommand(App& app) {
 void configCommand(App& app) {
   const std::string stored = readFirstLine(kConfigFileName).value_or("");
   for (;;) {
-    const std::string name = app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text,
-                                             kNoLengthLimit);
+    const std::string name =
+        app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text, kNoLengthLimit);
     if (name.empty()) return;
     try {
       AtomicFileWriter out(kConfigFileName);

@@ -18,7 +18,7 @@ enum class EscapeKind {
   Incomplete,    // the start of a sequence: more bytes are to come
   Home,
   End,
-  Complete,      // any other whole sequence
+  Complete,  // any other whole sequence
 };
 
 struct EscapeScan {

@@ -74,8 +74,8 @@ void AnswerLineEdit::onKeyPress(finalcut::FKeyEvent* ev) {
 
 InputDialog::InputDialog(finalcut::FWidget* parent, const std::string& promptUtf8, const std::string& titleUtf8,
                          const std::string& defaultText, InputKind kind, std::size_t maxLength)
-    : PcWindow(parent, titleUtf8.empty() ? "TALVOR" : titleUtf8, (25 - kHeight) / 2, (80 - kWidth) / 2, kHeight,
-               kWidth, 7, 0),
+    : PcWindow(parent, titleUtf8.empty() ? "TALVOR" : titleUtf8, (25 - kHeight) / 2, (80 - kWidth) / 2, kHeight, kWidth,
+               7, 0),
       kind_(kind),
       field_(this, kind == InputKind::Text) {
   setModal();  // exec() runs its own event loop only for a modal dialog

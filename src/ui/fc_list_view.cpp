@@ -25,8 +25,10 @@ void ListView::adjustSize() {
 }
 
 void ListView::refresh() {
-  if (model_.count() == 0) top_ = 0;
-  else top_ = std::min(top_, model_.count() - 1);
+  if (model_.count() == 0)
+    top_ = 0;
+  else
+    top_ = std::min(top_, model_.count() - 1);
   keepSelectionVisible();
   syncScrollbar();
   redraw();
@@ -47,8 +49,10 @@ void ListView::scrolled(const finalcut::FWidget*) {
   const std::size_t maxTop = model_.count() > rows() ? model_.count() - rows() : 0;
   long t = static_cast<long>(top_);
   switch (vbar_->getScrollType()) {
-    case ST::StepBackward: case ST::WheelUp: t -= 1; break;
-    case ST::StepForward: case ST::WheelDown: t += 1; break;
+    case ST::StepBackward:
+    case ST::WheelUp: t -= 1; break;
+    case ST::StepForward:
+    case ST::WheelDown: t += 1; break;
     case ST::PageBackward: t -= static_cast<long>(rows()); break;
     case ST::PageForward: t += static_cast<long>(rows()); break;
     default: t = vbar_->getValue(); break;
@@ -100,8 +104,10 @@ void ListView::keepSelectionVisible() {
   const int sel = model_.selected();
   if (sel < 0) return;
   const auto s = static_cast<std::size_t>(sel);
-  if (s < top_) top_ = s;
-  else if (s >= top_ + rows()) top_ = s - rows() + 1;
+  if (s < top_)
+    top_ = s;
+  else if (s >= top_ + rows())
+    top_ = s - rows() + 1;
 }
 
 void ListView::onKeyPress(finalcut::FKeyEvent* ev) {
@@ -121,8 +127,10 @@ void ListView::onKeyPress(finalcut::FKeyEvent* ev) {
       break;
     default:
       if (static_cast<std::uint32_t>(ev->key()) >= 0x20 && static_cast<std::uint32_t>(ev->key()) < 0x110000) {
-        if (onOtherKey) onOtherKey(ev->key());
-        else findTyped(ev->key());
+        if (onOtherKey)
+          onOtherKey(ev->key());
+        else
+          findTyped(ev->key());
         break;
       }
       finalcut::FWidget::onKeyPress(ev);
@@ -133,9 +141,9 @@ void ListView::onKeyPress(finalcut::FKeyEvent* ev) {
 
 void ListView::findTyped(finalcut::FKey key) {
   const auto byte = typedCharToCp437(static_cast<char32_t>(key));
-  const int found = byte ? finder_.typed(static_cast<char>(*byte), TypeToFind::Clock::now(), model_.entries(),
-                                         model_.selected())
-                         : -1;
+  const int found =
+      byte ? finder_.typed(static_cast<char>(*byte), TypeToFind::Clock::now(), model_.entries(), model_.selected())
+           : -1;
   if (found < 0) {
     finalcut::FVTerm::getFOutput()->beep();
     return;
@@ -164,8 +172,10 @@ void ListView::onMouseDoubleClick(finalcut::FMouseEvent* ev) {
 
 void ListView::onWheel(finalcut::FWheelEvent* ev) {
   const std::size_t maxTop = model_.count() > rows() ? model_.count() - rows() : 0;
-  if (ev->getWheel() == finalcut::MouseWheel::Up) top_ = top_ >= 3 ? top_ - 3 : 0;
-  else if (ev->getWheel() == finalcut::MouseWheel::Down) top_ = std::min(maxTop, top_ + 3);
+  if (ev->getWheel() == finalcut::MouseWheel::Up)
+    top_ = top_ >= 3 ? top_ - 3 : 0;
+  else if (ev->getWheel() == finalcut::MouseWheel::Down)
+    top_ = std::min(maxTop, top_ + 3);
   syncScrollbar();
   redraw();
 }

@@ -112,8 +112,7 @@ void MessageDialog::onKeyPress(finalcut::FKeyEvent* ev) {
       ev->accept();
       moveFocus(1);
       return;
-    default:
-      PcWindow::onKeyPress(ev);
+    default: PcWindow::onKeyPress(ev);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "ui/fc_tone.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace talvor::fc {
 TonePlayer::TonePlayer(finalcut::FObject* parent) : finalcut::FObject{parent} {

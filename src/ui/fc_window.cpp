@@ -4,8 +4,8 @@
 
 namespace talvor::fc {
 
-PcWindow::PcWindow(finalcut::FWidget* parent, const std::string& titleUtf8, int row, int column, int height,
-                   int width, int background, int foreground)
+PcWindow::PcWindow(finalcut::FWidget* parent, const std::string& titleUtf8, int row, int column, int height, int width,
+                   int background, int foreground)
     : finalcut::FDialog{parent},
       untitled_(titleUtf8.empty()),
       pos_{column + 1, row + 1},

@@ -39,8 +39,8 @@ class Operator {
   // alike to the caller). prompt and title are UTF-8; defaultText and the
   // answer are bytes of the given kind. maxLength is the most characters the
   // field takes (shown with the box), or kNoLengthLimit.
-  virtual std::string inputBox(const std::string& prompt, const std::string& title,
-                               const std::string& defaultText, InputKind kind, std::size_t maxLength) = 0;
+  virtual std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
+                               InputKind kind, std::size_t maxLength) = 0;
 
   virtual void tone(Tone cue) = 0;
 

@@ -49,7 +49,8 @@ std::string doorsMenu(int count) {
 TEST(CheckCommand, ReportsEachProblemAsFileLineMessage) {
   test::TempDir dir;
   dir.write("good.rip", doorsMenu(60));
-  dir.write("bad.rip", ripLines("!|*\n!|1B5K0C0201EU010E000F08020004040700005K\n!|1U0E0W00000000<>Doors|Games<>N^M7^M\n"));
+  dir.write("bad.rip",
+            ripLines("!|*\n!|1B5K0C0201EU010E000F08020004040700005K\n!|1U0E0W00000000<>Doors|Games<>N^M7^M\n"));
   dir.write("warn.rip", ripLines("!|*\n!|@0A0ANews of $DATE$\n!|#\n"));
 
   EXPECT_EQ(check({dir.file("good.rip")}).status, 0);
@@ -65,8 +66,9 @@ TEST(CheckCommand, ReportsEachProblemAsFileLineMessage) {
   // Warnings alone leave the exit status at 0.
   const ToolRun warn = check({dir.file("warn.rip")});
   EXPECT_EQ(warn.status, 0);
-  EXPECT_EQ(warn.out, dir.file("warn.rip") +
-                          ":2: warning: text variable $DATE$ in a text: RIP terminals show something else in its place\n");
+  EXPECT_EQ(warn.out,
+            dir.file("warn.rip") +
+                ":2: warning: text variable $DATE$ in a text: RIP terminals show something else in its place\n");
 }
 
 TEST(CheckCommand, AFileThatCannotBeReadIsNamedAndTheOthersStillChecked) {

@@ -1,11 +1,11 @@
 #include "convfile/convfile_commands.h"
 
-#include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <filesystem>
 
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
@@ -21,9 +21,8 @@ using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
 const std::string kSaveBox = "input \"Enter filename to Save Converted file to\" title \"Filename\" default \"";
-const Log kOverwriteQuestion = {"tone warning",
-                                "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no default yes",
-                                "tone click"};
+const Log kOverwriteQuestion = {
+    "tone warning", "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no default yes", "tone click"};
 
 // A main window holding a loaded list, its entries exactly in the given order,
 // in a scratch directory that is the current one.
@@ -53,10 +52,10 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 Snapshot snapshot(const App& a) {
-  return {a.state.FileType,    a.state.UnsavedChanges, a.main.de.entries(),   a.main.de4.entries(),
-          a.main.de.selected(), a.main.de4.selected(),  a.main.de.visible,     a.main.de4.visible,
-          a.main.linsertEnabled, a.main.ldeleteEnabled, a.windows.pcbfile,    a.main.caption,
-          a.main.label1Caption, a.main.label1Color};
+  return {a.state.FileType,      a.state.UnsavedChanges, a.main.de.entries(), a.main.de4.entries(),
+          a.main.de.selected(),  a.main.de4.selected(),  a.main.de.visible,   a.main.de4.visible,
+          a.main.linsertEnabled, a.main.ldeleteEnabled,  a.windows.pcbfile,   a.main.caption,
+          a.main.label1Caption,  a.main.label1Color};
 }
 
 // ---------------------------------------------------------------- Save
@@ -106,8 +105,13 @@ TEST(Save, TrailingBlanksGoAndBlankEntriesKeepTheirPlaceWhereItCounts) {
       {{kScripts, {"Q1", ""}}, " 5\r\nQ1\r\n\r\n"},
       {{kDirectories, {}}, " 3\r\n"},
       {{kBulletins, {"  lead\t "}}, " 4\r\n  lead\t\r\n"},
-      {{kDirectories, {"\x81" "ber \xE1 \x9A" + std::string(28, ' ') + " 1"}},
-       " 3\r\n\x81" "ber \xE1 \x9A" + std::string(28, ' ') + " 1\r\n"},
+      {{kDirectories,
+        {"\x81"
+         "ber \xE1 \x9A" +
+         std::string(28, ' ') + " 1"}},
+       " 3\r\n\x81"
+       "ber \xE1 \x9A" +
+           std::string(28, ' ') + " 1\r\n"},
   };
   test::forEachCase(rows, [](const auto& input, const std::string& bytes) {
     const auto& [kind, entries] = input;
@@ -120,8 +124,10 @@ TEST(Save, TrailingBlanksGoAndBlankEntriesKeepTheirPlaceWhereItCounts) {
 }
 
 TEST(Save, OffersTheDefaultNameOfTheKind) {
-  const std::pair<int, std::string> rows[] = {{kDoors, "Ripdoors"}, {kConferences, "Ripconfs"},
-                                              {kDirectories, "RipDirs"}, {kBulletins, "RipBlt"},
+  const std::pair<int, std::string> rows[] = {{kDoors, "Ripdoors"},
+                                              {kConferences, "Ripconfs"},
+                                              {kDirectories, "RipDirs"},
+                                              {kBulletins, "RipBlt"},
                                               {kScripts, "RipScrpt"}};
   for (const auto& [kind, name] : rows) {
     Session s(kind, {});
@@ -179,9 +185,9 @@ Log failedSave(const std::string& error, bool asked, const std::string& frames) 
 TEST(Save, AFailedWriteKeepsTheListAndReportsTheError) {
   // The name typed; the error told.
   const test::Case<std::string, std::string> rows[] = {
-      {"missing/Ripconfs", "Path not found"},        // the directory missing
-      {"sub", "Path/File access error"},             // a directory where a file is expected
-      {"plain/Ripconfs", "Path not found"},          // a file where a directory is expected
+      {"missing/Ripconfs", "Path not found"},  // the directory missing
+      {"sub", "Path/File access error"},       // a directory where a file is expected
+      {"plain/Ripconfs", "Path not found"},    // a file where a directory is expected
   };
   test::forEachCase(rows, [](const std::string& name, const std::string& error) {
     Session s(kConferences, {"Main                   0"});
@@ -207,7 +213,8 @@ std::vector<std::string> filesIn(const std::string& dir) {
 TEST(Save, AWriteFailingPartWayLeavesTheOldFileWhole) {
   // A file size limit makes the write fail with a full disk, for root too.
   Entries entries;
-  for (int i = 0; i < 2000; ++i) entries.push_back("Conference number " + std::to_string(i + 10000) + " " + std::to_string(i));
+  for (int i = 0; i < 2000; ++i)
+    entries.push_back("Conference number " + std::to_string(i + 10000) + " " + std::to_string(i));
   Session s(kConferences, entries);
   const std::string old = " 2\r\nOld                    1\r\n";
   s.dir.write("Ripconfs", old);
@@ -229,8 +236,9 @@ TEST(Save, AWriteFailingPartWayLeavesTheOldFileWhole) {
   EXPECT_EQ(s.app.main.de.entries(), entries);
   const Log& log = s.op.log();
   ASSERT_GE(log.size(), 6u);
-  EXPECT_EQ(Log(log.end() - 5, log.end()), Log({"busy close", "tone warning", "message \"Error!!!  Disk full\" title \"\" ok",
-                                                "tone click", "focus de"}));
+  EXPECT_EQ(
+      Log(log.end() - 5, log.end()),
+      Log({"busy close", "tone warning", "message \"Error!!!  Disk full\" title \"\" ok", "tone click", "focus de"}));
   EXPECT_EQ(s.op.framesShown().size(), entries.size());
 }
 
@@ -297,24 +305,23 @@ TEST(Load, BulletinsShowDe4AndDisableInsertAndDelete) {
   EXPECT_TRUE(s.app.main.de4.visible);
   EXPECT_FALSE(s.app.main.linsertEnabled);
   EXPECT_FALSE(s.app.main.ldeleteEnabled);
-  EXPECT_EQ(s.app.main.label1Caption,
-            "         \x19                        Description                          \x19");
+  EXPECT_EQ(s.app.main.label1Caption, "         \x19                        Description                          \x19");
   EXPECT_EQ(s.op.log(), loaded("1 2 3", "focus de4"));
 }
 
 TEST(Load, ReadsEveryKindOfLineEnd) {
   // The file's bytes; the kind and the list loaded.
   const test::Case<std::string, std::tuple<int, Entries>> rows[] = {
-      {" 5\r\nQ1\r\nQ2\r\n", {kScripts, {"Q1", "Q2"}}},       // CR LF
-      {" 5\nQ1\nQ2\n", {kScripts, {"Q1", "Q2"}}},             // LF only
-      {" 5\rQ1\rQ2\r", {kScripts, {"Q1", "Q2"}}},             // CR only
-      {" 5\nQ1\r\nQ2\rQ3", {kScripts, {"Q1", "Q2", "Q3"}}},   // mixed
-      {" 5\r\nQ1", {kScripts, {"Q1"}}},                       // no line end at the end
-      {" 5\r\nQ1\r\n\x1AQ2\r\n", {kScripts, {"Q1"}}},         // Ctrl-Z ends the text
-      {" 5\r\nQ1\x1A\r\nQ2\r\n", {kScripts, {"Q1"}}},         // Ctrl-Z inside a line
-      {" 5\r\n\r\nQ2\r\n\r\n", {kScripts, {"", "Q2", ""}}},   // empty lines are entries
-      {" 3\r\n", {kDirectories, {}}},                         // the first line only
-      {" 3", {kDirectories, {}}},                             // ... without its line end
+      {" 5\r\nQ1\r\nQ2\r\n", {kScripts, {"Q1", "Q2"}}},      // CR LF
+      {" 5\nQ1\nQ2\n", {kScripts, {"Q1", "Q2"}}},            // LF only
+      {" 5\rQ1\rQ2\r", {kScripts, {"Q1", "Q2"}}},            // CR only
+      {" 5\nQ1\r\nQ2\rQ3", {kScripts, {"Q1", "Q2", "Q3"}}},  // mixed
+      {" 5\r\nQ1", {kScripts, {"Q1"}}},                      // no line end at the end
+      {" 5\r\nQ1\r\n\x1AQ2\r\n", {kScripts, {"Q1"}}},        // Ctrl-Z ends the text
+      {" 5\r\nQ1\x1A\r\nQ2\r\n", {kScripts, {"Q1"}}},        // Ctrl-Z inside a line
+      {" 5\r\n\r\nQ2\r\n\r\n", {kScripts, {"", "Q2", ""}}},  // empty lines are entries
+      {" 3\r\n", {kDirectories, {}}},                        // the first line only
+      {" 3", {kDirectories, {}}},                            // ... without its line end
       {"1abc\r\nZORK                            1\r\n", {kDoors, {"ZORK                            1"}}},
       {"  \t2  \r\nMain                   0\r\n", {kConferences, {"Main                   0"}}},
       // lines taken unchanged
@@ -342,7 +349,7 @@ TEST(Load, SortsDoorsAsAddingOneByOneWould) {
 }
 
 TEST(Load, RejectsAFirstLineThatNamesNoKind) {
-  const char* rows[] = {"\r\n", " 0\r\n", " 6\r\n", "7\r\n", "abc\r\nX\r\n", " 2.5\r\nMain\r\n",
+  const char* rows[] = {"\r\n",   " 0\r\n",  " 6\r\n",    "7\r\n", "abc\r\nX\r\n", " 2.5\r\nMain\r\n",
                         "-1\r\n", "&H9\r\n", "\x1A 1\r\n"};
   for (const char* bytes : rows) {
     SCOPED_TRACE(test::visible(bytes));
@@ -359,8 +366,8 @@ TEST(Load, RejectsAFirstLineThatNamesNoKind) {
       EXPECT_TRUE(s.op.log().empty());
     } else {
       EXPECT_FALSE(loadConvertedFile(s.app));
-      EXPECT_EQ(s.op.log(), Log({"tone warning", "message \"bad Not a Valid Convert file!\" title \"\" ok",
-                                 "tone click"}));
+      EXPECT_EQ(s.op.log(),
+                Log({"tone warning", "message \"bad Not a Valid Convert file!\" title \"\" ok", "tone click"}));
     }
     EXPECT_TRUE(snapshot(s.app) == before);
   }

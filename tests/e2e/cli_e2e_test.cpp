@@ -16,9 +16,8 @@ class CliE2E : public TalvorTest {
   // almost empty environment, no terminal. Returns the exit code; output
   // holds standard output and error together.
   int talvor(const std::string& args) {
-    return runCommand("cd '" + dir.path() + "' && env -i PATH=/usr/bin:/bin " + talvorBinary() + " " + args +
-                          " </dev/null",
-                      &output);
+    return runCommand(
+        "cd '" + dir.path() + "' && env -i PATH=/usr/bin:/bin " + talvorBinary() + " " + args + " </dev/null", &output);
   }
   std::string output;
 };
@@ -42,8 +41,7 @@ TEST_F(CliE2E, ConvertThenMakeRipKeepsMenusCurrent) {
   dir.write("DOORS.LST", dir.read("DOORS.LST") + "NEWGAME,,0,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n");
 
   // What the crontab line runs.
-  ASSERT_EQ(talvor("convert --kind doors --level 30 DOORS.LST -o Ripdoors --keep-descriptions Ripdoors"), 0)
-      << output;
+  ASSERT_EQ(talvor("convert --kind doors --level 30 DOORS.LST -o Ripdoors --keep-descriptions Ripdoors"), 0) << output;
   EXPECT_EQ(dir.read("Ripdoors"), " 1\r\n" + door("BLACKJCK", "Card Games", 1) + door("LORD", "Legend", 3) +
                                       door("NEWGAME", "", 6) + door("ONELINER", "", 5) + door("TRADEWAR", "", 2));
   dir.write("ripcfg.cfg", "Owl BBS\r\n");
@@ -51,7 +49,7 @@ TEST_F(CliE2E, ConvertThenMakeRipKeepsMenusCurrent) {
   EXPECT_EQ(output, "");
   EXPECT_NE(dir.read("DoorsR").find("<>Owl BBS Doors Menu 1-1<>"), std::string::npos);
   EXPECT_NE(dir.read("DoorsR").find("!|1B00000200LC030F0009080100000F07000000"), std::string::npos);  // Blue
-  EXPECT_NE(dir.read("DoorsG").find("\x1b[0;1;37;47m1  Card Games"), std::string::npos);          // Gray
+  EXPECT_NE(dir.read("DoorsG").find("\x1b[0;1;37;47m1  Card Games"), std::string::npos);              // Gray
   EXPECT_NE(dir.read("Doors").find("\r\n1  Card Games" + std::string(13, ' ') + "3  Legend\r\n"), std::string::npos);
 
   // Run again: the files are replaced without a question.

@@ -141,7 +141,8 @@ TEST_F(EditorE2E, ExitAsksAboutChangedTextAndNoKeepsIt) {
 
 TEST_F(EditorE2E, BytesAboveAsciiShowAsPcGlyphsAndTypedOnesAreStoredSo) {
   dir.write("art.txt",
-            "\xC9\xCD\xCD\xBB caf\x82 \x9B" "5 \xB0\xB1\xB2\xDB \xE1\r\n"
+            "\xC9\xCD\xCD\xBB caf\x82 \x9B"
+            "5 \xB0\xB1\xB2\xDB \xE1\r\n"
             "\x01\x03\x10\xAE\xAF|\x7F\r\n");
   start(true);
   openEditor("art.txt", "");
@@ -155,7 +156,8 @@ TEST_F(EditorE2E, BytesAboveAsciiShowAsPcGlyphsAndTypedOnesAreStoredSo) {
   term->keys({"M-s"});
   expectClosed();
   EXPECT_EQ(dir.read("art.txt"),
-            "\xC9\xCD\xCD\xBB caf\x82 \x9B" "5 \xB0\xB1\xB2\xDB \xE1\r\n"
+            "\xC9\xCD\xCD\xBB caf\x82 \x9B"
+            "5 \xB0\xB1\xB2\xDB \xE1\r\n"
             "\x01\x03\x10\xAE\xAF|\x7F\r\n"
             "\x82\xB0\xAB\r\n");
 }

@@ -1,8 +1,8 @@
 // The real program when files cannot be written: a full disk (the file size
 // limit) is said and survived, and unsaved descriptions are kept or their
 // loss said when a signal ends the program.
-#include <csignal>
 #include <gtest/gtest.h>
+#include <csignal>
 
 #include "e2e_support.h"
 
@@ -38,11 +38,17 @@ TEST_F(FileSafetyE2E, AnInterruptKeepsUnsavedDescriptions) {
   describeADoor();
   ::kill(term->pid(), SIGINT);
   EXPECT_EQ(term->waitExit(), 128 + SIGINT);
-  EXPECT_EQ(dir.read("Ripdoors.recovered"), " 1\r\n"
-                                            "BLACKJCK Card Game              1\r\n"
-                                            "LORD" + std::string(28, ' ') + "3\r\n"
-                                            "ONELINER" + std::string(24, ' ') + "5\r\n"
-                                            "TRADEWAR" + std::string(24, ' ') + "2\r\n");
+  EXPECT_EQ(dir.read("Ripdoors.recovered"),
+            " 1\r\n"
+            "BLACKJCK Card Game              1\r\n"
+            "LORD" +
+                std::string(28, ' ') +
+                "3\r\n"
+                "ONELINER" +
+                std::string(24, ' ') +
+                "5\r\n"
+                "TRADEWAR" +
+                std::string(24, ' ') + "2\r\n");
   expectScreen("talvor: unsaved changes were written to Ripdoors.recovered");
 }
 

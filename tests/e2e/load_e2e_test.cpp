@@ -56,9 +56,12 @@ std::string columns(const std::string& row, int from, int count) {
   for (std::size_t i = 0; i < row.size();) {
     std::size_t n = 1;
     const auto c = static_cast<unsigned char>(row[i]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
+    if (c >= 0xF0)
+      n = 4;
+    else if (c >= 0xE0)
+      n = 3;
+    else if (c >= 0xC0)
+      n = 2;
     if (column >= from && column < from + count) out.append(row, i, n);
     i += n;
     ++column;
@@ -213,9 +216,7 @@ class LoadE2E : public TalvorTest {
 
   // The title and the text field of the input box on screen.
   std::string inputTitle() const { return trimmed(columns(row(kInputTitleRow), 7, 66)); }
-  std::string inputField() const {
-    return rtrimmed(columns(row(kInputFieldRow), kInputFieldColumn, kInputFieldWidth));
-  }
+  std::string inputField() const { return rtrimmed(columns(row(kInputFieldRow), kInputFieldColumn, kInputFieldWidth)); }
 
   // An enabled button underlines its access key, so its caption is split
   // by escapes; a disabled one shows the plain caption.
@@ -437,8 +438,8 @@ TEST_F(LoadE2E, CancellingKeepsTheOldList) {
   expectList(kDemoDoors);
 
   // Esc at the level prompt, an emptied answer, then the window's Cancel and Esc.
-  for (const std::vector<std::string>& atPrompt : {std::vector<std::string>{"Escape"},
-                                                  std::vector<std::string>{"BSpace", "Enter"}}) {
+  for (const std::vector<std::string>& atPrompt :
+       {std::vector<std::string>{"Escape"}, std::vector<std::string>{"BSpace", "Enter"}}) {
     load("M-n", "CNAMES");
     ASSERT_TRUE(term->waitFor("Enter the Maximum Security Level for this menu")) << screen();
     term->keys(atPrompt);
@@ -504,8 +505,8 @@ TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {
   ASSERT_TRUE(term->waitFor("Enter/Edit Description below")) << screen();
   term->type("Casino Blackjack");
   term->keys({"Enter"});
-  expectList({door("BLACKJCK", "Casino Blackjack", 1), door("LORD", "", 3), door("ONELINER", "", 5),
-              door("TRADEWAR", "", 2)});
+  expectList(
+      {door("BLACKJCK", "Casino Blackjack", 1), door("LORD", "", 3), door("ONELINER", "", 5), door("TRADEWAR", "", 2)});
   // A load now asks first; No keeps the list.
   term->keys({"M-f"});
   ASSERT_TRUE(term->waitFor("Load File")) << screen();
@@ -514,8 +515,8 @@ TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {
   term->keys({"M-n"});
   ASSERT_TRUE(term->waitGone("Changes Not Saved, Load New File Anyway?")) << screen();
   EXPECT_EQ(screen().find("Open File"), std::string::npos) << screen();
-  expectList({door("BLACKJCK", "Casino Blackjack", 1), door("LORD", "", 3), door("ONELINER", "", 5),
-              door("TRADEWAR", "", 2)});
+  expectList(
+      {door("BLACKJCK", "Casino Blackjack", 1), door("LORD", "", 3), door("ONELINER", "", 5), door("TRADEWAR", "", 2)});
 
   // Insert: the file name cut to 8 and in capitals, the next number offered.
   term->keys({"M-i"});

@@ -358,7 +358,7 @@ TEST_F(SafeKeysE2E, HomeAndEndFromEveryTerminal) {
       term->type(end);
       term->type("Y");
     }
-    term->type("\x1b[99~Z");   // unknown, and a key right behind it
+    term->type("\x1b[99~Z");  // unknown, and a key right behind it
     term->type("\x1b[5;7zW");
     expectScreen("XXXXabcYYYYZW");
     term->keys({"Escape"});
@@ -404,8 +404,7 @@ TEST_F(SafeKeysE2E, SavedAndCreatedSayWhereTheFileWent) {
 // border, the colour menus' numbers; the file window's name is selected.
 TEST_F(SafeKeysE2E, TheKeysAreShownOnScreen) {
   start(true);
-  for (const char* hint :
-       {"Alt+ D Desc", "S Save", "R Rip", "I Ins", "T Del", "^Z Undo", "F5 Preview", "F10 Menu"})
+  for (const char* hint : {"Alt+ D Desc", "S Save", "R Rip", "I Ins", "T Del", "^Z Undo", "F5 Preview", "F10 Menu"})
     EXPECT_NE(row(24).find(hint), std::string::npos) << hint << "\n" << screen();
 
   // Each colour entry's number is its access key.

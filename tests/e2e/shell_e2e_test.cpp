@@ -1,7 +1,7 @@
 // The program's shell on a real terminal: About, Info, the main window, its
 // menus, Config and Exit, signals and the command line.
-#include <csignal>
 #include <gtest/gtest.h>
+#include <csignal>
 
 #include "e2e_support.h"
 
@@ -15,18 +15,17 @@ TEST_F(ShellE2E, AboutThenInfoShowsAllThirteenLines) {
   for (const char* text : {"Version 1.2", "PC Board Files to Rip Files Conversion Utility"}) expectScreen(text);
   term->keys({"M-i"});
   expectScreen("T A L V O R  1 . 2 !");
-  for (const char* line : {
-           "T A L V O R   for   PCBOARD BBS", "TALVOR will produce complete RIP Menus from your",
-           "PC Board Files.  The Doors, Conferences, File Areas,",
-           "Bulletins and Script files can be read in and directly",
-           "Converted to RIP Files.  This takes all of the work out",
-           "creating complete RIP Menus when setting up your BBS for",
-           "RIP Script Processing.  Descriptions for each Menu Item",
-           "can be added and/or edited at anytime.  Converted Files",
-           "can be saved for each PCB file for ease of editing. This",
-           "Utility will cut down hours of work into minutes for you.",
-           "For more information, consult the Manual.",
-           "*Note - Must have PC Board 15.0 or higher for RIP SCRIPT."})
+  for (const char* line :
+       {"T A L V O R   for   PCBOARD BBS", "TALVOR will produce complete RIP Menus from your",
+        "PC Board Files.  The Doors, Conferences, File Areas,",
+        "Bulletins and Script files can be read in and directly",
+        "Converted to RIP Files.  This takes all of the work out",
+        "creating complete RIP Menus when setting up your BBS for",
+        "RIP Script Processing.  Descriptions for each Menu Item",
+        "can be added and/or edited at anytime.  Converted Files",
+        "can be saved for each PCB file for ease of editing. This",
+        "Utility will cut down hours of work into minutes for you.", "For more information, consult the Manual.",
+        "*Note - Must have PC Board 15.0 or higher for RIP SCRIPT."})
     expectScreen(line);
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("T A L V O R  1 . 2 !")) << screen();
@@ -39,8 +38,7 @@ TEST_F(ShellE2E, MainWindowLayout) {
   ASSERT_GE(rows.size(), 25u);
   EXPECT_EQ(rows[0].substr(0, 27), " File  Config  Color_Scheme");
   EXPECT_NE(rows[1].find("TAL VOR 1.2"), std::string::npos) << rows[1];
-  EXPECT_NE(rows[22].find("Description      Save     Make Rip    Insert     Delete    Menu  Normal"),
-            std::string::npos)
+  EXPECT_NE(rows[22].find("Description      Save     Make Rip    Insert     Delete    Menu  Normal"), std::string::npos)
       << rows[22];
   EXPECT_NE(rows[21].find("Color Schemes"), std::string::npos);
   EXPECT_NE(rows[23].find("Item  Normal"), std::string::npos);
@@ -144,11 +142,17 @@ TEST_F(ShellE2E, AHangupKeepsUnsavedDescriptions) {
   ::kill(term->pid(), SIGHUP);
   EXPECT_EQ(term->waitExit(), 128 + SIGHUP);
   const std::string pad28(28, ' ');
-  EXPECT_EQ(dir.read("Ripdoors.recovered"), " 1\r\n"
-                                            "BLACKJCK Card Game              1\r\n"
-                                            "LORD" + pad28 + "3\r\n"
-                                            "ONELINER" + std::string(24, ' ') + "5\r\n"
-                                            "TRADEWAR" + std::string(24, ' ') + "2\r\n");
+  EXPECT_EQ(dir.read("Ripdoors.recovered"),
+            " 1\r\n"
+            "BLACKJCK Card Game              1\r\n"
+            "LORD" +
+                pad28 +
+                "3\r\n"
+                "ONELINER" +
+                std::string(24, ' ') +
+                "5\r\n"
+                "TRADEWAR" +
+                std::string(24, ' ') + "2\r\n");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "editor/editor_commands.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "editor/editor_model.h"
 #include "shell/app.h"
@@ -93,7 +93,12 @@ TEST(EditorLoad, ReadsEveryKindOfLineEnd) {
       {"no final line end", "a\r\nb", "a\r\nb\r\n", 2},
       {"empty file", "", "", 0},
       // The editor shows what follows a Ctrl-Z too, so a save cannot lose it.
-      {"Ctrl-Z kept with what follows", "a\r\n\x1A" "b\r\n", "a\r\n\x1A" "b\r\n", 2},
+      {"Ctrl-Z kept with what follows",
+       "a\r\n\x1A"
+       "b\r\n",
+       "a\r\n\x1A"
+       "b\r\n",
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,8 +166,7 @@ TEST(EditorSave, RoundTripsKeepTheBytes) {
       {"no final line end", "one\r\ntwo", "one\r\ntwo\r\n"},
       {"empty file", "", ""},
       {"one empty line", "\r\n", "\r\n"},
-      {"bytes above 127 and control bytes",
-       "\xC9\xCD\xCD\xBB\r\n\x1B[1;33m\xB0\xB1\xB2\xDB\t\xFF\r\n\x01\x7F\x80\r\n",
+      {"bytes above 127 and control bytes", "\xC9\xCD\xCD\xBB\r\n\x1B[1;33m\xB0\xB1\xB2\xDB\t\xFF\r\n\x01\x7F\x80\r\n",
        "\xC9\xCD\xCD\xBB\r\n\x1B[1;33m\xB0\xB1\xB2\xDB\t\xFF\r\n\x01\x7F\x80\r\n"},
   };
   for (const auto& c : cases) {

@@ -273,10 +273,8 @@ TEST(TextBox, ClickPlacesTheCursor) {
     std::size_t row, column;
     const char* after;
   } cases[] = {
-      {"on a character", 2, 2, "L0\nL1\nab|c\td"},
-      {"past the end of a line", 0, 9, "L0|\nL1\nabc\td"},
-      {"below the text", 5, 1, "L0\nL1\na|bc\td"},
-      {"inside a tab", 2, 6, "L0\nL1\nabc|\td"},
+      {"on a character", 2, 2, "L0\nL1\nab|c\td"}, {"past the end of a line", 0, 9, "L0|\nL1\nabc\td"},
+      {"below the text", 5, 1, "L0\nL1\na|bc\td"}, {"inside a tab", 2, 6, "L0\nL1\nabc|\td"},
       {"after a tab", 2, 8, "L0\nL1\nabc\t|d"},
   };
   for (const auto& c : cases) {

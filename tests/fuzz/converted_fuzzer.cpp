@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::vector<std::string_view> lines = splitTextLines(bytes);
   if (!loaded) {
-    FUZZ_CHECK(app.state.FileType == kDoors && app.main.de.entries() == Entries{"KEPT"}, "a failed load changed the list");
+    FUZZ_CHECK(app.state.FileType == kDoors && app.main.de.entries() == Entries{"KEPT"},
+               "a failed load changed the list");
     FUZZ_CHECK(lines.empty() || convertedKind(lines.front()) == 0, "a kind refused: " + fuzz::shown(lines.front()));
     return 0;
   }

@@ -1,8 +1,8 @@
 #include "fuzz_support.h"
 
-#include <filesystem>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "convfile/convfile_commands.h"
 #include "shell/app.h"

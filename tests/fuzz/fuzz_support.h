@@ -16,8 +16,8 @@ namespace talvor::fuzz {
 using Entries = std::vector<std::string>;
 
 // Stops the run when a property does not hold.
-#define FUZZ_CHECK(condition, what)                                              \
-  do {                                                                           \
+#define FUZZ_CHECK(condition, what)                                                 \
+  do {                                                                              \
     if (!(condition)) ::talvor::fuzz::failed(__FILE__, __LINE__, #condition, what); \
   } while (0)
 [[noreturn]] void failed(const char* file, int line, const char* condition, const std::string& what);

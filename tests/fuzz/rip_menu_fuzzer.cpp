@@ -33,8 +33,10 @@ std::string harmless(std::string_view text) {
 std::size_t unescapedBars(std::string_view line) {
   std::size_t bars = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] == '\\') ++i;  // the next byte is taken as it is
-    else if (line[i] == '|') ++bars;
+    if (line[i] == '\\')
+      ++i;  // the next byte is taken as it is
+    else if (line[i] == '|')
+      ++bars;
   }
   return bars;
 }
@@ -65,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(static_cast<std::size_t>(std::count(lines.begin(), lines.end(), "@POFF@")) == pages,
              std::to_string(entries.size()) + " entries");
   FUZZ_CHECK(!lines.empty() && lines.back() == "!|1K|1K|*|#|#|#", "no closing line");
-  for (const std::string& line : lines) FUZZ_CHECK(line.find_first_of("\r\n") == std::string_view::npos, fuzz::shown(line));
+  for (const std::string& line : lines)
+    FUZZ_CHECK(line.find_first_of("\r\n") == std::string_view::npos, fuzz::shown(line));
 
   const std::string reference = menuOf(kind, colours, harmless(bbsName), plain);
   const Entries referenceLines = fuzz::linesOf(reference);

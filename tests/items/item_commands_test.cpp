@@ -1,8 +1,8 @@
 #include "items/item_commands.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "shell/app.h"
 #include "support/scripted_operator.h"
@@ -63,8 +63,10 @@ TEST(ItemCommands, NothingLoadedEndsAtOnce) {
 }
 
 TEST(ItemCommands, DescriptionAndDeleteNeedASelection) {
-  const std::pair<int, const char*> kinds[] = {{kDoors, "focus de"},      {kConferences, "focus de"},
-                                               {kDirectories, "focus de"}, {kBulletins, "focus de4"},
+  const std::pair<int, const char*> kinds[] = {{kDoors, "focus de"},
+                                               {kConferences, "focus de"},
+                                               {kDirectories, "focus de"},
+                                               {kBulletins, "focus de4"},
                                                {kScripts, "focus de4"}};
   for (const auto& [kind, focus] : kinds)
     for (const auto& [name, command] : kCommands) {
@@ -159,7 +161,8 @@ TEST(Insert, AsksForNameNumberAndDescription) {
       {{kDoors, {door("ZORK", " 5")}, {"adventure", " 6", "Quest"}},
        {" 6", {"ADVENTUR Quest                  6", door("ZORK", " 5")}}},
       // doors 1 to 5
-      {{kDoors, {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5")},
+      {{kDoors,
+        {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5")},
         {"F", " 6", "Sixth"}},
        {" 6",
         {door("A", " 1"), door("B", " 2"), door("C", " 3"), door("D", " 4"), door("E", " 5"),
@@ -214,13 +217,13 @@ TEST(Insert, AsksForNameNumberAndDescription) {
 TEST(Insert, CancelAtEachPromptChangesNothing) {
   // The kind and the answers up to the one that cancels.
   const std::tuple<int, Entries> rows[] = {
-      {kDoors, {""}},                 // at the name
-      {kDoors, {"GAME", ""}},         // at the number
-      {kDoors, {"GAME", "   "}},      // a blank number
-      {kDoors, {"GAME", " 4", ""}},   // at the description
-      {kConferences, {""}},           // at the number
-      {kConferences, {" 4", ""}},     // at the description
-      {kDirectories, {" "}},          // a blank number
+      {kDoors, {""}},                // at the name
+      {kDoors, {"GAME", ""}},        // at the number
+      {kDoors, {"GAME", "   "}},     // a blank number
+      {kDoors, {"GAME", " 4", ""}},  // at the description
+      {kConferences, {""}},          // at the number
+      {kConferences, {" 4", ""}},    // at the description
+      {kDirectories, {" "}},         // a blank number
   };
   test::forEachCase(rows, [](const auto& row) {
     const auto& [kind, answers] = row;

@@ -157,11 +157,11 @@ TEST(Undo, TheSavedStateCountsAsUnchanged) {
 
 TEST(Undo, CancelledCommandsAreNoSteps) {
   Loaded s;
-  s.describe(0, "");                           // cancelled Description
-  s.op.answerInput(" 4").answerInput("");      // Insert cancelled at its last prompt
+  s.describe(0, "");                       // cancelled Description
+  s.op.answerInput(" 4").answerInput("");  // Insert cancelled at its last prompt
   insertCommand(s.app);
   s.de().select(-1);
-  deleteCommand(s.app);                        // nothing selected
+  deleteCommand(s.app);  // nothing selected
   EXPECT_EQ(s.app.history.stepCount(), 0u);
   EXPECT_EQ(s.app.state.UnsavedChanges, 0);
 }

@@ -75,8 +75,7 @@ TEST(EntryLayout, InsertedEntries) {
       {{kConferences, "", "Main Board", " 0"}, "Main Board             0"},
       {{kConferences, "", "A description of thirty chars.", " 1"}, "A description of thirt 1"},
       {{kDirectories, "", "Uploads", " 12"}, "Uploads                              12"},
-      {{kDirectories, "", "A description that is exactly forty long", " 3"},
-       "A description that is exactly forty  3"},
+      {{kDirectories, "", "A description that is exactly forty long", " 3"}, "A description that is exactly forty  3"},
       {{kDirectories, "", "  lead and trail  ", " 4"}, "  lead and trail                     4"},
   };
   test::expectTable(rows, [](int kind, const std::string& name, const std::string& description,
@@ -91,14 +90,10 @@ TEST(ColumnHeader, CaptionsOfEveryKind) {
       {{kDoors, true}, "         \x19    Description     \x19"},
       {{kConferences, false}, "\x19    Description     \x19"},
       {{kDirectories, true}, "\x19           Description            \x19"},
-      {{kBulletins, false},
-       "         \x19                         Description                         \x19"},
-      {{kScripts, false},
-       "         \x19                         Description                         \x19"},
-      {{kBulletins, true},
-       "         \x19                        Description                          \x19"},
-      {{kScripts, true},
-       "         \x19                        Description                          \x19"},
+      {{kBulletins, false}, "         \x19                         Description                         \x19"},
+      {{kScripts, false}, "         \x19                         Description                         \x19"},
+      {{kBulletins, true}, "         \x19                        Description                          \x19"},
+      {{kScripts, true}, "         \x19                        Description                          \x19"},
   };
   test::expectTable(rows, [](int kind, bool converted) { return headerCaption(kind, converted); });
   // The arrows stand over the ends of the description column; after a
@@ -111,29 +106,27 @@ TEST(ColumnHeader, CaptionsOfEveryKind) {
 }
 
 TEST(ConvertedFileNames, DefaultsOfEveryKind) {
-  const std::pair<int, const char*> rows[] = {{kNone, ""},          {kDoors, "Ripdoors"}, {kConferences, "Ripconfs"},
-                                              {kDirectories, "RipDirs"}, {kBulletins, "RipBlt"}, {kScripts, "RipScrpt"}};
+  const std::pair<int, const char*> rows[] = {{kNone, ""},
+                                              {kDoors, "Ripdoors"},
+                                              {kConferences, "Ripconfs"},
+                                              {kDirectories, "RipDirs"},
+                                              {kBulletins, "RipBlt"},
+                                              {kScripts, "RipScrpt"}};
   for (const auto& [kind, name] : rows) EXPECT_EQ(defaultConvertedFileName(kind), name) << kind;
 }
 
 // The order of de: byte by byte, a-z counted as A-Z, other bytes by code.
 TEST(SortedList, OrderOfEntries) {
   const test::Case<std::tuple<std::string, std::string>, int> rows[] = {
-      {{"apple", "APPLE"}, 0},   // case does not count
-      {{"b", "A"}, 1},
-      {{"AB", "ABC"}, -1},       // a beginning sorts first
-      {{"ab", "ABC"}, -1},
-      {{"_", "a"}, 1},           // '_' (95) after the letters folded to 65-90
-      {{"[", "z"}, 1},           // '[' (91) after 'Z' (90)
-      {{"`", "A"}, 1},           // '`' (96) after every folded letter
-      {{"1", "A"}, -1},
-      {{" ", "0"}, -1},
-      {{"", "A"}, -1},
-      {{"\x80", "z"}, 1},        // bytes above 127 by their code, after the letters
-      {{"\x81", "\x9A"}, -1},    // u-umlaut before U-umlaut: no folding above 127
-      {{"\x9A", "\x81"}, 1},
-      {{"\xE1", "\xE1"}, 0},
-      {{"Omega                  2", "omega                  9"}, -1},
+      {{"apple", "APPLE"}, 0},                       // case does not count
+      {{"b", "A"}, 1},         {{"AB", "ABC"}, -1},  // a beginning sorts first
+      {{"ab", "ABC"}, -1},     {{"_", "a"}, 1},      // '_' (95) after the letters folded to 65-90
+      {{"[", "z"}, 1},                               // '[' (91) after 'Z' (90)
+      {{"`", "A"}, 1},                               // '`' (96) after every folded letter
+      {{"1", "A"}, -1},        {{" ", "0"}, -1},      {{"", "A"}, -1},
+      {{"\x80", "z"}, 1},      // bytes above 127 by their code, after the letters
+      {{"\x81", "\x9A"}, -1},  // u-umlaut before U-umlaut: no folding above 127
+      {{"\x9A", "\x81"}, 1},   {{"\xE1", "\xE1"}, 0}, {{"Omega                  2", "omega                  9"}, -1},
   };
   test::expectTable(rows, [](const std::string& a, const std::string& b) {
     const int c = compareEntries(a, b);

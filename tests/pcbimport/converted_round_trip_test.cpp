@@ -46,8 +46,7 @@ TEST(ReadersThroughTheConvertedFile, ControlBytesInFieldsDoNotShiftTheEntries) {
        readBulletins(field("C:\\PCB\\GEN\\NEWS\rX", 30, '\0') + field("C:\\PCB\\GEN\\\x1A", 30) +
                          field("C:\\PCB\\GEN\\BLT3\n", 30) + field("BLT4", 30),
                      {})},
-      {"SCRIPT.LST", kScripts,
-       readScripts(field("..\\GEN\\Q\r\n1", 60) + field("..\\GEN\\Q2", 60), {})},
+      {"SCRIPT.LST", kScripts, readScripts(field("..\\GEN\\Q\r\n1", 60) + field("..\\GEN\\Q2", 60), {})},
       {"DIR.LST", kDirectories,
        readDirectories(test::dirRecord("Up\rloads") + test::dirRecord("\x1A") + test::dirRecord("Games"), {})},
   };

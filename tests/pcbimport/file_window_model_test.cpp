@@ -1,9 +1,9 @@
 #include "pcbimport/file_window_model.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "shell/app.h"
 #include "shell/state/file_errors.h"
@@ -17,7 +17,6 @@ using test::ScriptedOperator;
 using test::TempDir;
 using Log = std::vector<std::string>;
 using Names = std::vector<std::string>;
-
 
 Log errorLog(const std::string& description) {
   return {"tone warning", "message \"Error!!!  " + description + "\" title \"\" ok", "tone click"};
@@ -94,7 +93,8 @@ TEST(FileWindowListing, FileListShowsEveryFileSortedWithoutCase) {
 
 TEST(FileWindowListing, AMissingDirectoryIsPathNotFound) {
   Tree t;
-  for (auto* list : {+[](const std::string& p) { directoryListing(p); }, +[](const std::string& p) { fileListing(p); }}) {
+  for (auto* list :
+       {+[](const std::string& p) { directoryListing(p); }, +[](const std::string& p) { fileListing(p); }}) {
     try {
       list(t.root + "/gone");
       ADD_FAILURE() << "no error";

@@ -18,9 +18,12 @@ inline std::string conferenceRecord(const std::string& name, const std::string& 
                                     const std::string& eol = "\r\n") {
   std::string r = name + eol;
   for (int line = 2; line <= 33; ++line) {
-    if (line == 20) r += "-1";
-    else if (line == 23) r += level;
-    else r += "0";
+    if (line == 20)
+      r += "-1";
+    else if (line == 23)
+      r += level;
+    else
+      r += "0";
     r += eol;
   }
   return r;

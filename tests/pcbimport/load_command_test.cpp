@@ -24,8 +24,7 @@ using test::ScriptedOperator;
 using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
-const std::string kLevelBox =
-    "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"30\"";
+const std::string kLevelBox = "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"30\"";
 const std::string kBusyOpen = "busy open \"Loading, Please Wait...\"";
 
 Log errorLog(const std::string& text) {
@@ -40,15 +39,15 @@ const std::string kDoorsFile =
     "SYSOPDOR,SECRET,100,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n"
     "ONELINER,,0,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n";
 const std::string kCnamesFile = test::conferenceRecord("Main Board", "0") +
-                            test::conferenceRecord("Programmers Corner", "10") +
-                            test::conferenceRecord("Sysop Lounge", "100") + test::conferenceRecord("", "0") +
-                            test::conferenceRecord("Retro Computing", "20");
+                                test::conferenceRecord("Programmers Corner", "10") +
+                                test::conferenceRecord("Sysop Lounge", "100") + test::conferenceRecord("", "0") +
+                                test::conferenceRecord("Retro Computing", "20");
 const std::string kDirFile = test::dirRecord("New Uploads") + test::dirRecord("DOS Utilities") +
-                            test::dirRecord("Shareware Games for DOS and Windows");
+                             test::dirRecord("Shareware Games for DOS and Windows");
 const std::string kBltFile = field("C:\\PCB\\GEN\\BLT2", 30, '\0') + field("C:\\PCB\\GEN\\BLT1", 30, '\0') +
-                            field("", 30, '\0') + field("C:\\PCB\\GEN\\RULES", 30, '\0');
+                             field("", 30, '\0') + field("C:\\PCB\\GEN\\RULES", 30, '\0');
 const std::string kScriptFile = field("..\\GEN\\SCRIPT1", 30) + field("..\\GEN\\SCRIPT1.ANS", 30) +
-                               field("..\\GEN\\NEWUSER.PPE", 30) + field("..\\GEN\\NEWUSER.ANS", 30);
+                                field("..\\GEN\\NEWUSER.PPE", 30) + field("..\\GEN\\NEWUSER.ANS", 30);
 
 // What the main window and the shared state show, for all-or-nothing checks.
 struct Snapshot {
@@ -61,7 +60,7 @@ struct Snapshot {
 
 Snapshot snapshot(const App& app) {
   const auto& m = app.main;
-  return {m.de.entries(), m.de4.entries(), m.de.visible, m.de4.visible, m.linsertEnabled, m.ldeleteEnabled,
+  return {m.de.entries(), m.de4.entries(), m.de.visible,  m.de4.visible,      m.linsertEnabled,        m.ldeleteEnabled,
           m.caption,      m.label1Caption, m.label1Color, app.state.FileType, app.state.UnsavedChanges};
 }
 
@@ -114,13 +113,26 @@ TEST(LoadCommand, EachKind) {
     int frames;
   };
   const Kind kinds[] = {
-      {"DOORS.LST", 2, kDoorsFile, "30", kDoors,
-       {doorEntry("BLACKJCK", 1), doorEntry("LORD", 3), doorEntry("ONELINER", 5), doorEntry("TRADEWAR", 2)}, 5},
-      {"CNAMES", 3, kCnamesFile, "20 abc", kConferences,
-       {confEntry("Main Board", 0), confEntry("Programmers Corner", 1), confEntry("Retro Computing", 4)}, 5},
-      {"DIR.LST", 4, kDirFile, nullptr, kDirectories,
-       {dirEntry("DOS Utilities", 2), dirEntry("New Uploads", 1),
-        dirEntry("Shareware Games for DOS and Windows", 3)},
+      {"DOORS.LST",
+       2,
+       kDoorsFile,
+       "30",
+       kDoors,
+       {doorEntry("BLACKJCK", 1), doorEntry("LORD", 3), doorEntry("ONELINER", 5), doorEntry("TRADEWAR", 2)},
+       5},
+      {"CNAMES",
+       3,
+       kCnamesFile,
+       "20 abc",
+       kConferences,
+       {confEntry("Main Board", 0), confEntry("Programmers Corner", 1), confEntry("Retro Computing", 4)},
+       5},
+      {"DIR.LST",
+       4,
+       kDirFile,
+       nullptr,
+       kDirectories,
+       {dirEntry("DOS Utilities", 2), dirEntry("New Uploads", 1), dirEntry("Shareware Games for DOS and Windows", 3)},
        3},
       {"BLT.LST", 5, kBltFile, nullptr, kBulletins, {"BLT2", "BLT1", "", "RULES"}, 4},
       {"SCRIPT.LST", 6, kScriptFile, nullptr, kScripts, {"SCRIPT1", "NEWUSER.PPE"}, 2},
@@ -205,8 +217,7 @@ TEST(LoadCommand, TheLevelPrompt) {
       {"20 abc", {doorEntry("L0", 1), doorEntry("L10", 2), doorEntry("L20", 3)}},
       {" 1 0", {doorEntry("L0", 1), doorEntry("L10", 2)}},  // blanks inside a number are ignored
       {"abc", {doorEntry("L0", 1)}},
-      {"255", {doorEntry("L0", 1), doorEntry("L10", 2), doorEntry("L20", 3), doorEntry("L30", 4),
-               doorEntry("L40", 5)}},
+      {"255", {doorEntry("L0", 1), doorEntry("L10", 2), doorEntry("L20", 3), doorEntry("L30", 4), doorEntry("L40", 5)}},
   };
   for (const auto& a : answers) {
     SCOPED_TRACE(a.typed);

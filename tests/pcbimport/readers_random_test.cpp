@@ -1,8 +1,8 @@
 // Random and truncated input for every reader: each call ends, and gives
 // either entries of the reader's layout (never holding a byte below 32) or one of the
 // standard error texts.
-#include <functional>
 #include <gtest/gtest.h>
+#include <functional>
 #include <random>
 
 #include "fixtures.h"
@@ -58,8 +58,8 @@ const Reader kReaders[] = {
 
 // Bytes that mean something to one reader or another, and some others.
 std::string randomBytes(std::mt19937& rng, std::size_t maxLength) {
-  static const char kInteresting[] = {',', '\r', '\n', '\0', '\x1A', ' ', '\\', '/', ':', '1', '3', '0',
-                                      '-', '&', 'H', 'A', 'z', '\x80', '\xFF', '\xE1', '\t', '.'};
+  static const char kInteresting[] = {',', '\r', '\n', '\0', '\x1A', ' ', '\\',   '/',    ':',    '1',  '3',
+                                      '0', '-',  '&',  'H',  'A',    'z', '\x80', '\xFF', '\xE1', '\t', '.'};
   std::uniform_int_distribution<std::size_t> length(0, maxLength);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kInteresting - 1);

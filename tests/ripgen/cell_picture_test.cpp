@@ -40,8 +40,8 @@ TEST(CellPicture, BarsGiveExactlyTheHalvesTheyCoverMost) {
   //  colour 2 over (64,28)-(71,31): 4 of the 7 rows of the upper half of cell 8 of row 2;
   //  colour 14 over (72,28)-(79,30): 3 of 7 rows of cell 9 of row 2, so black stays;
   //  colour 1 over (0,42)-(7,55): cell 0 of row 3, with palette entry 1 set to red (master 4).
-  const RipPicture screen = screenOf(
-      "!|*|S0109|B0G0E0V0R|S0104|B14071B0D|S0102|B1S0S1Z0V|S010E|B200S270U|S0101|B0016071J|a0104\n");
+  const RipPicture screen =
+      screenOf("!|*|S0109|B0G0E0V0R|S0104|B14071B0D|S0102|B1S0S1Z0V|S010E|B200S270U|S0101|B0016071J|a0104\n");
   CellPicture expected;  // black blocks
   expected.at(1, 2) = expected.at(1, 3) = {kUpperHalfBlock, 9, 9};
   expected.at(0, 5) = {kUpperHalfBlock, 0, 4};
@@ -113,10 +113,10 @@ TEST(CellPicture, ALabelWiderThanItsFaceIsMarkedAndNamed) {
 TEST(CellPicture, FaceCellsAreThoseWhoseMiddleItCovers) {
   const test::Case<RipRect, CellRect> cases[] = {
       {{80, 28, 119, 39}, {2, 10, 2, 14}},
-      {{14, 32, 213, 43}, {2, 2, 2, 26}},     // a three-column item button, first row
-      {{14, 92, 213, 103}, {6, 2, 6, 26}},    // no cell middle (y 91, 105) on it: the row of its own middle
-      {{3, 3, 5, 5}, {0, 0, 0, 0}},           // too small either way
-      {{4, 3, 635, 277}, {0, 0, 19, 78}},     // the menu panel: column 79's middle (636) is off it
+      {{14, 32, 213, 43}, {2, 2, 2, 26}},        // a three-column item button, first row
+      {{14, 92, 213, 103}, {6, 2, 6, 26}},       // no cell middle (y 91, 105) on it: the row of its own middle
+      {{3, 3, 5, 5}, {0, 0, 0, 0}},              // too small either way
+      {{4, 3, 635, 277}, {0, 0, 19, 78}},        // the menu panel: column 79's middle (636) is off it
       {{630, 340, 700, 400}, {24, 79, 24, 79}},  // clipped at the screen's edges
   };
   test::expectTable(cases, [](const RipRect& face) { return faceCells(face); });

@@ -3,8 +3,8 @@
 // end-to-end tests expect of the real program.
 #include <gtest/gtest.h>
 
-#include "ripgen/make_rip.h"
 #include "rip_fixture.h"
+#include "ripgen/make_rip.h"
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
 #include "support/fixture_file.h"

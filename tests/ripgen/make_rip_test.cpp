@@ -1,11 +1,11 @@
 #include "ripgen/make_rip.h"
 
-#include <algorithm>
-#include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
@@ -148,8 +148,8 @@ TEST_F(MakeRip, TheAnimationGoesOnWhereItStoodAndTicksOncePerEntry) {
 TEST_F(MakeRip, QuietExitsWriteNothing) {
   // The answers; the log.
   const test::Case<std::vector<std::string>, Log> table[] = {
-      {{""}, {kClick, fileNamePrompt("DoorsR"), "focus de"}},                                // file name cancelled
-      {{"DoorsR", ""}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},    // BBS name cancelled
+      {{""}, {kClick, fileNamePrompt("DoorsR"), "focus de"}},                               // file name cancelled
+      {{"DoorsR", ""}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // BBS name cancelled
       {{"   ", "Sample BBS"}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // a name of blanks
   };
   load(1, threeDoors());
@@ -223,8 +223,7 @@ TEST_F(MakeRip, AnExistingFileIsReplacedOnlyOnYes) {
   op.answerInput("DOORSR.RIP").answerMessage(Answer::Yes).answerInput("Sample BBS");
   makeRipCommand(app);
   EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, kOverwrite, kClick, bbsNamePrompt(""),
-                               kBusyOpen, "busy frames 1 2 3", kBusyClose, createdBox("DOORSR"), kClick,
-                               "focus de"}));
+                               kBusyOpen, "busy frames 1 2 3", kBusyClose, createdBox("DOORSR"), kClick, "focus de"}));
   EXPECT_EQ(dir.read("DOORSR").substr(0, 18), "\x1b[30m\r\n@POFF@\r\n\f\r\n");
   EXPECT_EQ(files(), std::vector<std::string>({"DOORSR"}));
   EXPECT_EQ(app.state.CurrentFile, "DOORSR");
@@ -268,9 +267,9 @@ TEST_F(MakeRip, AnInvalidPathIsReportedAndTheFileNameAskedAgain) {
   test::forEachCase(table, [this](const std::string& answer, const std::string& shown) {
     op.answerInput(answer).answerInput("BBS").answerInput("");
     makeRipCommand(app);
-    EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("BltR"), bbsNamePrompt(""), kBusyOpen, kBusyClose,
-                                 kWarning, okBox(shown + " Is invalid Path/File Name"), kClick,
-                                 fileNamePrompt("BltR"), "focus de4"}));
+    EXPECT_EQ(op.takeLog(),
+              Log({kClick, fileNamePrompt("BltR"), bbsNamePrompt(""), kBusyOpen, kBusyClose, kWarning,
+                   okBox(shown + " Is invalid Path/File Name"), kClick, fileNamePrompt("BltR"), "focus de4"}));
     EXPECT_FALSE(app.busy.open);
   });
   EXPECT_EQ(files(), std::vector<std::string>({"menus"}));
@@ -305,8 +304,9 @@ TEST_F(MakeRip, AFailedWriteLeavesTheOldMenuAndNoPartialFile) {
 
   const Log log = op.takeLog();
   // The file was made and written to before the failure.
-  EXPECT_NE(std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("busy frames 1 2", 0) == 0; }),
-            log.end());
+  EXPECT_NE(
+      std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("busy frames 1 2", 0) == 0; }),
+      log.end());
   // A full disk is said as such: the name was good.
   EXPECT_NE(std::find(log.begin(), log.end(), okBox("Error!!!  Disk full")), log.end());
   EXPECT_EQ(log.back(), "focus de");

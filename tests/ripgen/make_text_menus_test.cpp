@@ -2,9 +2,9 @@
 // writes, in a directory of its own.
 #include "ripgen/make_text_menus.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "ripgen/text_menu.h"
 #include "shell/app.h"
@@ -24,7 +24,8 @@ const std::string kBusyOpen = "busy open \"Creating Text Menus...\"";
 const std::string kBusyClose = "busy close";
 
 std::string namePrompt(const std::string& defaultName) {
-  return "input \"Enter Filename of the plain Text Menu (the ANSI one adds G)\" title \"Save Text Menus As\" default \"" +
+  return "input \"Enter Filename of the plain Text Menu (the ANSI one adds G)\" title \"Save Text Menus As\" default "
+         "\"" +
          defaultName + "\" path";
 }
 std::string bbsNamePrompt(const std::string& defaultName) {
@@ -102,8 +103,11 @@ TEST_F(MakeTextMenus, WritesBothFilesFromOneName) {
   EXPECT_EQ(Log(log.begin(), log.begin() + 3),
             Log({kClick, namePrompt("Doors"), bbsNamePrompt("The Owl's Nest of the Valley BBS")}));
   EXPECT_EQ(log[3], kBusyOpen);
-  EXPECT_EQ(Log(log.end() - 4, log.end()),
-            Log({kBusyClose, okBox("DoorsG Created \\r\\n" + dir.path() + "/DoorsG\\r\\nDoors Created \\r\\n" + dir.path() + "/Doors"), kClick, "focus de"}));
+  EXPECT_EQ(
+      Log(log.end() - 4, log.end()),
+      Log({kBusyClose,
+           okBox("DoorsG Created \\r\\n" + dir.path() + "/DoorsG\\r\\nDoors Created \\r\\n" + dir.path() + "/Doors"),
+           kClick, "focus de"}));
   const Menus menus = expected("The Owl's Nest of the");  // the BBS name cut to 21
   EXPECT_EQ(dir.read("DoorsG"), menus.ansi);
   EXPECT_EQ(dir.read("Doors"), menus.plain);
@@ -120,9 +124,8 @@ TEST_F(MakeTextMenus, EachExistingFileIsReplacedOnlyOnYes) {
   op.answerInput("Doors").answerMessage(Answer::No).answerMessage(Answer::Yes).answerInput("Owl");
   makeTextMenusCommand(app);
   const Log log = op.takeLog();
-  EXPECT_EQ(Log(log.begin(), log.begin() + 8),
-            Log({kClick, namePrompt("Doors"), kWarning, overwrite("DoorsG"), kClick, kWarning, overwrite("Doors"),
-                 kClick}));
+  EXPECT_EQ(Log(log.begin(), log.begin() + 8), Log({kClick, namePrompt("Doors"), kWarning, overwrite("DoorsG"), kClick,
+                                                    kWarning, overwrite("Doors"), kClick}));
   EXPECT_EQ(log.at(log.size() - 3), okBox("Doors Created \\r\\n" + dir.path() + "/Doors"));
   EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
   EXPECT_EQ(dir.read("Doors"), expected("Owl").plain);
@@ -163,9 +166,16 @@ TEST_F(MakeTextMenus, AnInvalidNameIsToldAndAskedAgain) {
   op.answerInput("nodir/menu").answerInput("Owl").answerInput("");
   makeTextMenusCommand(app);
   const Log log = op.takeLog();
-  const Log expectedLog = {kClick,     namePrompt("Doors"), bbsNamePrompt(""), kBusyOpen,
-                           kBusyClose, kWarning,            okBox("nodir/menu Is invalid Path/File Name"),
-                           kClick,     namePrompt("Doors"), "focus de"};
+  const Log expectedLog = {kClick,
+                           namePrompt("Doors"),
+                           bbsNamePrompt(""),
+                           kBusyOpen,
+                           kBusyClose,
+                           kWarning,
+                           okBox("nodir/menu Is invalid Path/File Name"),
+                           kClick,
+                           namePrompt("Doors"),
+                           "focus de"};
   EXPECT_EQ(log, expectedLog);
   EXPECT_TRUE(files().empty());  // no temporary file left either
 }

@@ -68,7 +68,7 @@ class MenuPreviewTest : public ::testing::Test {
 
 TEST_F(MenuPreviewTest, WithoutADescriptionOnlyMakeRipsMessageShows) {
   const std::tuple<int, std::vector<std::string>> table[] = {
-      {0, {}},                                               // nothing loaded
+      {0, {}},                                            // nothing loaded
       {1, {door("CARDS", "", 1), door("CHESS", "", 2)}},  // doors without descriptions
       {4, {"NEWS", "RULES"}},
   };
@@ -76,10 +76,10 @@ TEST_F(MenuPreviewTest, WithoutADescriptionOnlyMakeRipsMessageShows) {
     const auto& [fileType, entries] = row;
     load(fileType, entries);
     EXPECT_FALSE(previewMenuCommand(app).has_value());
-    EXPECT_EQ(op.takeLog(),
-              Log({"tone click", "tone warning",
-                   "message \"No Descriptions entered. Enter a description(s) to continue\" title \"\" ok",
-                   "tone click"}));
+    EXPECT_EQ(
+        op.takeLog(),
+        Log({"tone click", "tone warning",
+             "message \"No Descriptions entered. Enter a description(s) to continue\" title \"\" ok", "tone click"}));
   });
   EXPECT_FALSE(dir.exists("DoorsR"));
 }
@@ -113,8 +113,8 @@ TEST_F(MenuPreviewTest, ATalvorPageShowsItsLabelsInTheirCells) {
   EXPECT_EQ(textAt(c, 1, 67, 75), "Main Menu");
   expectColours(c, 1, 67, 75, 0, 7);
   // Row 2 (y 28-41): the first row of buttons, faces at x 14, 219 and 424, 200 wide.
-  EXPECT_EQ(textAt(c, 2, 9, 18), "Card Games");  // from x 74
-  EXPECT_EQ(textAt(c, 2, 37, 41), "Chess");      // from x 299
+  EXPECT_EQ(textAt(c, 2, 9, 18), "Card Games");   // from x 74
+  EXPECT_EQ(textAt(c, 2, 37, 41), "Chess");       // from x 299
   EXPECT_EQ(textAt(c, 2, 61, 70), "Trade Wars");  // from x 484
   expectColours(c, 2, 9, 18, 15, 3);
   expectColours(c, 2, 37, 41, 15, 3);
@@ -129,7 +129,8 @@ TEST_F(MenuPreviewTest, ATalvorPageShowsItsLabelsInTheirCells) {
 TEST_F(MenuPreviewTest, PagesFollowTheListAndStayWithinIt) {
   std::vector<std::string> doors;
   // Names that sort as their numbers: the doors list is kept sorted.
-  for (int i = 1; i <= 49; ++i) doors.push_back(door((i < 10 ? "D0" : "D") + std::to_string(i), "Door " + std::to_string(i), i));
+  for (int i = 1; i <= 49; ++i)
+    doors.push_back(door((i < 10 ? "D0" : "D") + std::to_string(i), "Door " + std::to_string(i), i));
   load(1, doors);
   const MenuPreview p = preview();
   ASSERT_EQ(p.pageCount(), 2u);
@@ -184,7 +185,8 @@ TEST_F(MenuPreviewTest, TheLongestTitleStillFitsItsBox) {
   // marked on any page.
   dir.write("ripcfg.cfg", "ABCDEFGHIJKLMNOPQRSTUVWXY\r\n");
   std::vector<std::string> dirs;
-  for (int i = 1; i <= 3200; ++i) dirs.push_back(padTo("Dir " + std::to_string(10000 + i), 36) + " " + std::to_string(i));
+  for (int i = 1; i <= 3200; ++i)
+    dirs.push_back(padTo("Dir " + std::to_string(10000 + i), 36) + " " + std::to_string(i));
   load(3, dirs);
   const MenuPreview p = preview();
   ASSERT_EQ(p.pageCount(), 100u);
@@ -197,7 +199,8 @@ TEST_F(MenuPreviewTest, TheLongestTitleStillFitsItsBox) {
 
 TEST_F(MenuPreviewTest, ManyProblemsLeaveTheirCountInTheLastLine) {
   std::vector<std::string> bulletins;
-  for (int i = 0; i < 5; ++i) bulletins.push_back(padTo("B" + std::to_string(i), 9) + std::string(80, static_cast<char>('a' + i)));
+  for (int i = 0; i < 5; ++i)
+    bulletins.push_back(padTo("B" + std::to_string(i), 9) + std::string(80, static_cast<char>('a' + i)));
   load(4, bulletins);
   const PreviewPage page = preview().page(1);
   ASSERT_EQ(page.problems.size(), 5u);

@@ -47,8 +47,8 @@ inline std::string firstDifference(const std::string& actual, const std::string&
 
 }  // namespace talvor::test
 
-#define EXPECT_RIP_EQ(actual, expected)                                            \
-  do {                                                                             \
-    const std::string a_ = (actual), e_ = (expected);                              \
-    EXPECT_TRUE(a_ == e_) << ::talvor::test::firstDifference(a_, e_);              \
+#define EXPECT_RIP_EQ(actual, expected)                               \
+  do {                                                                \
+    const std::string a_ = (actual), e_ = (expected);                 \
+    EXPECT_TRUE(a_ == e_) << ::talvor::test::firstDifference(a_, e_); \
   } while (0)

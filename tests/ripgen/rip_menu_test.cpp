@@ -85,7 +85,8 @@ TEST(ItemText, ButtonTexts) {
   EXPECT_EQ(buttonOf(2, padTo("Trade|Wars <> More!", 22) + " 1|2", 1), "<>Trade\\|Wars < > More\\!<>N^M1\\|2^M");
   EXPECT_EQ(buttonOf(4, bulletin("NEWS", "Files\\"), 3), "<>Files\\\\<>N^M3^M");
   // The same label and number as itemText gives, made safe.
-  EXPECT_EQ(buttonOf(2, conference("Sysops", "123456789"), 1), "<>Sysops" + std::string(24, ' ') + "89<>N^M123456789^M");
+  EXPECT_EQ(buttonOf(2, conference("Sysops", "123456789"), 1),
+            "<>Sysops" + std::string(24, ' ') + "89<>N^M123456789^M");
 }
 
 TEST(DescriptionCheck, NeedsOneEntryWithALabel) {
@@ -109,7 +110,7 @@ TEST(DescriptionCheck, NeedsOneEntryWithALabel) {
 TEST(Paging, PageCountsAndTitles) {
   // The kind and the number of entries; the pages.
   const test::Case<std::tuple<int, std::size_t>, std::size_t> table[] = {
-      {{1, 0}, 0},  {{1, 1}, 1},  {{1, 47}, 1}, {{1, 48}, 1}, {{1, 49}, 2}, {{2, 96}, 2}, {{2, 97}, 3},
+      {{1, 0}, 0},  {{1, 1}, 1},  {{1, 47}, 1}, {{1, 48}, 1}, {{1, 49}, 2}, {{2, 96}, 2},       {{2, 97}, 3},
       {{3, 32}, 1}, {{3, 33}, 2}, {{4, 16}, 1}, {{4, 17}, 2}, {{5, 33}, 3}, {{2, 65535}, 1366},
   };
   test::expectTable(table, [](int fileType, std::size_t entries) { return pageCount(kind(fileType), entries); });

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "ripgen/rip_text.h"
 #include "rip_fixture.h"
+#include "ripgen/rip_text.h"
 #include "support/fixture_file.h"
 #include "support/table.h"
 
@@ -122,7 +122,8 @@ TEST(RipPage, TitleIsWrittenSafeForRipscrip) {
   content.layout = PageLayout::OneColumn;
   content.title = "Bob's <>|Place\\ Bulletins Menu 1-1";
   content.positions = positions;
-  EXPECT_NE(page(content).find("\r\n!|1U0K08AK0N0000<>Bob's < >\\|Place\\\\ Bulletins Menu 1-1<>\r\n"), std::string::npos);
+  EXPECT_NE(page(content).find("\r\n!|1U0K08AK0N0000<>Bob's < >\\|Place\\\\ Bulletins Menu 1-1<>\r\n"),
+            std::string::npos);
 }
 
 TEST(RipPage, ClosingLine) {
@@ -203,8 +204,8 @@ TEST(RipGrid, EveryPositionOfEveryLayout) {
     const int columns = static_cast<int>(g.x.size());
     ASSERT_EQ(positionsPerPage(g.layout), columns * 16);
     for (int k = 1; k <= columns * 16; ++k) {
-      const std::string expected = std::string("!|1U") + g.x[static_cast<std::size_t>((k - 1) % columns)] +
-                                   g.y[(k - 1) / columns] + "00000000";
+      const std::string expected =
+          std::string("!|1U") + g.x[static_cast<std::size_t>((k - 1) % columns)] + g.y[(k - 1) / columns] + "00000000";
       EXPECT_EQ(positionTemplate(g.layout, k), expected) << "layout " << static_cast<int>(g.layout) << " k " << k;
     }
   }
@@ -232,10 +233,9 @@ TEST(RipGrid, CornersInPixels) {
 TEST(MegaNum, BaseThirtySixDigits) {
   // The value and the number of digits; the digits written.
   const test::Case<std::tuple<unsigned, std::size_t>, const char*> table[] = {
-      {{0, 2}, "00"},      {{14, 2}, "0E"},     {{219, 2}, "63"},      {{424, 2}, "BS"},
-      {{636, 2}, "HO"},    {{278, 2}, "7Q"},    {{1295, 2}, "ZZ"},     {{35, 1}, "Z"},
-      {{768, 4}, "00LC"},  {{33056, 4}, "0PI8"}, {{1830, 4}, "01EU"},  {{1826, 4}, "01EQ"},
-      {{100, 6}, "00002S"}, {{610, 6}, "0000GY"},
+      {{0, 2}, "00"},      {{14, 2}, "0E"},     {{219, 2}, "63"},     {{424, 2}, "BS"},     {{636, 2}, "HO"},
+      {{278, 2}, "7Q"},    {{1295, 2}, "ZZ"},   {{35, 1}, "Z"},       {{768, 4}, "00LC"},   {{33056, 4}, "0PI8"},
+      {{1830, 4}, "01EU"}, {{1826, 4}, "01EQ"}, {{100, 6}, "00002S"}, {{610, 6}, "0000GY"},
   };
   test::expectTable(table, [](unsigned value, std::size_t digits) { return megaNum(value, digits); });
   EXPECT_THROW(megaNum(1296, 2), std::out_of_range);

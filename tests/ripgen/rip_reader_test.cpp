@@ -25,8 +25,7 @@ std::vector<Item> readAll(std::string_view bytes, std::vector<RipReadProblem>* p
   RipReader reader(bytes);
   std::vector<Item> items;
   RipItem item;
-  while (reader.next(item))
-    items.push_back({item.kind, item.line, std::string(item.name), std::string(item.bytes)});
+  while (reader.next(item)) items.push_back({item.kind, item.line, std::string(item.name), std::string(item.bytes)});
   if (problems) *problems = reader.problems();
   return items;
 }
@@ -38,12 +37,8 @@ Item text(std::size_t line, std::string bytes) { return {RipItemKind::Text, line
 
 TEST(RipReader, SplitsRipLinesIntoCommandsAndTheRestIntoText) {
   const std::vector<Item> expected = {
-      text(1, "\x1b[30m\r\n@POFF@\r\n"),
-      cmd(3, "1K", ""),
-      cmd(3, "*", ""),
-      cmd(3, "w", "0010271610"),
-      text(4, "hello\r\n"),
-      cmd(5, "1U", "0E0W00000000<>Door<>N^M7^M"),
+      text(1, "\x1b[30m\r\n@POFF@\r\n"), cmd(3, "1K", ""),     cmd(3, "*", ""),
+      cmd(3, "w", "0010271610"),         text(4, "hello\r\n"), cmd(5, "1U", "0E0W00000000<>Door<>N^M7^M"),
   };
   EXPECT_EQ(readAll("\x1b[30m\r\n@POFF@\r\n!|1K|*|w0010271610\r\nhello\r\n!|1U0E0W00000000<>Door<>N^M7^M\r\n"),
             expected);
@@ -63,8 +58,7 @@ TEST(RipReader, LineNumbersCountCrLfLfAndLoneCr) {
 }
 
 TEST(RipReader, EscapedBarsAndBackslashesStayInsideTheCommand) {
-  EXPECT_EQ(readAll("!|@0000a\\|b\\\\|c01\r\n"),
-            (std::vector<Item>{cmd(1, "@", "0000a\\|b\\\\"), cmd(1, "c", "01")}));
+  EXPECT_EQ(readAll("!|@0000a\\|b\\\\|c01\r\n"), (std::vector<Item>{cmd(1, "@", "0000a\\|b\\\\"), cmd(1, "c", "01")}));
   // An unescaped bar cuts the text and starts a command of its own.
   EXPECT_EQ(readAll("!|1U0E0W00000000<>A|B<>N^M\r\n"),
             (std::vector<Item>{cmd(1, "1U", "0E0W00000000<>A"), cmd(1, "B", "<>N^M")}));
@@ -78,8 +72,7 @@ TEST(RipReader, LineContinuationJoinsTheCommandWithTheNextLine) {
   ASSERT_EQ(items.size(), 1u);
   EXPECT_EQ(ripUnescape(items[0].bytes.substr(4)), "this is a text line with a literal \\used in the message");
   // Over three lines, LF only.
-  EXPECT_EQ(readAll("!|1U00\\\n00\\\n00000000<><>\n"),
-            (std::vector<Item>{cmd(1, "1U", "000000000000<><>")}));
+  EXPECT_EQ(readAll("!|1U00\\\n00\\\n00000000<><>\n"), (std::vector<Item>{cmd(1, "1U", "000000000000<><>")}));
 }
 
 TEST(RipReader, ContinuationOrEscapeThatEndsTheFileIsAProblem) {
@@ -97,7 +90,9 @@ TEST(RipReader, ContinuationOrEscapeThatEndsTheFileIsAProblem) {
 }
 
 TEST(RipReader, NamesCarryTheLevelDigits) {
-  EXPECT_EQ(readAll("!|1B00|15L|1\x1b" "0000$DATE$|9\x1b" "00010000<>|\r\n"),
+  EXPECT_EQ(readAll("!|1B00|15L|1\x1b"
+                    "0000$DATE$|9\x1b"
+                    "00010000<>|\r\n"),
             (std::vector<Item>{cmd(1, "1B", "00"), cmd(1, "15L", ""), cmd(1, "1\x1b", "0000$DATE$"),
                                cmd(1, "9\x1b", "00010000<>"), cmd(1, "", "")}));
 }

@@ -90,7 +90,8 @@ std::optional<Font8x8> terminalFont() {
       Glyph8x8 g{};
       for (int r = 0; r < 8; ++r)
         for (int b = 0; b < 8; ++b)
-          if (image.at(x + 8 * (c - first) + b, y + r) != 0) g[static_cast<std::size_t>(r)] |= static_cast<std::uint8_t>(0x80 >> b);
+          if (image.at(x + 8 * (c - first) + b, y + r) != 0)
+            g[static_cast<std::size_t>(r)] |= static_cast<std::uint8_t>(0x80 >> b);
       font[static_cast<std::size_t>(c)] = g;
     }
   };
@@ -134,16 +135,16 @@ TEST_P(ReferencePicture, MatchesWhatRipTerminalsDraw) {
               << std::dec;
     }
   EXPECT_EQ(differing, 0u) << c.name << ":" << first.str();
-  for (const RipUndrawn& u : rendering.undrawn) ADD_FAILURE() << c.name << ": not drawn |" << u.command << " " << u.reason;
+  for (const RipUndrawn& u : rendering.undrawn)
+    ADD_FAILURE() << c.name << ": not drawn |" << u.command << " " << u.reason;
 }
 
-INSTANTIATE_TEST_SUITE_P(RipTerminals, ReferencePicture, ::testing::ValuesIn(cases()),
-                         [](const auto& param) {
-                           std::string n = param.param.name;
-                           for (char& ch : n)
-                             if (ch == '-') ch = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(RipTerminals, ReferencePicture, ::testing::ValuesIn(cases()), [](const auto& param) {
+  std::string n = param.param.name;
+  for (char& ch : n)
+    if (ch == '-') ch = '_';
+  return n;
+});
 
 // Which glyphs of the PC font (Px_IBM_CGA.ttf) the terminals draw alike: all
 // the box, block and accented letters 128-223 and most signs, but their
@@ -154,7 +155,8 @@ TEST(PcFontGlyphs, AgreeWithTheTerminalsExceptKnownLetters) {
   if (!font) GTEST_SKIP() << "reference pictures not found in " << referenceDir();
   std::vector<int> differing;
   for (int c = 33; c <= 254; ++c)
-    if (c != 127 && (*font)[static_cast<std::size_t>(c)] != pcFont8x8()[static_cast<std::size_t>(c)]) differing.push_back(c);
+    if (c != 127 && (*font)[static_cast<std::size_t>(c)] != pcFont8x8()[static_cast<std::size_t>(c)])
+      differing.push_back(c);
   const std::vector<int> known = {48,  50,  59,  65,  66,  67,  68,  69,  70,  71,  72,  74,  75,  76,  77,  79,  80,
                                   81,  82,  84,  85,  86,  88,  89,  90,  91,  92,  93,  94,  97,  98,  99,  100, 101,
                                   102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,

@@ -47,11 +47,11 @@ TEST(RipRender, BevelledPlainButtonFaceBevelAndCorners) {
   // 100 x 12 at (400,10), bevel 2: bright 15 / dark 8 / surface 7 / corner 7.
   const RipPicture p = lastScreen("!|*|1B2S0C0201EQ02000F0F08070000040700002S|1UB40A00000000<><>\n");
   EXPECT_EQ(colourOf(p, 400, 10, 499, 21), 7);  // the face
-  EXPECT_EQ(colourOf(p, 399, 8, 500, 8), 15);  // outer top row, between its corners
+  EXPECT_EQ(colourOf(p, 399, 8, 500, 8), 15);   // outer top row, between its corners
   EXPECT_EQ(p.at(398, 8), 7);
   EXPECT_EQ(p.at(399, 9), 7);  // the diagonal of the corner
   EXPECT_EQ(colourOf(p, 398, 9, 398, 22), 15);
-  EXPECT_EQ(colourOf(p, 501, 9, 501, 22), 8);  // right edge
+  EXPECT_EQ(colourOf(p, 501, 9, 501, 22), 8);   // right edge
   EXPECT_EQ(colourOf(p, 399, 23, 500, 23), 8);  // bottom edge
   EXPECT_EQ(p.at(501, 23), 7);
   EXPECT_EQ(p.at(397, 8), 0);
@@ -120,7 +120,7 @@ TEST(RipRender, TextWindowPaintsWholeCellsAndScrolls) {
   for (int r = 0; r < 8; ++r)
     for (int b = 0; b < 8; ++b)
       EXPECT_EQ(p.at(b, 16 + r), ((glyph[static_cast<std::size_t>(r)] >> (7 - b)) & 1) ? 4 : 0) << r << "," << b;
-  EXPECT_EQ(colourOf(p, 8, 16, 31, 23), 0);   // the rest of the row: cleared by the scroll
+  EXPECT_EQ(colourOf(p, 8, 16, 31, 23), 0);     // the rest of the row: cleared by the scroll
   EXPECT_EQ(colourOf(p, 32, 16, 639, 23), 14);  // outside the window: untouched
   EXPECT_EQ(colourOf(p, 0, 24, 31, 31), 14);
 }

@@ -179,11 +179,11 @@ TEST(TextMenus, ShortTwoColumnListCutsALabelToItsColumn) {
   };
   const Menus menus = write(kDirectories, entries, 0, 0, "Sample BBS");
   // Two-digit numbers leave 39 - 2 - 2 = 35 columns for a label.
-  const std::vector<ExpectedPage> pages = {{"Sample BBS File Directories 1-1",
-                                            {" 1  New Uploads", " 2  DOS Utilities",
-                                             " 3  Shareware Games for DOS and Windows",
-                                             "10  Thirty-six characters of directory!"},
-                                            true}};
+  const std::vector<ExpectedPage> pages = {
+      {"Sample BBS File Directories 1-1",
+       {" 1  New Uploads", " 2  DOS Utilities", " 3  Shareware Games for DOS and Windows",
+        "10  Thirty-six characters of directory!"},
+       true}};
   EXPECT_RIP_EQ(menus.plain, plainPages(kTwo, pages));
   // Normal items, two columns: 11 on 0.
   EXPECT_RIP_EQ(menus.ansi, ansiPages(kTwo, {"\x1b[0;1;37;47m", "\x1b[0;1;36;40m"}, pages));
@@ -209,7 +209,7 @@ TEST(TextMenus, ThirtyThreeDirectoriesOnTwoPagesInBlueAndBrown) {
 TEST(TextMenus, ShortOneColumnListNumberedByPlace) {
   const std::vector<std::string> entries = {
       "BLT1     System News",
-      "BLT2",                    // no description: a blank line where its empty button is
+      "BLT2",                     // no description: a blank line where its empty button is
       "RULES    House\x1bRules",  // control characters become blanks
       "LONG     " + std::string(90, 'x'),
   };
@@ -278,7 +278,9 @@ TEST(TextMenus, EveryItemIsOnThePageOfItsRipButton) {
     for (int i = 1; i <= 130; ++i) {
       const std::string label = i % 7 == 0 ? "" : "Item " + std::to_string(1000 + i);
       switch (kind) {
-        case kDoors: entries.push_back(padTo("D" + std::to_string(i), 9) + padTo(label, 22) + " " + std::to_string(i * 3)); break;
+        case kDoors:
+          entries.push_back(padTo("D" + std::to_string(i), 9) + padTo(label, 22) + " " + std::to_string(i * 3));
+          break;
         case kConferences: entries.push_back(padTo(label, 22) + " " + std::to_string(i * 3)); break;
         case kDirectories: entries.push_back(padTo(label, 36) + " " + std::to_string(i * 3)); break;
         default: entries.push_back(padTo("B" + std::to_string(i), 9) + label);
@@ -300,7 +302,8 @@ TEST(TextMenus, EveryItemIsOnThePageOfItsRipButton) {
       const std::string cell = item.selectionNumber + "  " + item.label;
       for (std::size_t p = 0; p < ripPages.size(); ++p) {
         const bool onRipPage = ripPages[p].find(button) != std::string::npos;
-        EXPECT_EQ(plainPagesFound[p].find(cell) != std::string::npos, onRipPage) << kind << " " << cell << " page " << p;
+        EXPECT_EQ(plainPagesFound[p].find(cell) != std::string::npos, onRipPage)
+            << kind << " " << cell << " page " << p;
         EXPECT_EQ(ansiPagesFound[p].find(cell) != std::string::npos, onRipPage) << kind << " " << cell << " page " << p;
         found += onRipPage;
       }

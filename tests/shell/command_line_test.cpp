@@ -3,9 +3,9 @@
 // the messages and exit codes of wrong usage and bad input.
 #include "shell/command_line.h"
 
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <sstream>
 
 #include "convfile/convfile_commands.h"
@@ -85,9 +85,11 @@ class CommandLine : public ::testing::Test {
 // ------------------------------------------------------------------ convert
 
 TEST_F(CommandLine, ConvertWritesWhatLoadAndSaveWrite) {
-  const std::pair<int, std::string> lists[] = {
-      {kDoors, "DOORS.LST"}, {kConferences, "CNAMES"}, {kDirectories, "DIR.LST"},
-      {kBulletins, "BLT.LST"}, {kScripts, "SCRIPT.LST"}};
+  const std::pair<int, std::string> lists[] = {{kDoors, "DOORS.LST"},
+                                               {kConferences, "CNAMES"},
+                                               {kDirectories, "DIR.LST"},
+                                               {kBulletins, "BLT.LST"},
+                                               {kScripts, "SCRIPT.LST"}};
   for (const auto& [kind, file] : lists) {
     SCOPED_TRACE(file);
     windowLoad(file, optionOf(kind));
@@ -106,8 +108,8 @@ TEST_F(CommandLine, ConvertWritesWhatLoadAndSaveWrite) {
 
 TEST_F(CommandLine, KeepDescriptionsIsWhatRefreshAndSaveWrite) {
   // An earlier converted file: two doors described, one gone since.
-  const std::string old = " 1\r\n" + door("BLACKJCK", "Card Games", 1) + "\r\n" + door("LORD", "Legend", 3) +
-                          "\r\n" + door("OLDDOOR", "Gone", 6) + "\r\n";
+  const std::string old = " 1\r\n" + door("BLACKJCK", "Card Games", 1) + "\r\n" + door("LORD", "Legend", 3) + "\r\n" +
+                          door("OLDDOOR", "Gone", 6) + "\r\n";
   dir.write("Ripdoors", old);
   EXPECT_EQ(cli({"convert", "--kind", "doors", "DOORS.LST", "--keep-descriptions", "Ripdoors", "-o", "new"}), 0)
       << err.str();
@@ -181,7 +183,9 @@ struct Failure {
 TEST_F(CommandLine, WrongUsage) {
   const std::vector<Failure> cases = {
       {{"frobnicate"}, 2, "talvor: unknown command or option 'frobnicate' (try talvor --help)\n"},
-      {{"convert", "DOORS.LST"}, 2, "talvor: convert: --kind is needed: what the list is (try talvor convert --help)\n"},
+      {{"convert", "DOORS.LST"},
+       2,
+       "talvor: convert: --kind is needed: what the list is (try talvor convert --help)\n"},
       {{"convert", "--kind", "door", "DOORS.LST"},
        2,
        "talvor: convert: unknown kind 'door': doors, conferences, directories, bulletins or scripts (try talvor "
@@ -193,8 +197,12 @@ TEST_F(CommandLine, WrongUsage) {
       {{"convert", "--kind", "doors", "--level", "256", "DOORS.LST"},
        2,
        "talvor: convert: --level takes a security level from 0 to 255, not '256' (try talvor convert --help)\n"},
-      {{"convert", "--kind", "doors", "DOORS.LST", "-o"}, 2, "talvor: convert: -o needs a value (try talvor convert --help)\n"},
-      {{"make-rip", "Ripdoors", "--bogus"}, 2, "talvor: make-rip: unknown option '--bogus' (try talvor make-rip --help)\n"},
+      {{"convert", "--kind", "doors", "DOORS.LST", "-o"},
+       2,
+       "talvor: convert: -o needs a value (try talvor convert --help)\n"},
+      {{"make-rip", "Ripdoors", "--bogus"},
+       2,
+       "talvor: make-rip: unknown option '--bogus' (try talvor make-rip --help)\n"},
       {{"make-rip", "Ripdoors", "--bbs", "Owl", "--menu-scheme", "Pink"},
        2,
        "talvor: make-rip: unknown menu scheme 'Pink': 0 to 6, or Normal, Blue, Green, Cyan, Red, Magenta or Brown "
@@ -218,7 +226,9 @@ TEST_F(CommandLine, WrongUsage) {
       {{"make-rip", "Ripdoors", "--bbs", "Owl", "--level", "9"},
        2,
        "talvor: make-rip: --level needs --kind: a converted file is read whole (try talvor make-rip --help)\n"},
-      {{"make-rip", "--bbs", "Owl"}, 2, "talvor: make-rip: give one converted file or PCBoard list (try talvor make-rip --help)\n"},
+      {{"make-rip", "--bbs", "Owl"},
+       2,
+       "talvor: make-rip: give one converted file or PCBoard list (try talvor make-rip --help)\n"},
   };
   dir.write("Ripdoors", " 1\r\n" + door("LORD", "Legend", 3) + "\r\n");
   for (const Failure& f : cases) {
@@ -247,11 +257,17 @@ TEST_F(CommandLine, BadInputNamesTheFileAndLine) {
       {{"convert", "--kind", "conferences", "CNAMES", "--keep-descriptions", "Ripdoors"},
        1,
        "talvor: Ripdoors: line 1: a converted file of doors, not of conferences\n"},
-      {{"make-rip", "--kind", "conferences", "CUT", "--bbs", "Owl"}, 1, "talvor: CUT: line 41: Input past end of file\n"},
+      {{"make-rip", "--kind", "conferences", "CUT", "--bbs", "Owl"},
+       1,
+       "talvor: CUT: line 41: Input past end of file\n"},
       {{"convert", "--kind", "conferences", "CUT"}, 1, "talvor: CUT: line 41: Input past end of file\n"},
-      {{"make-rip", "Nodesc", "--bbs", "Owl"}, 1, "talvor: Nodesc: no descriptions entered: the menu would have no items\n"},
+      {{"make-rip", "Nodesc", "--bbs", "Owl"},
+       1,
+       "talvor: Nodesc: no descriptions entered: the menu would have no items\n"},
       {{"make-rip", "Ripdoors", "--bbs", "Owl", "-o", "nodir/DoorsR"}, 1, "talvor: nodir/DoorsR: Path not found\n"},
-      {{"convert", "--kind", "doors", "DOORS.LST", "-o", "nodir/Ripdoors"}, 1, "talvor: nodir/Ripdoors: Path not found\n"},
+      {{"convert", "--kind", "doors", "DOORS.LST", "-o", "nodir/Ripdoors"},
+       1,
+       "talvor: nodir/Ripdoors: Path not found\n"},
   };
   for (const Failure& f : cases) {
     EXPECT_EQ(cli(f.args), f.exitCode) << f.args.at(1);

@@ -20,10 +20,9 @@ TEST(Cp437, EveryByteRoundTripsThroughItsGlyph) {
 
 TEST(Cp437, KnownGlyphs) {
   const test::Case<unsigned char, char32_t> cases[] = {
-      {0x00, 0x2400}, {0x01, 0x263A}, {0x10, 0x25BA}, {0x11, 0x25C4}, {0x19, 0x2193}, {0x1A, 0x2192},
-      {0x1F, 0x25BC}, {0x20, 0x20},   {0x41, 'A'},    {0x7E, '~'},    {0x7F, 0x2302}, {0x80, 0xC7},
-      {0x82, 0xE9},   {0xB3, 0x2502}, {0xC4, 0x2500}, {0xDB, 0x2588}, {0xE1, 0xDF},   {0xFE, 0x25A0},
-      {0xFF, 0xA0},
+      {0x00, 0x2400}, {0x01, 0x263A}, {0x10, 0x25BA}, {0x11, 0x25C4}, {0x19, 0x2193}, {0x1A, 0x2192}, {0x1F, 0x25BC},
+      {0x20, 0x20},   {0x41, 'A'},    {0x7E, '~'},    {0x7F, 0x2302}, {0x80, 0xC7},   {0x82, 0xE9},   {0xB3, 0x2502},
+      {0xC4, 0x2500}, {0xDB, 0x2588}, {0xE1, 0xDF},   {0xFE, 0x25A0}, {0xFF, 0xA0},
   };
   test::expectTable(cases, [](unsigned char byte) { return cp437ToUnicode(byte); });
 }
@@ -32,9 +31,9 @@ TEST(Cp437, TypedCharacters) {
   EXPECT_EQ(typedCharToCp437(U'a'), 'a');
   EXPECT_EQ(typedCharToCp437(U'é'), 0x82);
   EXPECT_EQ(typedCharToCp437(U'█'), 0xDB);
-  EXPECT_FALSE(typedCharToCp437(U'€').has_value());   // not in CP437
-  EXPECT_FALSE(typedCharToCp437(U'→').has_value());   // glyph of Ctrl-Z
-  EXPECT_FALSE(typedCharToCp437(U'☺').has_value());   // glyph of 0x01
+  EXPECT_FALSE(typedCharToCp437(U'€').has_value());  // not in CP437
+  EXPECT_FALSE(typedCharToCp437(U'→').has_value());  // glyph of Ctrl-Z
+  EXPECT_FALSE(typedCharToCp437(U'☺').has_value());  // glyph of 0x01
   EXPECT_FALSE(typedCharToCp437(U'\t').has_value());
   EXPECT_FALSE(utf8ToCp437("caf\xE2\x82\xAC").has_value());
   EXPECT_EQ(utf8ToCp437("caf\xC3\xA9"), std::string("caf\x82"));
@@ -70,7 +69,9 @@ TEST(Utf8, OverlongFormsSurrogatesAndValuesPastUnicodeAreInvalid) {
     std::size_t pos = 0;
     EXPECT_EQ(decodeUtf8(r.bytes, pos), r.decoded) << r.what;
   }
-  EXPECT_FALSE(utf8ToCp437("a\xC0\xAF" "b").has_value());
+  EXPECT_FALSE(utf8ToCp437("a\xC0\xAF"
+                           "b")
+                   .has_value());
   EXPECT_FALSE(utf8ToCp437("\xC0\x80").has_value());
 }
 

@@ -2,13 +2,13 @@
 // temporary files, the create-only writer, the in-place writer's checks
 // before it overwrites anything, the one "regular file" check and the
 // bounded first-line read.
-#include <csignal>
 #include <fcntl.h>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <filesystem>
 
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
@@ -159,9 +159,8 @@ TEST(RegularFileCheck, OnlyReadableRegularFilesAndLinksToThem) {
   ::mkfifo(dir.file("fifo").c_str(), 0600);
   std::filesystem::create_directory(dir.file("sub"));
   const std::pair<std::string, bool> rows[] = {
-      {dir.file("file"), true},  {dir.file("link"), true},  {dir.file("dangling"), false},
-      {dir.file("fifo"), false}, {dir.file("sub"), false},  {dir.file("missing"), false},
-      {"/dev/null", false},      {"", false},
+      {dir.file("file"), true}, {dir.file("link"), true},     {dir.file("dangling"), false}, {dir.file("fifo"), false},
+      {dir.file("sub"), false}, {dir.file("missing"), false}, {"/dev/null", false},          {"", false},
   };
   for (const auto& [path, regular] : rows) EXPECT_EQ(isReadableRegularFile(path), regular) << path;
 }
@@ -183,8 +182,17 @@ TEST(FirstLine, ReadsAFewKilobytesWhateverTheFileHolds) {
   EXPECT_EQ(result.output, "Big BBS|" + std::to_string(kFirstLineLimit));
 
   const std::pair<std::string, std::optional<std::string>> rows[] = {
-      {"", std::nullopt},          {"\r\n", ""},        {"Name", "Name"},          {"Name\nNext", "Name"},
-      {"Name\rNext", "Name"},      {"\x1A" "Name", std::nullopt}, {"Name\x1A" "rest", "Name"},
+      {"", std::nullopt},
+      {"\r\n", ""},
+      {"Name", "Name"},
+      {"Name\nNext", "Name"},
+      {"Name\rNext", "Name"},
+      {"\x1A"
+       "Name",
+       std::nullopt},
+      {"Name\x1A"
+       "rest",
+       "Name"},
       {std::string(5000, 'a'), std::string(kFirstLineLimit, 'a')},
   };
   for (const auto& [bytes, line] : rows) {

@@ -1,8 +1,8 @@
-#include <cerrno>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <filesystem>
 
 #include "shell/state/file_errors.h"
 #include "shell/state/file_io.h"
@@ -72,7 +72,9 @@ TEST(TextLines, EveryLineEndAndCtrlZ) {
       {"a\rb\r", {"a", "b"}},
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"a\n\rb", {"a", "", "b"}},
-      {"a\r\nb\x1A" "c\r\n", {"a", "b"}},
+      {"a\r\nb\x1A"
+       "c\r\n",
+       {"a", "b"}},
       {"\x1A", {}},
       {"\r\n", {""}},
   };
@@ -143,7 +145,12 @@ namespace {
 
 TEST(TextLines, CtrlZCanBeData) {
   using V = std::vector<std::string_view>;
-  EXPECT_EQ(splitTextLines("a\r\n\x1A" "b\r\n", CtrlZ::IsData), V({"a", "\x1A" "b"}));
+  EXPECT_EQ(splitTextLines("a\r\n\x1A"
+                           "b\r\n",
+                           CtrlZ::IsData),
+            V({"a",
+               "\x1A"
+               "b"}));
 }
 
 }  // namespace

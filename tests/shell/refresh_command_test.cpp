@@ -19,8 +19,7 @@ namespace {
 using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
-const std::string kLevelBox =
-    "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"30\"";
+const std::string kLevelBox = "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"30\"";
 
 std::string door(const std::string& name, const std::string& description, int n) {
   return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n);
@@ -82,9 +81,10 @@ TEST_F(Refresh, DoorsKeepTheirDescriptions) {
   loadDoors();
   op.answerInput("255");
   refreshFrom("DOORS.LST", kDoorsFile);
-  const Log expected = {"tone click", kLevelBox, "busy open \"Loading, Please Wait...\"", "busy frames 1 2 3 4",
-                        "busy close", "message \"2 kept, 2 added, 2 dropped\" title \"Refresh\" ok", "tone click",
-                        "focus de"};
+  const Log expected = {
+      "tone click",          kLevelBox,    "busy open \"Loading, Please Wait...\"",
+      "busy frames 1 2 3 4", "busy close", "message \"2 kept, 2 added, 2 dropped\" title \"Refresh\" ok",
+      "tone click",          "focus de"};
   EXPECT_EQ(op.log(), expected);
   EXPECT_EQ(app.main.de.entries(), Entries({door("BLACKJCK", "Card Games", 1), door("LORD2", "", 2),
                                             door("NEWDOOR", "", 4), door("TRADEWAR", "Trade Wars 2002", 3)}));
@@ -97,8 +97,9 @@ TEST_F(Refresh, DoorsKeepTheirDescriptions) {
   // One step of the undo history: Ctrl+Z brings the loaded list back, Ctrl+Y the refreshed one.
   const Entries refreshed = app.main.de.entries();
   undoCommand(app);
-  EXPECT_EQ(app.main.de.entries(), Entries({door("BLACKJCK", "Card Games", 1), door("LORD", "Legend of the Red Drag", 3),
-                                            door("SYSOPDOR", "Sysop Only", 4), door("TRADEWAR", "Trade Wars 2002", 2)}));
+  EXPECT_EQ(app.main.de.entries(),
+            Entries({door("BLACKJCK", "Card Games", 1), door("LORD", "Legend of the Red Drag", 3),
+                     door("SYSOPDOR", "Sysop Only", 4), door("TRADEWAR", "Trade Wars 2002", 2)}));
   EXPECT_EQ(app.state.UnsavedChanges, 0);
   redoCommand(app);
   EXPECT_EQ(app.main.de.entries(), refreshed);

@@ -1,9 +1,9 @@
 #include "shell/shell_commands.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include "shell/app.h"
 #include "support/child_process.h"
@@ -100,8 +100,8 @@ TEST(Config, AFailedWriteSaysWhyAndAsksAgainWithTheSameDefault) {
       test::RunAs::Nobody);
   EXPECT_EQ(dir.read("ripcfg.cfg"), "Old Name\r\n");
   const std::string box = "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"Old Name\"";
-  EXPECT_EQ(result.output, joined({box, "tone warning", "message \"Error!!!  Permission denied\" title \"\" ok",
-                                   "tone click", box}));
+  EXPECT_EQ(result.output,
+            joined({box, "tone warning", "message \"Error!!!  Permission denied\" title \"\" ok", "tone click", box}));
 }
 
 TEST(Config, AHugeRipcfgIsReadOnlyToItsFirstLine) {
@@ -171,9 +171,9 @@ TEST(BusyWindow, FramesContinueAcrossUses) {
   busyClose(app);  // closing a closed window does nothing
   busyShow(app);
   EXPECT_EQ(app.busy.label, "Loading, Please Wait...");  // the message is not carried over
-  EXPECT_EQ(op.log(), Log({"busy open \"Loading, Please Wait...\"", "busy frames 1 2 3 4 5 6 7 8 9 10 1",
-                           "busy close", "busy open \"Saving, Please Wait...\"", "busy frames 2 3 4 5 6",
-                           "busy close", "busy open \"Loading, Please Wait...\""}));
+  EXPECT_EQ(op.log(), Log({"busy open \"Loading, Please Wait...\"", "busy frames 1 2 3 4 5 6 7 8 9 10 1", "busy close",
+                           "busy open \"Saving, Please Wait...\"", "busy frames 2 3 4 5 6", "busy close",
+                           "busy open \"Loading, Please Wait...\""}));
 }
 
 TEST(BusyWindow, ShowingItAgainWhileOpenKeepsItsTexts) {
@@ -212,8 +212,8 @@ TEST(LoadFile, AsksWithTheShortWarningWhenADescriptionIsUnsaved) {
     loadFileCommand(app);
     EXPECT_EQ(app.windows.pcbfile, answer == Answer::Yes);
     std::vector<std::string> expected = {
-        "tone short warning", "message \"Changes Not Saved, Load New File Anyway?\" title \"WARNING\" yes/no default no",
-        "tone click"};
+        "tone short warning",
+        "message \"Changes Not Saved, Load New File Anyway?\" title \"WARNING\" yes/no default no", "tone click"};
     if (answer == Answer::No) expected.push_back("focus de");
     EXPECT_EQ(op.log(), expected);
   }

@@ -1,7 +1,7 @@
 #include "shell/state/text_helpers.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "support/table.h"
 
@@ -10,17 +10,16 @@ namespace {
 
 TEST(NumericValue, ReadsTheNumberAtTheStart) {
   const test::Case<const char*, double> cases[] = {
-      {"", 0},          {"abc", 0},       {"7", 7},          {" 7", 7},      {"1abc", 1},
-      {"  12 34", 1234}, {"1\t2\n3", 123}, {"-5", -5},        {"+5", 5},      {"2.5", 2.5},
-      {".5", 0.5},      {"3.", 3},        {"&H1F", 31},      {"&hff", 255},  {"&O17", 15},
-      {"& H10", 16},    {"&HZ", 0},       {"&", 0},          {"- 4", -4},    {"30 apples", 30},
-      {"1.2.3", 1.2},   {"--1", 0},       {"007", 7},        {"1e3", 1},
+      {"", 0},          {"abc", 0},        {"7", 7},       {" 7", 7},     {"1abc", 1}, {"  12 34", 1234},
+      {"1\t2\n3", 123}, {"-5", -5},        {"+5", 5},      {"2.5", 2.5},  {".5", 0.5}, {"3.", 3},
+      {"&H1F", 31},     {"&hff", 255},     {"&O17", 15},   {"& H10", 16}, {"&HZ", 0},  {"&", 0},
+      {"- 4", -4},      {"30 apples", 30}, {"1.2.3", 1.2}, {"--1", 0},    {"007", 7},  {"1e3", 1},
   };
   test::expectTable(cases, [](const char* text) { return numericValue(text); });
 }
 
 TEST(NumberText, BlankThenDigits) {
-  const test::Case<double, const char*> cases[] = {{0, " 0"},    {7, " 7"},   {65535, " 65535"},       {2.5, " 2.5"},
+  const test::Case<double, const char*> cases[] = {{0, " 0"},    {7, " 7"},  {65535, " 65535"},   {2.5, " 2.5"},
                                                    {0.5, " .5"}, {-3, "-3"}, {1e9, " 1000000000"}};
   test::expectTable(cases, [](double value) { return numberText(value); });
 }
@@ -62,9 +61,15 @@ TEST(NumberText, FifteenDigitsAndNeverAnExponent) {
     double value;
     const char* text;
   } cases[] = {
-      {999999999999999.9, " 1000000000000000"}, {1e15, " 1000000000000000"}, {1e20, " 100000000000000000000"},
-      {123456789012345.6, " 123456789012346"},  {0.00001, " .00001"},       {-0.000012, "-.000012"},
-      {1.5e-7, " .00000015"},                    {0.1, " .1"},               {99999.5, " 99999.5"},
+      {999999999999999.9, " 1000000000000000"},
+      {1e15, " 1000000000000000"},
+      {1e20, " 100000000000000000000"},
+      {123456789012345.6, " 123456789012346"},
+      {0.00001, " .00001"},
+      {-0.000012, "-.000012"},
+      {1.5e-7, " .00000015"},
+      {0.1, " .1"},
+      {99999.5, " 99999.5"},
   };
   // The largest number: its 15 digits rounded up would not fit a double.
   EXPECT_EQ(numberText(-1.7976931348623157e308).substr(0, 17), "-1797693134862315");

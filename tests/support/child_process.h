@@ -3,9 +3,9 @@
 // or by kill -9 part way through a save) without losing the test program,
 // or to run it as the user nobody when the tests run as root, so that file
 // permissions count.
+#include <sys/types.h>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 
 namespace talvor::test {
 

@@ -1,7 +1,7 @@
 #include "support/scripted_operator.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
+#include <cstdio>
 
 namespace talvor::test {
 namespace {
@@ -34,20 +34,22 @@ const char* focusName(FocusTarget t) {
 std::string visible(const std::string& text) {
   std::string out;
   for (unsigned char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
     else if (c < 32 || c == 127) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\x%02X", c);
       out += buf;
-    } else out.push_back(static_cast<char>(c));
+    } else
+      out.push_back(static_cast<char>(c));
   }
   return out;
 }
 
 ScriptedOperator::~ScriptedOperator() {
-  if (!checkedDone_ && !script_.empty())
-    ADD_FAILURE() << script_.size() << " scripted answer(s) never asked for";
+  if (!checkedDone_ && !script_.empty()) ADD_FAILURE() << script_.size() << " scripted answer(s) never asked for";
 }
 
 ScriptedOperator& ScriptedOperator::answerInput(std::string text) {
@@ -112,8 +114,10 @@ void ScriptedOperator::busyFrame(int frameIndex, const std::string&) {
   static const std::string kPrefix = "busy frames";
   if (log_.empty() || log_.back().rfind(kPrefix, 0) != 0) log_.push_back(kPrefix);
   std::string& line = log_.back();
-  if (line.size() < 80) line += " " + std::to_string(frameIndex);
-  else if (line.back() != '.') line += " ...";
+  if (line.size() < 80)
+    line += " " + std::to_string(frameIndex);
+  else if (line.back() != '.')
+    line += " ...";
 }
 
 void ScriptedOperator::busyClosed() { log_.push_back("busy close"); }

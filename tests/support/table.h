@@ -121,7 +121,10 @@ void forEachCase(const Cases& cases, Body body, std::source_location where = std
   std::size_t number = 0;
   for (const auto& c : cases) {
     ++number;
-    if constexpr (requires { c.input; c.expected; }) {
+    if constexpr (requires {
+                    c.input;
+                    c.expected;
+                  }) {
       const ::testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()),
                                          table_detail::caseName(number, count, c.input));
       body(c.input, c.expected);

@@ -1,10 +1,10 @@
 #include "support/temp_dir.h"
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace talvor::test {
 
@@ -18,8 +18,8 @@ TempDir::~TempDir() {
   std::error_code ec;
   // Tests take write permission away from directories; give it back first.
   for (auto& e : std::filesystem::recursive_directory_iterator(path_, ec))
-    if (e.is_directory(ec)) std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all,
-                                                         std::filesystem::perm_options::add, ec);
+    if (e.is_directory(ec))
+      std::filesystem::permissions(e.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
   std::filesystem::remove_all(path_, ec);
 }
 

@@ -27,24 +27,17 @@ TEST(EscapeSequences, WholeIncompleteAndOther) {
     std::size_t length;
   };
   const Row table[] = {
-      {"\x1b[99~", EscapeKind::Complete, 5},
-      {"\x1b[99~Z", EscapeKind::Complete, 5},
-      {"\x1b[1;5H", EscapeKind::Complete, 6},   // Ctrl+Home: for the library to name
-      {"\x1b[5;7z", EscapeKind::Complete, 6},
-      {"\x1bOP", EscapeKind::Complete, 3},       // F1
-      {"\x1bO2P", EscapeKind::Complete, 4},
-      {"\x1b[<0;10;5M", EscapeKind::Complete, 10},
-      {"\x1b[M !!", EscapeKind::Complete, 6},    // X11 mouse: three bytes of any value
-      {"\x1b[M !", EscapeKind::Incomplete, 0},
-      {"\x1b[M", EscapeKind::Incomplete, 0},
-      {"\x1b[", EscapeKind::Incomplete, 0},
-      {"\x1bO", EscapeKind::Incomplete, 0},
-      {"\x1b[12;", EscapeKind::Incomplete, 0},
-      {"\x1b", EscapeKind::Incomplete, 0},
-      {"\x1b[12\r", EscapeKind::Complete, 4},    // Enter ends it and stays a key of its own
-      {"\x1bx", EscapeKind::NotASequence, 0},    // Alt+X
-      {"\x1b\x1b", EscapeKind::NotASequence, 0},
-      {"x", EscapeKind::NotASequence, 0},
+      {"\x1b[99~", EscapeKind::Complete, 5},     {"\x1b[99~Z", EscapeKind::Complete, 5},
+      {"\x1b[1;5H", EscapeKind::Complete, 6},  // Ctrl+Home: for the library to name
+      {"\x1b[5;7z", EscapeKind::Complete, 6},    {"\x1bOP", EscapeKind::Complete, 3},  // F1
+      {"\x1bO2P", EscapeKind::Complete, 4},      {"\x1b[<0;10;5M", EscapeKind::Complete, 10},
+      {"\x1b[M !!", EscapeKind::Complete, 6},  // X11 mouse: three bytes of any value
+      {"\x1b[M !", EscapeKind::Incomplete, 0},   {"\x1b[M", EscapeKind::Incomplete, 0},
+      {"\x1b[", EscapeKind::Incomplete, 0},      {"\x1bO", EscapeKind::Incomplete, 0},
+      {"\x1b[12;", EscapeKind::Incomplete, 0},   {"\x1b", EscapeKind::Incomplete, 0},
+      {"\x1b[12\r", EscapeKind::Complete, 4},  // Enter ends it and stays a key of its own
+      {"\x1bx", EscapeKind::NotASequence, 0},  // Alt+X
+      {"\x1b\x1b", EscapeKind::NotASequence, 0}, {"x", EscapeKind::NotASequence, 0},
       {"", EscapeKind::NotASequence, 0},
   };
   for (const Row& r : table) {

@@ -11,10 +11,9 @@ using V = std::vector<std::string>;
 
 TEST(CompareEntries, CaseFoldedBytesThenLength) {
   const test::Case<std::tuple<const char*, const char*>, int> cases[] = {
-      {{"abc", "ABC"}, 0},    {{"a", "B"}, -1},      {{"B", "a"}, 1},       {{"ab", "abc"}, -1},
-      {{"", "a"}, -1},        {{"Z", "["}, -1},      {{"z", "["}, -1},      {{"_", "a"}, 1},
-      {{"_", "A"}, 1},        {{"a\x80", "a\x7F"}, 1}, {{"\x82", "\xFF"}, -1}, {{"A 1", "A 10"}, -1},
-      {{"A 2", "A 10"}, 1},   {{" x", "a"}, -1},
+      {{"abc", "ABC"}, 0},    {{"a", "B"}, -1},      {{"B", "a"}, 1},      {{"ab", "abc"}, -1}, {{"", "a"}, -1},
+      {{"Z", "["}, -1},       {{"z", "["}, -1},      {{"_", "a"}, 1},      {{"_", "A"}, 1},     {{"a\x80", "a\x7F"}, 1},
+      {{"\x82", "\xFF"}, -1}, {{"A 1", "A 10"}, -1}, {{"A 2", "A 10"}, 1}, {{" x", "a"}, -1},
   };
   test::expectTable(cases, [](const char* a, const char* b) {
     const int r = compareEntries(a, b);

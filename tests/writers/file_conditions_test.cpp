@@ -3,14 +3,14 @@
 // other owners, hard links, the file size limit and leftovers of a killed
 // save. Each case sets the condition up for real (as the user nobody when
 // the tests run as root, where permissions matter).
-#include <algorithm>
-#include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -48,8 +48,10 @@ class EveryWriter : public ::testing::TestWithParam<const Writer*> {
 
   static struct stat statOf(const std::string& name, bool followLinks = true) {
     struct stat st {};
-    if (followLinks) ::stat(name.c_str(), &st);
-    else ::lstat(name.c_str(), &st);
+    if (followLinks)
+      ::stat(name.c_str(), &st);
+    else
+      ::lstat(name.c_str(), &st);
     return st;
   }
 
@@ -156,7 +158,7 @@ TEST_P(EveryWriter, ASymbolicLinkIsWrittenThroughAndStays) {
   struct Row {
     const char* what;
     std::vector<std::pair<std::string, std::string>> links;  // name, link text
-    std::string file;                                         // where the bytes end up
+    std::string file;                                        // where the bytes end up
     bool fileExists;
   };
   const Row rows[] = {
@@ -238,7 +240,7 @@ TEST_P(EveryWriter, TemporaryFilesOfTheTargetLeftByAKilledSaveGo) {
   dir.write(target(), kOld);
   const std::string gone = std::to_string(test::finishedPid());
   const std::string stale = "." + target() + ".talvor-" + gone + "-Ab12Cd";
-  const std::string live = "." + target() + ".talvor-1-Ab12Cd";     // process 1 runs
+  const std::string live = "." + target() + ".talvor-1-Ab12Cd";         // process 1 runs
   const std::string otherTarget = ".OTHER.talvor-" + gone + "-Ab12Cd";  // not this file's
   for (const auto& name : {stale, live, otherTarget}) dir.write(name, std::string(1000, 'x'));
   EXPECT_EQ(w().run(true), w().savedText());

@@ -3,11 +3,11 @@
 // whole, and no temporary file is left. A save killed part way leaves the
 // old file or the whole new one, and its temporary file goes at the next
 // save.
-#include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <filesystem>
 
 #include "convfile/convfile_commands.h"
 #include "shell/app.h"
@@ -76,8 +76,10 @@ TEST_P(EveryWriterWithAFault, IsSaidAndLeavesTheOldFile) {
         FailingCall fault(f.op, 1, f.err);
         EXPECT_EQ(w().run(false), f.said);
       }
-      if (exists) EXPECT_EQ(dir.read(target()), kOld);
-      else EXPECT_FALSE(dir.exists(target()));
+      if (exists)
+        EXPECT_EQ(dir.read(target()), kOld);
+      else
+        EXPECT_FALSE(dir.exists(target()));
       EXPECT_TRUE(hiddenNames(dir.path()).empty());
       std::filesystem::remove(target());
     }

@@ -1,12 +1,12 @@
 // The recovery file, written when a signal ends the program with unsaved
 // descriptions: it never replaces anything, and a failure is never silent.
-#include <algorithm>
-#include <csignal>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
 
 #include "convfile/convfile_commands.h"
 #include "shell/app.h"

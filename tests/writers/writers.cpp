@@ -7,18 +7,18 @@
 #include "convfile/convfile_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_model.h"
-#include "shell/state/written_path.h"
 #include "ripgen/make_rip.h"
 #include "ripgen/rip_menu.h"
 #include "shell/app.h"
 #include "shell/shell_commands.h"
+#include "shell/state/written_path.h"
 #include "support/scripted_operator.h"
 
 namespace talvor::test {
 namespace {
 
 const std::vector<std::string> kDoorEntries = {"CARDS    Card Games             1", "CHESS    Chess                  2",
-                                         "TRADE    Trade Wars             3"};
+                                               "TRADE    Trade Wars             3"};
 
 // What the overwrite question is asked for: a regular file that can be read
 // (opened without blocking: a FIFO must not hang the test).

@@ -1,9 +1,9 @@
 #include "shell/state/atomic_file_writer.h"
 
-#include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <csignal>
 
 #include "shell/state/file_errors.h"
 #include "shell/state/temp_file_names.h"
@@ -193,7 +193,7 @@ void AtomicFileWriter::commit() {
   if (const int err = syncFile(fd_.get())) fail(err);
   if (const int err = fd_.close()) fail(err);
   const int err = targetKind_ == Target::CreateNew ? renameNoReplace(AT_FDCWD, tempPath_, target_)
-                                             : renameFile(AT_FDCWD, tempPath_, target_);
+                                                   : renameFile(AT_FDCWD, tempPath_, target_);
   if (err != 0) {
     if (err == EEXIST) {  // taken meanwhile: said with the name asked for
       failed_ = true;

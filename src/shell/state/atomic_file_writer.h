@@ -19,9 +19,9 @@
 //    checked before the first byte is overwritten.
 // Temporary files are named ".<target name>.talvor-<pid>-XXXXXX"; those of
 // the same target whose process is gone are removed by its next save.
+#include <sys/stat.h>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 
 #include "shell/state/posix_file.h"
 
@@ -40,7 +40,7 @@ class AtomicFileWriter {
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
-  void write(std::string_view bytes);  // buffered; throws FileError
+  void write(std::string_view bytes);      // buffered; throws FileError
   void writeLine(std::string_view line) {  // line and CR LF
     write(line);
     write("\r\n");

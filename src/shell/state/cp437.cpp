@@ -59,10 +59,14 @@ char32_t decodeUtf8(std::string_view s, std::size_t& pos) {
   // Longer forms than needed (C0 AF for "/", C0 80 for NUL) are invalid.
   int extra;
   char32_t least;
-  if (b0 >= 0xC2 && b0 <= 0xDF) extra = 1, least = 0x80;
-  else if (b0 >= 0xE0 && b0 <= 0xEF) extra = 2, least = 0x800;
-  else if (b0 >= 0xF0 && b0 <= 0xF4) extra = 3, least = 0x10000;
-  else return 0xFFFD;  // a continuation byte, C0, C1 or F5-FF
+  if (b0 >= 0xC2 && b0 <= 0xDF)
+    extra = 1, least = 0x80;
+  else if (b0 >= 0xE0 && b0 <= 0xEF)
+    extra = 2, least = 0x800;
+  else if (b0 >= 0xF0 && b0 <= 0xF4)
+    extra = 3, least = 0x10000;
+  else
+    return 0xFFFD;  // a continuation byte, C0, C1 or F5-FF
   char32_t ch = b0 & (0x3F >> extra);
   for (int i = 0; i < extra; ++i) {
     if (pos >= s.size() || (static_cast<unsigned char>(s[pos]) & 0xC0) != 0x80) return 0xFFFD;

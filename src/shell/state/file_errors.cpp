@@ -1,7 +1,7 @@
 #include "shell/state/file_errors.h"
 
-#include <cerrno>
 #include <sys/stat.h>
+#include <cerrno>
 
 #include "shell/state/posix_file.h"
 
@@ -24,39 +24,28 @@ std::string describeSystemError(int err, const std::string& path) {
       if (path.empty()) return errtext::kBadFileName;
       return parentDirectoryExists(path) ? errtext::kFileNotFound : errtext::kPathNotFound;
     case ENOTDIR:
-    case ELOOP:
-      return errtext::kPathNotFound;
+    case ELOOP: return errtext::kPathNotFound;
     case ENAMETOOLONG:
     case EINVAL:
-    case EILSEQ:
-      return errtext::kBadFileName;
-    case EBADF:
-      return errtext::kBadFileNameOrNumber;
+    case EILSEQ: return errtext::kBadFileName;
+    case EBADF: return errtext::kBadFileNameOrNumber;
     case EACCES:
     case EPERM:
-    case EROFS:
-      return errtext::kPermissionDenied;
+    case EROFS: return errtext::kPermissionDenied;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return errtext::kDiskFull;
-    case EIO:
-      return errtext::kDeviceIo;
+    case EFBIG: return errtext::kDiskFull;
+    case EIO: return errtext::kDeviceIo;
     case ENXIO:
-    case ENODEV:
-      return errtext::kDeviceUnavailable;
+    case ENODEV: return errtext::kDeviceUnavailable;
 #ifdef ENOMEDIUM
-    case ENOMEDIUM:
-      return errtext::kDiskNotReady;
+    case ENOMEDIUM: return errtext::kDiskNotReady;
 #endif
-    default:
-      return errtext::kPathFileAccess;
+    default: return errtext::kPathFileAccess;
   }
 }
 
-void throwSystemError(int err, const std::string& path) {
-  throw FileError(describeSystemError(err, path), {}, err);
-}
+void throwSystemError(int err, const std::string& path) { throw FileError(describeSystemError(err, path), {}, err); }
 
 bool isNameError(const FileError& error) {
   switch (error.systemError()) {
@@ -66,10 +55,8 @@ bool isNameError(const FileError& error) {
     case ELOOP:
     case ENAMETOOLONG:
     case EINVAL:
-    case EILSEQ:
-      return true;
-    default:
-      return false;
+    case EILSEQ: return true;
+    default: return false;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "shell/state/file_io.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <cerrno>
 
 #include "shell/state/file_errors.h"
 #include "shell/state/posix_file.h"
@@ -80,6 +80,5 @@ std::optional<std::string> readFirstLine(const std::string& path) {
   if (line.empty()) return std::nullopt;
   return line;
 }
-
 
 }  // namespace talvor

@@ -1,8 +1,8 @@
 #include "shell/state/posix_file.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace talvor {
 namespace {
@@ -59,9 +59,8 @@ int openFile(const std::string& path, int flags, mode_t mode, FileDescriptor& fd
 
 int createExclusive(int dirFd, const std::string& name, mode_t mode, FileDescriptor& fd) {
   if (const int err = injected(FileOp::TempCreate)) return err;
-  const int result = retryOnInterrupt([&] {
-    return ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-  });
+  const int result = retryOnInterrupt(
+      [&] { return ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode); });
   if (result < 0) return errno;
   fd = FileDescriptor(result);
   return 0;
@@ -103,9 +102,13 @@ int changeOwner(int fd, uid_t uid, gid_t gid) {
   return resultOf(retryOnInterrupt([&] { return ::fchown(fd, uid, gid); }));
 }
 
-int changeMode(int fd, mode_t mode) { return resultOf(retryOnInterrupt([&] { return ::fchmod(fd, mode); })); }
+int changeMode(int fd, mode_t mode) {
+  return resultOf(retryOnInterrupt([&] { return ::fchmod(fd, mode); }));
+}
 
-int statFile(int fd, struct stat& st) { return resultOf(retryOnInterrupt([&] { return ::fstat(fd, &st); })); }
+int statFile(int fd, struct stat& st) {
+  return resultOf(retryOnInterrupt([&] { return ::fstat(fd, &st); }));
+}
 
 int renameFile(int dirFd, const std::string& from, const std::string& to) {
   if (const int err = injected(FileOp::Rename)) return err;
@@ -114,8 +117,8 @@ int renameFile(int dirFd, const std::string& from, const std::string& to) {
 
 int renameNoReplace(int dirFd, const std::string& from, const std::string& to) {
   if (const int err = injected(FileOp::Rename)) return err;
-  int err = resultOf(retryOnInterrupt(
-      [&] { return ::renameat2(dirFd, from.c_str(), dirFd, to.c_str(), RENAME_NOREPLACE); }));
+  int err =
+      resultOf(retryOnInterrupt([&] { return ::renameat2(dirFd, from.c_str(), dirFd, to.c_str(), RENAME_NOREPLACE); }));
   if (err != EINVAL && err != ENOSYS && err != ENOTSUP) return err;
   // A file system without the flag: a hard link fails on a taken name too.
   err = resultOf(retryOnInterrupt([&] { return ::linkat(dirFd, from.c_str(), dirFd, to.c_str(), 0); }));
@@ -124,8 +127,8 @@ int renameNoReplace(int dirFd, const std::string& from, const std::string& to) {
 }
 
 int statName(const std::string& path, struct stat& st, bool followLinks) {
-  return resultOf(retryOnInterrupt(
-      [&] { return followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st); }));
+  return resultOf(
+      retryOnInterrupt([&] { return followLinks ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st); }));
 }
 
 }  // namespace talvor

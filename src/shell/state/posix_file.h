@@ -2,12 +2,12 @@
 // The one way the program calls the system for file work: a descriptor that
 // closes itself, one retry for calls a signal interrupted, and a seam through
 // which tests make a chosen call fail. Every wrapper returns 0 or an errno.
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <cerrno>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace talvor {
 

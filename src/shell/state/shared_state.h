@@ -20,7 +20,7 @@ struct SharedState {
   int ItemScheme = 0;       // 0-7
   std::string CurrentFile;  // path as typed or chosen (native bytes)
   double HighItemNumber = 0;
-  int BusyIndex = 0;                     // 0 at start, then 1-10
+  int BusyIndex = 0;                       // 0 at start, then 1-10
   std::array<std::string, 10> BusyFrames;  // CP437 bytes, built when the busy window opens
 };
 

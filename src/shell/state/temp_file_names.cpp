@@ -1,14 +1,14 @@
 #include "shell/state/temp_file_names.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <dirent.h>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace talvor {
 namespace {
@@ -28,8 +28,7 @@ std::string prefixFor(std::string_view targetName) {
 std::string randomPart() {
   static std::atomic<unsigned long long> counter{0};
   static constexpr char kChars[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  unsigned long long x = static_cast<unsigned long long>(
-                             std::chrono::steady_clock::now().time_since_epoch().count()) ^
+  unsigned long long x = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                          (++counter * 0x9E3779B97F4A7C15ULL);
   std::string s;
   for (std::size_t i = 0; i < kRandomLength; ++i) {

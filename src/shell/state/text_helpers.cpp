@@ -1,6 +1,5 @@
 #include "shell/state/text_helpers.h"
 
-
 #include <bit>
 #include <charconv>
 #include <cmath>
