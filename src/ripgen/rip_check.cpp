@@ -49,8 +49,8 @@ class Checker {
   void add(std::string message) { add(line_, std::move(message)); }
 
   void command(std::string_view name, std::string_view args) {
-    const RipCommandSpec* spec = findRipCommand(name);
-    if (!spec) {
+    const RipCommandForm* form = findRipCommand(name);
+    if (!form) {
       if (name.empty())
         add("\"|\" without a command after it");
       else
@@ -60,8 +60,8 @@ class Checker {
     int n[18] = {};
     std::size_t given = 0;
     RipArgs::Status status;
-    if (spec->pointList) {
-      const RipArgs parsed = parseRipArgs(*spec, args);
+    if (form->pointList) {
+      const RipArgs parsed = parseRipArgs(*form, args);
       status = parsed.status;
       given = status == RipArgs::Status::CutShort ? parsed.given : parsed.badArg;
       if (status == RipArgs::Status::CutShort) {
@@ -70,10 +70,10 @@ class Checker {
         return;
       }
     } else {
-      status = parseFixedArgs(*spec, args, n, given);
+      status = parseFixedArgs(*form, args, n, given);
       if (status == RipArgs::Status::CutShort) {
         std::size_t needed = 0;
-        for (std::size_t k = 0; k < spec->count; ++k) needed += spec->widths[k];
+        for (std::size_t k = 0; k < form->count; ++k) needed += form->widths[k];
         add(ripCommandShown(name) + ": arguments cut short (" + std::to_string(needed) + " digits needed, " +
             std::to_string(args.size()) + " given)");
         return;
@@ -83,7 +83,7 @@ class Checker {
       add(ripCommandShown(name) + ": argument " + std::to_string(given) + " is not a MegaNum (digits 0-9 and A-Z)");
       return;
     }
-    const std::string_view text = spec->text && !spec->pointList ? args.substr(std::min(given, args.size())) : "";
+    const std::string_view text = form->text && !form->pointList ? args.substr(std::min(given, args.size())) : "";
     dispatch(name, n, text);
   }
 

@@ -24,7 +24,7 @@ std::size_t skipPlain(std::string_view in, std::size_t i) {
 bool startsRipMidLine(char c) { return c == '\x01' || c == '\x02'; }  // SOH, STX
 
 // The RIPscrip 1.54 command set.
-struct SpecRow {
+struct FormRow {
   const char* name;
   const char* symbol;
   std::initializer_list<std::uint8_t> widths;
@@ -32,15 +32,15 @@ struct SpecRow {
   bool text;
 };
 
-RipCommandSpec makeSpec(const SpecRow& row) {
-  RipCommandSpec spec{row.name, row.symbol, {}, 0, row.pointList, row.text};
-  for (std::uint8_t w : row.widths) spec.widths[spec.count++] = w;
-  return spec;
+RipCommandForm makeForm(const FormRow& row) {
+  RipCommandForm form{row.name, row.symbol, {}, 0, row.pointList, row.text};
+  for (std::uint8_t w : row.widths) form.widths[form.count++] = w;
+  return form;
 }
 
-const std::vector<RipCommandSpec>& commandTable() {
-  static const std::vector<RipCommandSpec> kTable = [] {
-    const SpecRow rows[] = {
+const std::vector<RipCommandForm>& commandTable() {
+  static const std::vector<RipCommandForm> kTable = [] {
+    const FormRow rows[] = {
         {"w", "RIP_TEXT_WINDOW", {2, 2, 2, 2, 1, 1}, false, false},
         {"v", "RIP_VIEWPORT", {2, 2, 2, 2}, false, false},
         {"*", "RIP_RESET_WINDOWS", {}, false, false},
@@ -95,8 +95,8 @@ const std::vector<RipCommandSpec>& commandTable() {
         {"1F", "RIP_FILE_QUERY", {2, 4}, false, true},
         {"9\x1b", "RIP_ENTER_BLOCK_MODE", {1, 1, 2, 4}, false, true},
     };
-    std::vector<RipCommandSpec> table;
-    for (const SpecRow& row : rows) table.push_back(makeSpec(row));
+    std::vector<RipCommandForm> table;
+    for (const FormRow& row : rows) table.push_back(makeForm(row));
     return table;
   }();
   return kTable;
@@ -104,22 +104,22 @@ const std::vector<RipCommandSpec>& commandTable() {
 
 // Level-0 commands are looked up by their one letter.
 struct Lookup {
-  std::array<const RipCommandSpec*, 256> level0{};
-  std::array<const RipCommandSpec*, 256> level1{};
-  std::array<const RipCommandSpec*, 256> level9{};
+  std::array<const RipCommandForm*, 256> level0{};
+  std::array<const RipCommandForm*, 256> level1{};
+  std::array<const RipCommandForm*, 256> level9{};
 };
 
 const Lookup& lookup() {
   static const Lookup kLookup = [] {
     Lookup l;
-    for (const RipCommandSpec& spec : commandTable()) {
-      const auto last = static_cast<unsigned char>(spec.name.back());
-      if (spec.name.size() == 1)
-        l.level0[last] = &spec;
-      else if (spec.name[0] == '1')
-        l.level1[last] = &spec;
+    for (const RipCommandForm& form : commandTable()) {
+      const auto last = static_cast<unsigned char>(form.name.back());
+      if (form.name.size() == 1)
+        l.level0[last] = &form;
+      else if (form.name[0] == '1')
+        l.level1[last] = &form;
       else
-        l.level9[last] = &spec;
+        l.level9[last] = &form;
     }
     return l;
   }();
@@ -128,7 +128,7 @@ const Lookup& lookup() {
 
 }  // namespace
 
-const RipCommandSpec* findRipCommand(std::string_view name) {
+const RipCommandForm* findRipCommand(std::string_view name) {
   if (name.empty()) return nullptr;
   const auto last = static_cast<unsigned char>(name.back());
   if (name.size() == 1) return lookup().level0[last];
@@ -280,11 +280,11 @@ bool RipReader::readCommand(RipItem& item) {
   return true;
 }
 
-RipArgs::Status parseFixedArgs(const RipCommandSpec& spec, std::string_view args, int* out, std::size_t& given) {
+RipArgs::Status parseFixedArgs(const RipCommandForm& form, std::string_view args, int* out, std::size_t& given) {
   std::size_t at = 0;
-  for (std::size_t k = 0; k < spec.count; ++k) {
+  for (std::size_t k = 0; k < form.count; ++k) {
     int value = 0;
-    for (std::size_t d = 0; d < spec.widths[k]; ++d, ++at) {
+    for (std::size_t d = 0; d < form.widths[k]; ++d, ++at) {
       if (at >= args.size()) {
         given = at;
         return RipArgs::Status::CutShort;
@@ -302,13 +302,13 @@ RipArgs::Status parseFixedArgs(const RipCommandSpec& spec, std::string_view args
   return RipArgs::Status::Ok;
 }
 
-RipArgs parseRipArgs(const RipCommandSpec& spec, std::string_view args) {
+RipArgs parseRipArgs(const RipCommandForm& form, std::string_view args) {
   RipArgs result;
   std::size_t needed = 0;
-  for (std::size_t k = 0; k < spec.count; ++k) needed += spec.widths[k];
-  result.numbers.resize(spec.count);
+  for (std::size_t k = 0; k < form.count; ++k) needed += form.widths[k];
+  result.numbers.resize(form.count);
   std::size_t given = 0;
-  result.status = parseFixedArgs(spec, args, result.numbers.data(), given);
+  result.status = parseFixedArgs(form, args, result.numbers.data(), given);
   if (result.status == RipArgs::Status::CutShort) {
     result.needed = needed;
     result.given = args.size();
@@ -319,7 +319,7 @@ RipArgs parseRipArgs(const RipCommandSpec& spec, std::string_view args) {
     return result;
   }
   std::size_t at = needed;
-  if (spec.pointList) {
+  if (form.pointList) {
     // npoints:2, then npoints x,y pairs.
     auto number = [&](std::size_t argNo, int& value) {
       value = 0;
@@ -352,7 +352,7 @@ RipArgs parseRipArgs(const RipCommandSpec& spec, std::string_view args) {
       result.numbers.push_back(value);
     }
   }
-  if (spec.text) result.text = args.substr(std::min(at, args.size()));
+  if (form.text) result.text = args.substr(std::min(at, args.size()));
   return result;
 }
 

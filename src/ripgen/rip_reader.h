@@ -57,7 +57,7 @@ class RipReader {
 
 // What a command's arguments are: fixed MegaNum widths, then perhaps a
 // point list (a count and that many x,y pairs) or a text.
-struct RipCommandSpec {
+struct RipCommandForm {
   std::string_view name;
   std::string_view symbol;  // RIP_LINE ...
   std::array<std::uint8_t, 16> widths;
@@ -67,7 +67,7 @@ struct RipCommandSpec {
 };
 
 // The command of that name in RIPscrip 1.54, or nullptr.
-const RipCommandSpec* findRipCommand(std::string_view name);
+const RipCommandForm* findRipCommand(std::string_view name);
 
 // Value of a MegaNum digit (0-9, A-Z), or -1.
 inline int megaDigit(char c) {
@@ -76,7 +76,7 @@ inline int megaDigit(char c) {
   return -1;
 }
 
-// A command's arguments taken apart by its spec.
+// A command's arguments taken apart by its form.
 struct RipArgs {
   enum class Status { Ok, CutShort, NotMegaNum };
   Status status = Status::Ok;
@@ -86,10 +86,10 @@ struct RipArgs {
   std::vector<int> numbers;  // fixed numbers, then point pairs
   std::string_view text;     // raw text parameter (escapes kept)
 };
-RipArgs parseRipArgs(const RipCommandSpec& spec, std::string_view args);
+RipArgs parseRipArgs(const RipCommandForm& form, std::string_view args);
 // The same without allocating: numbers go to out (at most out.size()),
 // used for the fixed-width commands.
-RipArgs::Status parseFixedArgs(const RipCommandSpec& spec, std::string_view args, int* out, std::size_t& given);
+RipArgs::Status parseFixedArgs(const RipCommandForm& form, std::string_view args, int* out, std::size_t& given);
 
 // A command's name as the file spells it, "|" first, for messages in UTF-8:
 // ESC as <ESC>, other control bytes as ^X, PC characters as their glyphs.

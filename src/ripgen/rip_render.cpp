@@ -222,15 +222,15 @@ class Renderer {
   }
 
   void command(std::string_view name, std::string_view args) {
-    const RipCommandSpec* spec = findRipCommand(name);
-    if (!spec) {
+    const RipCommandForm* form = findRipCommand(name);
+    if (!form) {
       note(name, "unknown command");
       return;
     }
     int n[18] = {};
     std::string_view text;
-    if (spec->pointList) {
-      const RipArgs parsed = parseRipArgs(*spec, args);
+    if (form->pointList) {
+      const RipArgs parsed = parseRipArgs(*form, args);
       if (parsed.status != RipArgs::Status::Ok) {
         note(name, "arguments cut short or not MegaNums");
         return;
@@ -239,11 +239,11 @@ class Renderer {
       return;
     }
     std::size_t given = 0;
-    if (parseFixedArgs(*spec, args, n, given) != RipArgs::Status::Ok) {
+    if (parseFixedArgs(*form, args, n, given) != RipArgs::Status::Ok) {
       note(name, "arguments cut short or not MegaNums");
       return;
     }
-    if (spec->text) text = args.substr(given);
+    if (form->text) text = args.substr(given);
     dispatch(name, n, text);
   }
 
