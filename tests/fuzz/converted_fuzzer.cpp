@@ -1,4 +1,4 @@
-// The converted-file load on any bytes, and Save of what it loaded.
+// The converted-file parser and load on any bytes, and Save of what it loaded.
 // Properties: the load ends with a list, "Not a Valid Convert file!" or a
 // standard error text, and changes nothing unless it worked; no entry holds
 // a line end or Ctrl-Z; the saved file is the kind's number line and one CR
@@ -60,6 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int kind = app.state.FileType;
   FUZZ_CHECK(kind >= 1 && kind <= 5 && kind == convertedKind(lines.front()), std::to_string(kind));
   FUZZ_CHECK(app.main.listFor(kind).count() == lines.size() - 1, "not one entry per line");
+  // The load is the parser's result on the file's bytes, in the list's order.
+  const ConvertedList parsed = parseConvertedFile(bytes, {});
+  FUZZ_CHECK(parsed.kind == kind, "the parser named another kind");
+  FUZZ_CHECK(asSet(kind, parsed.entries) == asSet(kind, app.main.listFor(kind).entries()),
+             "the parser's entries are not the loaded ones");
   const Entries loadedEntries = app.main.listFor(kind).entries();
   for (const std::string& e : loadedEntries)
     FUZZ_CHECK(e.find_first_of("\r\n\x1A") == std::string::npos, fuzz::shown(e));
