@@ -1,6 +1,9 @@
 #include "ripgen/rip_reader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "shell/state/cp437.h"
 
@@ -16,8 +19,26 @@ constexpr std::array<bool, 256> kCommandStops = [] {
   return t;
 }();
 
+// A word with its high bit set in each byte of x that equals b: the
+// borrow trick finds the lowest such byte exactly.
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighs = 0x8080808080808080u;
+std::uint64_t bytesEqual(std::uint64_t x, char b) {
+  const std::uint64_t y = x ^ (kOnes * static_cast<unsigned char>(b));
+  return (y - kOnes) & ~y & kHighs;
+}
+
 // From i, the first byte of in that is a command stop (or in.size()).
+// Eight bytes are looked at a time: a menu file is mostly plain bytes.
 std::size_t skipPlain(std::string_view in, std::size_t i) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= in.size(); i += 8) {
+      std::uint64_t x;
+      std::memcpy(&x, in.data() + i, 8);
+      const std::uint64_t found = bytesEqual(x, '|') | bytesEqual(x, '\\') | bytesEqual(x, '\r') | bytesEqual(x, '\n');
+      if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+  }
   while (i < in.size() && !kCommandStops[static_cast<unsigned char>(in[i])]) ++i;
   return i;
 }
