@@ -35,4 +35,34 @@ void TalvorTest::expectScreen(const std::string& text) {
   EXPECT_TRUE(term->waitFor(text)) << "missing: " << text << "\n" << term->screen();
 }
 
+void TalvorTest::load(int downs, const std::string& fileName, const std::string& optionKey) {
+  term->keys({"M-f"});
+  expectScreen("Load File");  // a key typed while the menu opens can be lost
+  term->keys({"l"});
+  expectScreen("Open File");
+  term->keys({"Tab", "Tab"});
+  term->repeat("Down", downs);
+  expectScreen("/" + fileName);
+  if (!optionKey.empty()) term->keys({optionKey});
+  term->keys({"M-o"});
+}
+
+void TalvorTest::loadDoors(const std::string& shownEntry) {
+  load(4, "DOORS.LST", "M-d");  // BLT.LST CNAMES DIR.LST DOORS.LST
+  expectScreen("Enter the Maximum Security Level for this menu");
+  term->keys({"Enter"});  // 30
+  ASSERT_TRUE(term->waitGone("Enter the Maximum Security Level")) << screen();
+  expectScreen(shownEntry);
+}
+
+void TalvorTest::describe(int downs, const std::string& text, const std::string& shown) {
+  if (downs > 0) term->repeat("Down", downs);
+  term->keys({"M-d"});
+  expectScreen("Enter/Edit Description below");
+  term->type(text);
+  term->keys({"Enter"});
+  ASSERT_TRUE(term->waitGone("Enter/Edit Description below")) << screen();
+  expectScreen(shown);
+}
+
 }  // namespace talvor::e2e

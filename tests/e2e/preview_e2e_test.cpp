@@ -17,32 +17,6 @@ class PreviewE2E : public TalvorTest {
     dir.write("ripcfg.cfg", "Owl BBS\r\n");
   }
 
-  // File > Load File, DOORS.LST (the fourth file) as a doors list, level 30.
-  void loadDoors(const std::string& firstDoor) {
-    term->keys({"M-f"});
-    expectScreen("Load File");
-    term->keys({"l"});
-    expectScreen("Open File");
-    term->keys({"Tab", "Tab"});
-    term->repeat("Down", 4);  // BLT.LST CNAMES DIR.LST DOORS.LST
-    expectScreen("/DOORS.LST");
-    term->keys({"M-d", "M-o"});
-    expectScreen("Enter the Maximum Security Level for this menu");
-    term->keys({"Enter"});
-    ASSERT_TRUE(term->waitGone("Enter the Maximum Security Level")) << screen();
-    expectScreen(firstDoor);
-  }
-
-  void describe(int downs, const std::string& text, const std::string& shown) {
-    term->repeat("Down", downs);
-    term->keys({"M-d"});
-    expectScreen("Enter/Edit Description below");
-    term->type(text);
-    term->keys({"Enter"});
-    ASSERT_TRUE(term->waitGone("Enter/Edit Description below")) << screen();
-    expectScreen(shown);
-  }
-
   void expectPage(const std::string& title, const std::string& status) {
     expectScreen(title);
     expectScreen(status);

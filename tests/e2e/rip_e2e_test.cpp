@@ -15,39 +15,6 @@ using test::readFixture;
 
 class RipE2E : public TalvorTest {
  protected:
-  // File > Load File, a file of the demo system picked in the file list
-  // (downs = its place there) and loaded as the kind of optionKey.
-  void load(int downs, const std::string& fileName, const std::string& optionKey) {
-    term->keys({"M-f"});
-    expectScreen("Load File");  // a key typed while the menu opens can be lost
-    term->keys({"l"});
-    expectScreen("Open File");
-    term->keys({"Tab", "Tab"});
-    term->repeat("Down", downs);
-    expectScreen("/" + fileName);
-    term->keys({optionKey, "M-o"});
-  }
-
-  void loadDoors() {
-    load(4, "DOORS.LST", "M-d");  // BLT.LST CNAMES DIR.LST DOORS.LST
-    expectScreen("Enter the Maximum Security Level for this menu");
-    term->keys({"Enter"});  // 30
-    ASSERT_TRUE(term->waitGone("Enter the Maximum Security Level")) << screen();
-    expectScreen("TRADEWAR");
-  }
-
-  // Moves the selection down by downs entries (a load selects the first) and
-  // describes that entry; shown is how the entry then reads in the list.
-  void describe(int downs, const std::string& text, const std::string& shown) {
-    if (downs > 0) term->repeat("Down", downs);
-    term->keys({"M-d"});
-    expectScreen("Enter/Edit Description below");
-    term->type(text);
-    term->keys({"Enter"});
-    ASSERT_TRUE(term->waitGone("Enter/Edit Description below")) << screen();
-    expectScreen(shown);
-  }
-
   // Color_Scheme > Menu Color (submenu 0) or Item Color Scheme (1), then the
   // scheme numbered scheme.
   void chooseScheme(int submenu, int scheme, const std::string& shown) {

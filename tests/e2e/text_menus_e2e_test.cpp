@@ -19,38 +19,6 @@ std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 class TextMenusE2E : public TalvorTest {
  protected:
-  // File > Load File, the file at place downs of the file list, loaded as
-  // the kind of optionKey (none: the converted file the window starts with).
-  void load(int downs, const std::string& fileName, const std::string& optionKey) {
-    term->keys({"M-f"});
-    expectScreen("Load File");
-    term->keys({"l"});
-    expectScreen("Open File");
-    term->keys({"Tab", "Tab"});
-    term->repeat("Down", downs);
-    expectScreen("/" + fileName);
-    if (!optionKey.empty()) term->keys({optionKey});
-    term->keys({"M-o"});
-  }
-
-  void loadDoors() {
-    load(4, "DOORS.LST", "M-d");  // BLT.LST CNAMES DIR.LST DOORS.LST
-    expectScreen("Enter the Maximum Security Level for this menu");
-    term->keys({"Enter"});  // 30
-    ASSERT_TRUE(term->waitGone("Enter the Maximum Security Level")) << screen();
-    expectScreen("TRADEWAR");
-  }
-
-  void describe(int downs, const std::string& text, const std::string& shown) {
-    term->repeat("Down", downs);
-    term->keys({"M-d"});
-    expectScreen("Enter/Edit Description below");
-    term->type(text);
-    term->keys({"Enter"});
-    ASSERT_TRUE(term->waitGone("Enter/Edit Description below")) << screen();
-    expectScreen(shown);
-  }
-
   // File > Make Text Menus up to the name prompt, which offers offered.
   void makeTextMenus(const std::string& offered) {
     term->keys({"M-f"});
