@@ -5,10 +5,14 @@
 #include <string>
 
 #include "rip_fixture.h"
+#include "ripgen/cell_checks.h"
 #include "support/table.h"
 
 namespace talvor {
 namespace {
+
+using test::expectColours;
+using test::textAt;
 
 using test::ripLines;
 
@@ -16,21 +20,6 @@ RipPicture screenOf(const std::string& lines) {
   const std::optional<RipPicture> p = renderRipPage(ripLines(lines), 1);
   EXPECT_TRUE(p.has_value());
   return p.value_or(RipPicture{std::vector<std::uint8_t>(kRipWidth * kRipHeight, 0), {}, 0, {}});
-}
-
-// The characters of cells col0..col1 of a row.
-std::string textAt(const CellPicture& cells, int row, int col0, int col1) {
-  std::string out;
-  for (int col = col0; col <= col1; ++col) out += static_cast<char>(cells.at(row, col).ch);
-  return out;
-}
-
-// Every cell of cells col0..col1 of a row in these colours.
-void expectColours(const CellPicture& cells, int row, int col0, int col1, int fg, int bg) {
-  for (int col = col0; col <= col1; ++col) {
-    EXPECT_EQ(cells.at(row, col).fg, fg) << "row " << row << " column " << col;
-    EXPECT_EQ(cells.at(row, col).bg, bg) << "row " << row << " column " << col;
-  }
 }
 
 TEST(CellPicture, BarsGiveExactlyTheHalvesTheyCoverMost) {

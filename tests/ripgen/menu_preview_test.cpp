@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ripgen/cell_checks.h"
 #include "ripgen/make_rip.h"
 #include "shell/app.h"
 #include "shell/state/text_helpers.h"
@@ -12,24 +13,14 @@
 namespace talvor {
 namespace {
 
+using test::expectColours;
+using test::textAt;
+
 using test::ScriptedOperator;
 using Log = std::vector<std::string>;
 
 std::string door(const std::string& name, const std::string& description, int number) {
   return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
-}
-
-std::string textAt(const CellPicture& cells, int row, int col0, int col1) {
-  std::string out;
-  for (int col = col0; col <= col1; ++col) out += static_cast<char>(cells.at(row, col).ch);
-  return out;
-}
-
-void expectColours(const CellPicture& cells, int row, int col0, int col1, int fg, int bg) {
-  for (int col = col0; col <= col1; ++col) {
-    EXPECT_EQ(cells.at(row, col).fg, fg) << "row " << row << " column " << col;
-    EXPECT_EQ(cells.at(row, col).bg, bg) << "row " << row << " column " << col;
-  }
 }
 
 // The whole screen as text, one row a line: to look for a text anywhere.
