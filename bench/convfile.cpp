@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "convfile/convfile_commands.h"
-#include "shell/app.h"
-#include "shell/state/file_errors.h"
+#include "app/list/convfile_commands.h"
+#include "app/app.h"
+#include "base/file_errors.h"
 #include "silent_operator.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/editor_commands.h"
-#include "editor/editor_model.h"
-#include "shell/app.h"
-#include "shell/state/file_errors.h"
+#include "app/editor/editor_commands.h"
+#include "app/editor/editor_model.h"
+#include "app/app.h"
+#include "base/file_errors.h"
 #include "silent_operator.h"
 
 namespace {

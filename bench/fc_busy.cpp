@@ -8,9 +8,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "shell/app.h"
-#include "shell/busy.h"
-#include "shell/fc_terminal_operator.h"
+#include "app/app.h"
+#include "app/busy.h"
+#include "tui/terminal_operator.h"
 #include "silent_operator.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ripgen/menu_preview.h"
-#include "shell/app.h"
-#include "shell/state/text_helpers.h"
+#include "app/menus/menu_preview.h"
+#include "app/app.h"
+#include "base/text_helpers.h"
 #include "silent_operator.h"
 
 namespace {

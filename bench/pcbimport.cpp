@@ -32,12 +32,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_model.h"
-#include "pcbimport/file_window_model.h"
-#include "pcbimport/readers.h"
-#include "shell/app.h"
-#include "shell/load_command.h"
-#include "shell/state/file_io.h"
+#include "app/editor/editor_model.h"
+#include "app/list/file_window_model.h"
+#include "lists/readers.h"
+#include "app/app.h"
+#include "app/list/load_command.h"
+#include "base/file_io.h"
 
 extern char** environ;
 

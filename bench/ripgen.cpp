@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ripgen/make_rip.h"
-#include "shell/app.h"
-#include "shell/state/text_helpers.h"
+#include "app/menus/make_rip.h"
+#include "app/app.h"
+#include "base/text_helpers.h"
 #include "silent_operator.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/cli_rip_tools.h"
+#include "cli/cli_rip_tools.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || (std::strcmp(argv[1], "check") != 0 && std::strcmp(argv[1], "preview") != 0)) {

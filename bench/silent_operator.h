@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "ui/operator.h"
+#include "widgets/operator.h"
 
 namespace talvor::bench {
 

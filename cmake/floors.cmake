@@ -1,120 +1,121 @@
-# Floors of the core: static libraries stacked one on another, and a check
-# that every include of a floor's files stays within that floor and the
-# floors it builds on.
+# The floors of the program: one folder of src/ each, bottom to top. A file
+# may include headers of its own floor and of the floors below it, named by
+# their path from src/ ("base/cp437.h"); only the top floor, the window
+# layer, may include the widget library (<final/...>). Each floor but the
+# top is a static library linking the one below it.
 #
-#   talvor_floor(NAME files... [DEPS floors...])   files relative to src/
-#   talvor_window_layer(NAME files...)             window code: may include anything
-#   talvor_generated(NAME header)                  a header the build writes, relative to
-#                                                  ${CMAKE_BINARY_DIR}/generated, in floor NAME
-#   talvor_check_floors()                          after every floor is declared
+#   talvor_floors(floor...)              the floors, bottom to top; the last is the window layer
+#   talvor_floor_skips(FLOOR BELOW...)   FLOOR may not build on these floors below it
+#   talvor_floor_sources(FLOOR VAR)      the .cpp files of FLOOR (for the window layer's targets)
+#   talvor_generated(FLOOR header)       a header the build writes into ${CMAKE_BINARY_DIR}/generated
+#   talvor_check_floors()                after the floors are declared: the include rule
 
-function(_talvor_register name)
-  set(files ${ARGN})
-  foreach(f IN LISTS files)
-    get_property(owner GLOBAL PROPERTY TALVOR_OWNER_${f})
-    if(owner)
-      message(FATAL_ERROR "src/${f} is listed in both ${owner} and ${name}")
+function(talvor_floors)
+  set_property(GLOBAL PROPERTY TALVOR_FLOORS ${ARGN})
+endfunction()
+
+function(talvor_floor_skips floor)
+  set_property(GLOBAL APPEND PROPERTY TALVOR_SKIPS_${floor} ${ARGN})
+endfunction()
+
+function(_talvor_floor_files floor var)
+  file(GLOB_RECURSE files RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/${floor}/*.cpp ${CMAKE_SOURCE_DIR}/src/${floor}/*.h
+       ${CMAKE_SOURCE_DIR}/src/${floor}/*.inc)
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
+# The floors this one may include: those below it, less its skips.
+function(_talvor_allowed floor var)
+  get_property(floors GLOBAL PROPERTY TALVOR_FLOORS)
+  get_property(skips GLOBAL PROPERTY TALVOR_SKIPS_${floor})
+  set(allowed)
+  foreach(f IN LISTS floors)
+    if(NOT f IN_LIST skips)
+      list(APPEND allowed ${f})
     endif()
-    set_property(GLOBAL PROPERTY TALVOR_OWNER_${f} ${name})
-  endforeach()
-  set_property(GLOBAL APPEND PROPERTY TALVOR_TARGETS ${name})
-  set(TALVOR_FILES_${name} ${files} PARENT_SCOPE)
-  set_property(GLOBAL PROPERTY TALVOR_FILES_${name} ${files})
-endfunction()
-
-function(talvor_floor name)
-  cmake_parse_arguments(PARSE_ARGV 1 F "" "" "DEPS")
-  set(files ${F_UNPARSED_ARGUMENTS})
-  _talvor_register(${name} ${files})
-  set(allowed ${name})
-  foreach(dep IN LISTS F_DEPS)
-    get_property(dep_allowed GLOBAL PROPERTY TALVOR_ALLOWED_${dep})
-    if(NOT dep_allowed)
-      message(FATAL_ERROR "${name} builds on ${dep}, which is not declared (yet)")
+    if(f STREQUAL floor)
+      break()
     endif()
-    list(APPEND allowed ${dep_allowed})
   endforeach()
-  list(REMOVE_DUPLICATES allowed)
-  set_property(GLOBAL PROPERTY TALVOR_ALLOWED_${name} ${allowed})
-
-  set(sources ${files})
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/src/)
-  if(sources)
-    add_library(${name} STATIC ${sources})
-    set(scope PUBLIC)
-  else()
-    add_library(${name} INTERFACE)
-    set(scope INTERFACE)
-  endif()
-  target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR}/src)
-  target_compile_definitions(${name} ${scope} TALVOR_VERSION="${PROJECT_VERSION}")
-  if(F_DEPS)
-    target_link_libraries(${name} ${scope} ${F_DEPS})
-  endif()
-  set(TALVOR_FILES_${name} ${files} PARENT_SCOPE)
+  set(${var} ${allowed} PARENT_SCOPE)
 endfunction()
 
-function(talvor_generated name header)
-  set_property(GLOBAL PROPERTY TALVOR_OWNER_${header} ${name})
-  target_include_directories(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated)
-  target_sources(${name} PRIVATE ${CMAKE_BINARY_DIR}/generated/${header})
+# One static library per floor below the window layer, talvor_<floor>,
+# linking the floors it may include.
+function(talvor_add_floor_libraries)
+  get_property(floors GLOBAL PROPERTY TALVOR_FLOORS)
+  list(POP_BACK floors)
+  foreach(floor IN LISTS floors)
+    _talvor_floor_files(${floor} files)
+    set(sources ${files})
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/src/)
+    add_library(talvor_${floor} STATIC ${sources})
+    target_include_directories(talvor_${floor} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    _talvor_allowed(${floor} allowed)
+    list(REMOVE_ITEM allowed ${floor})
+    list(TRANSFORM allowed PREPEND talvor_)
+    if(allowed)
+      target_link_libraries(talvor_${floor} PUBLIC ${allowed})
+    endif()
+  endforeach()
 endfunction()
 
-function(talvor_window_layer name)
-  _talvor_register(${name} ${ARGN})
-  set_property(GLOBAL PROPERTY TALVOR_WINDOW_LAYER_${name} ON)
-  set(TALVOR_FILES_${name} ${ARGN} PARENT_SCOPE)
+function(talvor_floor_sources floor var)
+  _talvor_floor_files(${floor} files)
+  list(FILTER files INCLUDE REGEX "\\.cpp$")
+  list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/src/)
+  set(${var} ${files} PARENT_SCOPE)
+endfunction()
+
+function(talvor_generated floor header)
+  target_include_directories(talvor_${floor} PRIVATE ${CMAKE_BINARY_DIR}/generated)
+  target_sources(talvor_${floor} PRIVATE ${CMAKE_BINARY_DIR}/generated/${header})
 endfunction()
 
 function(talvor_check_floors)
-  get_property(targets GLOBAL PROPERTY TALVOR_TARGETS)
+  get_property(floors GLOBAL PROPERTY TALVOR_FLOORS)
+  list(GET floors -1 window_layer)
+  # Every source lives in a floor.
+  file(GLOB_RECURSE present RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.inc)
+  foreach(f IN LISTS present)
+    string(REGEX MATCH "^[^/]+/" top ${f})
+    string(REGEX REPLACE "/$" "" top "${top}")
+    if(NOT top OR NOT top IN_LIST floors)
+      message(FATAL_ERROR "src/${f} is in no floor: sources live in src/<floor>/, floors ${floors}")
+    endif()
+  endforeach()
   set(all_files)
-  foreach(t IN LISTS targets)
-    get_property(files GLOBAL PROPERTY TALVOR_FILES_${t})
-    get_property(window GLOBAL PROPERTY TALVOR_WINDOW_LAYER_${t})
-    get_property(allowed GLOBAL PROPERTY TALVOR_ALLOWED_${t})
+  foreach(floor IN LISTS floors)
+    _talvor_allowed(${floor} allowed)
+    _talvor_floor_files(${floor} files)
     foreach(f IN LISTS files)
       set(path ${CMAKE_SOURCE_DIR}/src/${f})
-      if(NOT EXISTS ${path})
-        message(FATAL_ERROR "${t} lists src/${f}, which does not exist")
-      endif()
       list(APPEND all_files ${path})
-      if(window)
-        continue()
-      endif()
-      get_filename_component(base ${f} NAME)
-      if(base MATCHES "^fc_")
-        message(FATAL_ERROR "src/${f} is window code (fc_*) but listed in the core floor ${t}")
-      endif()
       file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
       foreach(line IN LISTS includes)
-        if(line MATCHES "<final/")
-          message(FATAL_ERROR "src/${f} is core code (${t}) but includes the widget library: ${line}")
+        if(line MATCHES "<final/" AND NOT floor STREQUAL window_layer)
+          message(FATAL_ERROR "src/${f} (floor ${floor}) includes the widget library: ${line}; "
+                              "only ${window_layer}/ may")
         endif()
         if(NOT line MATCHES "\"([^\"]+)\"")
           continue()
         endif()
         set(header ${CMAKE_MATCH_1})
-        get_property(owner GLOBAL PROPERTY TALVOR_OWNER_${header})
-        if(NOT owner)
-          message(FATAL_ERROR "src/${f} includes \"${header}\", which no floor lists")
+        string(REGEX MATCH "^[^/]+" top ${header})
+        if(NOT top IN_LIST floors OR header STREQUAL top)
+          message(FATAL_ERROR "src/${f} includes \"${header}\": name a header by its path from src/ "
+                              "(floor/file.h)")
         endif()
-        list(FIND allowed ${owner} found)
-        if(found EQUAL -1)
-          message(FATAL_ERROR "src/${f} (floor ${t}) includes \"${header}\" of ${owner}, which ${t} does not build on")
+        if(NOT top IN_LIST allowed)
+          message(FATAL_ERROR "src/${f} (floor ${floor}) includes \"${header}\" of floor ${top}, "
+                              "which ${floor} does not build on (it may include: ${allowed})")
         endif()
       endforeach()
     endforeach()
   endforeach()
-  # A source not listed anywhere would escape the check.
-  file(GLOB_RECURSE present RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.inc)
-  foreach(f IN LISTS present)
-    get_property(owner GLOBAL PROPERTY TALVOR_OWNER_${f})
-    if(NOT owner)
-      message(FATAL_ERROR "src/${f} belongs to no floor: list it in CMakeLists.txt")
-    endif()
-  endforeach()
+  # Editing a file re-runs the check.
   set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${all_files})
 endfunction()

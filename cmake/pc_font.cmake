@@ -11,8 +11,8 @@ endif()
 add_executable(make_font_table ${CMAKE_SOURCE_DIR}/tools/make_font_table.cpp)
 target_include_directories(make_font_table PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(make_font_table PRIVATE PkgConfig::FREETYPE)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/ripgen/cga_font.inc
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/ripgen
-  COMMAND make_font_table ${TALVOR_CGA_FONT} ${CMAKE_BINARY_DIR}/generated/ripgen/cga_font.inc
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/rip/cga_font.inc
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/rip
+  COMMAND make_font_table ${TALVOR_CGA_FONT} ${CMAKE_BINARY_DIR}/generated/rip/cga_font.inc
   DEPENDS make_font_table ${TALVOR_CGA_FONT}
   COMMENT "Rendering the 8x8 PC font from ${TALVOR_CGA_FONT}")

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::array<char32_t, 256> kGlyphs = {
-#include "shell/state/cp437_table.inc"
+#include "base/cp437_table.inc"
 };
 
 // The code point whose glyph stands for byte b in the PC's ROM font.

@@ -1,4 +1,4 @@
-#include "shell/cli_rip_tools.h"
+#include "cli/cli_rip_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ripgen/png_reader.h"
-#include "ripgen/rip_fixture.h"
-#include "ripgen/rip_menu.h"
-#include "ripgen/rip_page.h"
-#include "shell/state/text_helpers.h"
+#include "rip/png_reader.h"
+#include "rip/rip_fixture.h"
+#include "rip/rip_menu.h"
+#include "rip/rip_page.h"
+#include "base/text_helpers.h"
 #include "support/temp_dir.h"
 
 namespace talvor {

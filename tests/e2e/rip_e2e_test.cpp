@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e_support.h"
-#include "ripgen/rip_fixture.h"
+#include "rip/rip_fixture.h"
 #include "support/fixture_file.h"
 
 namespace talvor::e2e {

@@ -11,14 +11,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "convfile/convfile_commands.h"
-#include "convfile/convfile_format.h"
+#include "app/list/convfile_commands.h"
+#include "lists/convfile_format.h"
 #include "fuzz_support.h"
-#include "shell/app.h"
-#include "shell/state/file_errors.h"
-#include "shell/state/file_io.h"
-#include "shell/state/text_helpers.h"
-#include "ui/list_box.h"
+#include "app/app.h"
+#include "base/file_errors.h"
+#include "base/file_io.h"
+#include "base/text_helpers.h"
+#include "widgets/list_box.h"
 
 using namespace talvor;
 using talvor::fuzz::Entries;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "shell/state/cp437.h"
+#include "base/cp437.h"
 
 using namespace talvor;
 

@@ -4,10 +4,10 @@
 // without one; and a second load and save changes nothing.
 #include <cstdint>
 
-#include "editor/editor_commands.h"
-#include "editor/editor_model.h"
+#include "app/editor/editor_commands.h"
+#include "app/editor/editor_model.h"
 #include "fuzz_support.h"
-#include "shell/app.h"
+#include "app/app.h"
 
 using namespace talvor;
 

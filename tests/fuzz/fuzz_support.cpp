@@ -4,10 +4,10 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "convfile/convfile_commands.h"
-#include "shell/app.h"
-#include "shell/state/file_errors.h"
-#include "shell/state/file_io.h"
+#include "app/list/convfile_commands.h"
+#include "app/app.h"
+#include "base/file_errors.h"
+#include "base/file_io.h"
 
 namespace talvor::fuzz {
 

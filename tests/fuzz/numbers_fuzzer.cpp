@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "fuzz_support.h"
-#include "shell/state/text_helpers.h"
+#include "base/text_helpers.h"
 
 using namespace talvor;
 

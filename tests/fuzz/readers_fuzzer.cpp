@@ -7,9 +7,9 @@
 #include <set>
 
 #include "fuzz_support.h"
-#include "items/list_kind.h"
-#include "pcbimport/readers.h"
-#include "shell/state/file_errors.h"
+#include "lists/list_kind.h"
+#include "lists/readers.h"
+#include "base/file_errors.h"
 
 using namespace talvor;
 using talvor::fuzz::Entries;

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "ripgen/rip_menu.h"
-#include "ripgen/rip_page.h"
+#include "rip/rip_menu.h"
+#include "rip/rip_page.h"
 
 using namespace talvor;
 using talvor::fuzz::Entries;

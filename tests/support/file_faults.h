@@ -5,7 +5,7 @@
 #include <csignal>
 #include <functional>
 
-#include "shell/state/posix_file.h"
+#include "base/posix_file.h"
 
 namespace talvor::test {
 

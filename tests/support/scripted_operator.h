@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/operator.h"
+#include "widgets/operator.h"
 
 namespace talvor::test {
 

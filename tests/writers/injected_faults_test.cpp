@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "convfile/convfile_commands.h"
-#include "shell/app.h"
-#include "shell/state/file_errors.h"
+#include "app/list/convfile_commands.h"
+#include "app/app.h"
+#include "base/file_errors.h"
 #include "support/child_process.h"
 #include "support/file_faults.h"
 #include "support/scripted_operator.h"

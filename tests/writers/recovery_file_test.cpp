@@ -8,9 +8,9 @@
 #include <csignal>
 #include <filesystem>
 
-#include "convfile/convfile_commands.h"
-#include "shell/app.h"
-#include "shell/state/file_errors.h"
+#include "app/list/convfile_commands.h"
+#include "app/app.h"
+#include "base/file_errors.h"
 #include "support/child_process.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"

@@ -4,14 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "convfile/convfile_commands.h"
-#include "editor/editor_commands.h"
-#include "editor/editor_model.h"
-#include "ripgen/make_rip.h"
-#include "ripgen/rip_menu.h"
-#include "shell/app.h"
-#include "shell/shell_commands.h"
-#include "shell/state/written_path.h"
+#include "app/list/convfile_commands.h"
+#include "app/editor/editor_commands.h"
+#include "app/editor/editor_model.h"
+#include "app/menus/make_rip.h"
+#include "rip/rip_menu.h"
+#include "app/app.h"
+#include "app/shell_commands.h"
+#include "base/written_path.h"
 #include "support/scripted_operator.h"
 
 namespace talvor::test {

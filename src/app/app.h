@@ -1,0 +1,48 @@
+#pragma once
+// The running program's state as the commands see it: the shared variables,
+// the models of the main window, the file window and the editor, the item
+// list's undo history, the busy window and the operator.
+#include "app/editor/editor_model.h"
+#include "app/list/item_history.h"
+#include "app/list/file_window_model.h"
+#include "app/busy.h"
+#include "app/main_window_model.h"
+#include "app/shared_state.h"
+#include "widgets/operator.h"
+
+namespace talvor {
+
+// Which of the windows opened from the main window are open. Commands open
+// and close them by these flags; the terminal program follows them.
+struct OpenWindows {
+  bool pcbfile = false;   // file selection window
+  bool editfile = false;  // text editor
+};
+
+struct App {
+  explicit App(Operator& theOperator) : op(theOperator) {}
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  Operator& op;
+  SharedState state;
+  MainWindowModel main;
+  FileWindowModel fileWindow;  // while app.windows.pcbfile
+  EditorWindowModel editor;    // while app.windows.editfile
+  ItemHistory history;         // of the loaded list; a load starts it afresh
+  BusyWindow busy;
+  OpenWindows windows;
+  bool quitRequested = false;  // Exit confirmed: the program ends
+};
+
+// Gives the focus to target and records it in the model.
+void giveFocus(App& app, FocusTarget target);
+
+// The focus goes to the visible list: de for kinds 0-3, de4 for 4 and 5.
+void focusVisibleList(App& app);
+
+// Warning tone, an OK box with "Error!!!  " and the description (and where,
+// on a second line, when known), then the click.
+void reportError(App& app, const std::string& description, const std::string& where);
+
+}  // namespace talvor

@@ -1,0 +1,92 @@
+#include "app/editor/editor_commands.h"
+
+#include "app/editor/editor_model.h"
+#include "app/app.h"
+#include "base/file_errors.h"
+#include "base/file_io.h"
+
+namespace talvor {
+namespace {
+
+// Both windows close and the file window forgets the editor.
+void closeEditor(App& app) {
+  app.editor.file.clear();
+  app.windows.editfile = false;
+  app.windows.pcbfile = false;
+  app.state.EditorMode = 0;
+  focusVisibleList(app);
+}
+
+}  // namespace
+
+void editorLoad(App& app, const std::string& fileName) {
+  EditorWindowModel& editor = app.editor;
+  // Emptied first, so that a load that fails leaves nothing for the next one.
+  editor.file.clear();
+  busyShow(app);
+  // Everything the file holds: a Ctrl-Z shows as its glyph, and saving
+  // keeps what follows it.
+  editor.file.loadFile(readWholeFile(fileName), [&app] { busyTick(app); });
+  busyClose(app);
+  editor.Filename = fileName;
+  app.windows.editfile = true;
+  giveFocus(app, FocusTarget::Editor);
+}
+
+void editorOpen(App& app, const std::string& fileName) {
+  EditorWindowModel& editor = app.editor;
+  try {
+    requireReadableRegularFile(fileName);  // never opens a FIFO or device
+  } catch (const FileError& e) {
+    // Only a plain name is offered: not the file window's "*.*" pattern.
+    const bool plainName =
+        !fileName.empty() && fileName.back() != '/' && fileName.find_first_of("*?") == std::string::npos;
+    if (e.description() != errtext::kFileNotFound || !plainName) throw;
+    app.op.tone(Tone::Warning);
+    const Answer a = app.op.messageBox(kEditorCreateQuestion, Buttons::YesNo, Answer::Yes, kEditorCreateTitle);
+    app.op.tone(Tone::Click);
+    if (a != Answer::Yes) {
+      giveFocus(app, FocusTarget::FileWindow);
+      return;
+    }
+    // Nothing is written until Save: Exit leaves no empty file behind.
+    editor.file.clear();
+    editor.file.setModified(false);
+    editor.Filename = fileName;
+    app.windows.editfile = true;
+    giveFocus(app, FocusTarget::Editor);
+    return;
+  }
+  editorLoad(app, fileName);
+}
+
+void editorSave(App& app) {
+  const EditorWindowModel& editor = app.editor;
+  try {
+    // Written next to the file and renamed over it: a failed Save leaves the
+    // old file as it was. Every line ends with CR LF; nothing is added.
+    AtomicFileWriter out(editor.Filename);
+    editor.file.buffer().writeFile([&out](std::string_view bytes) { out.write(bytes); });
+    out.commit();
+  } catch (const FileError& e) {
+    reportError(app, e.description(), e.where());
+    giveFocus(app, FocusTarget::Editor);
+    return;
+  }
+  closeEditor(app);
+}
+
+void editorExit(App& app) {
+  if (app.editor.file.modified()) {
+    app.op.tone(Tone::Warning);
+    const Answer a = app.op.messageBox(kEditorExitQuestion, Buttons::YesNo, Answer::No, kEditorExitTitle);
+    app.op.tone(Tone::Click);
+    if (a != Answer::Yes) {
+      giveFocus(app, FocusTarget::Editor);
+      return;
+    }
+  }
+  closeEditor(app);
+}
+
+}  // namespace talvor

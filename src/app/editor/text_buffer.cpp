@@ -1,0 +1,205 @@
+#include "app/editor/text_buffer.h"
+
+#include <cstring>
+
+#include "base/text_helpers.h"
+
+namespace talvor {
+
+std::size_t displayWidth(std::string_view line) {
+  if (line.empty() || std::memchr(line.data(), '\t', line.size()) == nullptr) return line.size();
+  return displayColumnOf(line, line.size());
+}
+
+std::size_t displayColumnOf(std::string_view line, std::size_t index) {
+  if (index > line.size()) index = line.size();
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < index; ++i) column = line[i] == '\t' ? (column / kTabWidth + 1) * kTabWidth : column + 1;
+  return column;
+}
+
+std::size_t indexAtColumn(std::string_view line, std::size_t column) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const std::size_t end = line[i] == '\t' ? (start / kTabWidth + 1) * kTabWidth : start + 1;
+    if (column < end) return i;
+    start = end;
+  }
+  return line.size();
+}
+
+TextBuffer::TextBuffer() { clear(); }
+
+std::string TextBuffer::text() const {
+  std::size_t size = 0;
+  for (const Line& l : lines_) size += l.text.size() + 2;
+  std::string out;
+  out.reserve(size);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (i > 0) out += "\r\n";
+    out += lines_[i].text;
+  }
+  return out;
+}
+
+void TextBuffer::clear() {
+  lines_.assign(1, Line{});
+  loaded_.reset();
+  edited_.clear();
+  freeStorage_.clear();
+  resetWidths();
+  countWidth(0);
+}
+
+void TextBuffer::setText(std::string_view text) {
+  clear();
+  loaded_ = std::make_unique<std::string>(text);
+  lines_.clear();
+  resetWidths();
+  std::string_view rest = *loaded_;
+  for (;;) {
+    const auto end = rest.find("\r\n");
+    lines_.push_back(Line{rest.substr(0, end)});
+    countWidth(displayWidth(lines_.back().text));
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 2);
+  }
+}
+
+void TextBuffer::load(std::string fileBytes, const std::function<void()>& tick) {
+  clear();
+  loaded_ = std::make_unique<std::string>(std::move(fileBytes));
+  lines_.clear();
+  // Room for lines of 24 bytes on average: no copying while the list grows
+  // for most text files, and only the room used is ever touched.
+  lines_.reserve(loaded_->size() / 24 + 2);
+  resetWidths();
+  DosLines reader(*loaded_, CtrlZ::IsData);
+  for (std::string_view l; reader.next(l);) {
+    if (tick) tick();
+    lines_.push_back(Line{l});
+    countWidth(displayWidth(l));
+  }
+  lines_.push_back(Line{});
+  countWidth(0);
+}
+
+void TextBuffer::appendLine(std::string_view line) {
+  changeLine(lines_.size() - 1, [&](std::string& last) { last += line; });
+  lines_.push_back(Line{});
+  countWidth(0);
+}
+
+std::size_t TextBuffer::fileLineCount() const { return lines_.back().text.empty() ? lines_.size() - 1 : lines_.size(); }
+
+void TextBuffer::writeFile(const std::function<void(std::string_view)>& write) const {
+  const std::size_t n = fileLineCount();
+  const char* const loadedEnd = loaded_ ? loaded_->data() + loaded_->size() : nullptr;
+  // A CR LF that follows a line in the loaded file: the piece can go on.
+  const auto crLfAfter = [&](const Line& l) {
+    const char* end = l.text.data() + l.text.size();
+    return l.own == kShared && l.text.data() != nullptr && loadedEnd - end >= 2 && end[0] == '\r' && end[1] == '\n';
+  };
+  std::size_t i = 0;
+  while (i < n) {
+    const Line& first = lines_[i];
+    if (!crLfAfter(first)) {
+      write(first.text);
+      write("\r\n");
+      ++i;
+      continue;
+    }
+    const char* const begin = first.text.data();
+    const char* end = begin + first.text.size() + 2;
+    for (++i; i < n && lines_[i].text.data() == end && crLfAfter(lines_[i]); ++i) end += lines_[i].text.size() + 2;
+    write(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+  }
+}
+
+void TextBuffer::insert(std::size_t row, std::size_t index, std::string_view bytes) {
+  changeLine(row, [&](std::string& l) { l.insert(index, bytes); });
+}
+
+void TextBuffer::erase(std::size_t row, std::size_t index, std::size_t count) {
+  changeLine(row, [&](std::string& l) { l.erase(index, count); });
+}
+
+void TextBuffer::split(std::size_t row, std::size_t index) {
+  std::string rest(lines_[row].text.substr(index));
+  changeLine(row, [&](std::string& l) { l.resize(index); });
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(row + 1), Line{});
+  countWidth(0);
+  changeLine(row + 1, [&](std::string& l) { l = std::move(rest); });
+}
+
+void TextBuffer::joinWithNext(std::size_t row) {
+  Line& next = lines_[row + 1];
+  uncountWidth(displayWidth(next.text));
+  const std::string nextText(next.text);
+  release(next);
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(row + 1));
+  changeLine(row, [&](std::string& l) { l += nextText; });
+}
+
+std::size_t TextBuffer::maxDisplayWidth() const {
+  return wideWidths_.empty() ? widestNarrow_ : wideWidths_.rbegin()->first;
+}
+
+void TextBuffer::resetWidths() {
+  narrowWidths_.assign(kNarrow, 0);
+  wideWidths_.clear();
+  widestNarrow_ = 0;
+}
+
+void TextBuffer::countWidth(std::size_t width) {
+  if (width >= kNarrow) {
+    ++wideWidths_[width];
+    return;
+  }
+  ++narrowWidths_[width];
+  if (width > widestNarrow_) widestNarrow_ = width;
+}
+
+void TextBuffer::uncountWidth(std::size_t width) {
+  if (width >= kNarrow) {
+    const auto it = wideWidths_.find(width);
+    if (it != wideWidths_.end() && --it->second == 0) wideWidths_.erase(it);
+    return;
+  }
+  if (narrowWidths_[width] == 0 || --narrowWidths_[width] != 0 || width != widestNarrow_) return;
+  while (widestNarrow_ > 0 && narrowWidths_[widestNarrow_] == 0) --widestNarrow_;
+}
+
+std::string& TextBuffer::ownStorage(std::size_t row) {
+  Line& l = lines_[row];
+  if (l.own == kShared) {
+    if (!freeStorage_.empty()) {
+      l.own = freeStorage_.back();
+      freeStorage_.pop_back();
+      edited_[l.own].assign(l.text);
+    } else {
+      l.own = static_cast<std::uint32_t>(edited_.size());
+      edited_.emplace_back(l.text);
+    }
+  }
+  return edited_[l.own];
+}
+
+void TextBuffer::release(Line& line) {
+  if (line.own == kShared) return;
+  std::string().swap(edited_[line.own]);
+  freeStorage_.push_back(line.own);
+  line.own = kShared;
+  line.text = {};
+}
+
+template <class Change>
+void TextBuffer::changeLine(std::size_t row, Change change) {
+  uncountWidth(displayWidth(lines_[row].text));
+  std::string& storage = ownStorage(row);
+  change(storage);
+  lines_[row].text = storage;
+  countWidth(displayWidth(storage));
+}
+
+}  // namespace talvor

@@ -1,0 +1,116 @@
+#include "app/list/convfile_commands.h"
+
+#include <cerrno>
+
+#include "lists/convfile_format.h"
+#include "lists/item_layout.h"
+#include "app/list/list_loaded.h"
+#include "app/app.h"
+#include "base/file_errors.h"
+#include "base/file_io.h"
+#include "base/text_helpers.h"
+#include "base/written_path.h"
+
+namespace talvor {
+namespace {
+
+// Writes the converted file's lines through out; tick runs once per entry.
+template <typename Out, typename Tick>
+void writeConverted(Out& out, int fileType, const ListBox& list, Tick tick) {
+  writeConvertedLines(out, fileType, list.entries(), tick);
+}
+
+// Collects the bytes of a file in memory.
+struct StringOut {
+  std::string bytes;
+  void writeLine(std::string_view line) {
+    bytes.append(line);
+    bytes.append("\r\n");
+  }
+};
+
+}  // namespace
+
+void saveCommand(App& app) {
+  app.op.tone(Tone::Click);
+  const int kind = app.state.FileType;
+  if (kind == kNone) {
+    giveFocus(app, FocusTarget::De);
+    return;
+  }
+  app.state.CurrentFile = defaultConvertedFileName(kind);
+  const std::string name = app.op.inputBox("Enter filename to Save Converted file to", "Filename",
+                                           app.state.CurrentFile, InputKind::Path, kNoLengthLimit);
+  if (name.empty()) {
+    giveFocus(app, MainWindowModel::focusFor(kind));
+    return;
+  }
+  if (isReadableRegularFile(name)) {
+    app.op.tone(Tone::Warning);
+    const Answer a = app.op.messageBox("File Exsists, Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING!");
+    app.op.tone(Tone::Click);
+    if (a != Answer::Yes) {
+      giveFocus(app, MainWindowModel::focusFor(kind));
+      return;
+    }
+  }
+
+  busyShow(app, kBusySaving);
+  try {
+    // The old file stays whole until the new one is complete on disk.
+    AtomicFileWriter out(name);
+    writeConverted(out, kind, app.main.listFor(kind), [&app] { busyTick(app); });
+    out.commit();
+  } catch (const FileError& e) {
+    busyClose(app);
+    reportError(app, e.description(), e.where());
+    giveFocus(app, MainWindowModel::focusFor(kind));
+    return;  // UnsavedChanges stays as it was: nothing was saved
+  }
+  busyClose(app);
+  app.op.messageBox(withWrittenPath(name + " Saved", name), Buttons::Ok, Answer::Ok, "");
+  app.op.tone(Tone::Click);
+  giveFocus(app, MainWindowModel::focusFor(kind));
+  app.state.UnsavedChanges = 0;
+  app.history.markSaved();  // undoing back to here needs no save
+}
+
+bool loadConvertedFile(App& app) {
+  // Everything is read and checked before anything on screen changes.
+  const std::string bytes = readWholeFile(app.state.CurrentFile);
+  if (convertedFileKind(bytes) == kNone) {
+    app.op.tone(Tone::Warning);
+    app.op.messageBox(app.state.CurrentFile + " Not a Valid Convert file!", Buttons::Ok, Answer::Ok, "");
+    app.op.tone(Tone::Click);
+    return false;
+  }
+
+  busyShow(app);
+  ConvertedList list = parseConvertedFile(bytes, [&app] { busyTick(app); });
+  showLoadedList(app, list.kind, std::move(list.entries), true);
+  giveFocus(app, FocusTarget::MainWindow);
+  return true;
+}
+
+std::optional<std::string> writeRecoveryFile(const App& app) {
+  const int kind = app.state.FileType;
+  if (app.state.UnsavedChanges != 1 || kind == kNone) return std::nullopt;
+  StringOut out;
+  writeConverted(out, kind, app.main.listFor(kind), [] {});
+
+  const std::string base = defaultConvertedFileName(kind) + ".recovered";
+  for (int n = 0; n < 1000; ++n) {
+    const std::string name = n == 0 ? base : base + "." + std::to_string(n);
+    try {
+      AtomicFileWriter file(name, AtomicFileWriter::Target::CreateNew);
+      file.write(out.bytes);
+      file.commit();
+      return name;
+    } catch (const FileError& e) {
+      if (e.systemError() != EEXIST) throw;  // any other failure ends the search
+    }
+  }
+  throw FileError(errtext::kPathFileAccess);  // every name taken
+}
+
+}  // namespace talvor

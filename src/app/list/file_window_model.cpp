@@ -1,0 +1,334 @@
+#include "app/list/file_window_model.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "app/app.h"
+#include "base/file_errors.h"
+#include "base/file_io.h"
+#include "widgets/list_box.h"
+
+namespace talvor {
+namespace {
+
+// Case folded first, then the bytes, so that the order does not depend on
+// the order the system lists names in.
+bool nameBefore(const std::string& a, const std::string& b) {
+  const int c = compareEntries(a, b);
+  return c != 0 ? c < 0 : a < b;
+}
+
+// Names of a directory's entries, split into directories and the rest.
+void readDirectory(const std::string& path, std::vector<std::string>* subdirectories,
+                   std::vector<std::string>* others) {
+  DIR* dir = ::opendir(path.c_str());
+  if (!dir) {
+    if (errno == ENOENT) throw FileError(errtext::kPathNotFound);  // a directory, not a file, is missing
+    throwSystemError(errno, path);
+  }
+  const int fd = ::dirfd(dir);
+  errno = 0;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    bool isDirectory;
+    if (e->d_type == DT_DIR) {
+      isDirectory = true;
+    } else if (e->d_type != DT_UNKNOWN && e->d_type != DT_LNK) {
+      isDirectory = false;
+    } else {
+      struct stat st {};  // follows links: a link to a directory is a directory
+      isDirectory = ::fstatat(fd, name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode);
+    }
+    auto* target = isDirectory ? subdirectories : others;
+    if (target) target->push_back(name);
+    errno = 0;
+  }
+  const int err = errno;
+  ::closedir(dir);
+  if (err != 0) throwSystemError(err, path);
+  if (subdirectories) std::sort(subdirectories->begin(), subdirectories->end(), nameBefore);
+  if (others) std::sort(others->begin(), others->end(), nameBefore);
+}
+
+// "/a/b/" and "/a//b/." become "/a/b"; the root stays "/".
+std::string normalDirectory(const std::string& path) {
+  std::vector<std::string> parts;
+  std::istringstream in(path);
+  std::string part;
+  while (std::getline(in, part, '/')) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string out;
+  for (const auto& p : parts) out += "/" + p;
+  return out.empty() ? "/" : out;
+}
+
+bool pseudoFileSystem(std::string_view type) {
+  static constexpr std::string_view kPseudo[] = {
+      "autofs",     "binfmt_misc", "bpf",        "cgroup",     "cgroup2",   "configfs", "debugfs", "devpts",
+      "devtmpfs",   "efivarfs",    "fusectl",    "hugetlbfs",  "mqueue",    "nsfs",     "proc",    "pstore",
+      "ramfs",      "rootfs",      "rpc_pipefs", "securityfs", "selinuxfs", "sysfs",    "tmpfs",   "tracefs",
+      "fuse.lxcfs", "nfsd",        "devfs",      "usbfs",      "xenfs",
+  };
+  return std::find(std::begin(kPseudo), std::end(kPseudo), type) != std::end(kPseudo);
+}
+
+std::string decodeMountField(std::string_view field) {
+  const auto octal = [](char c) { return c >= '0' && c <= '7'; };
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size() && octal(field[i + 1]) && octal(field[i + 2]) && octal(field[i + 3])) {
+      out.push_back(static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0')));
+      i += 3;
+    } else {
+      out.push_back(field[i]);
+    }
+  }
+  return out;
+}
+
+std::string homeDirectory() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return {};
+}
+
+bool isDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string currentDirectory() {
+  std::string buf(4096, '\0');
+  while (!::getcwd(buf.data(), buf.size())) {
+    if (errno != ERANGE) return "/";
+    buf.resize(buf.size() * 2);
+  }
+  buf.resize(std::char_traits<char>::length(buf.c_str()));
+  return buf;
+}
+
+bool validIndex(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+
+}  // namespace
+
+std::string joinName(std::string_view directoryPath, std::string_view filePart) {
+  std::string name(directoryPath);
+  if (name.empty() || name.back() != '/') name += '/';
+  name += filePart;
+  return name;
+}
+
+std::vector<DirectoryEntry> directoryListing(const std::string& path) {
+  const std::string dir = normalDirectory(path);
+  std::vector<std::string> subdirectories;
+  readDirectory(dir, &subdirectories, nullptr);
+
+  std::vector<DirectoryEntry> listing;
+  listing.push_back({"/", "/", 0, true});
+  std::string sofar;
+  int depth = 0;
+  std::istringstream in(dir);
+  std::string part;
+  while (std::getline(in, part, '/')) {
+    if (part.empty()) continue;
+    sofar += "/" + part;
+    listing.push_back({sofar, part, ++depth, true});
+  }
+  for (const auto& name : subdirectories) listing.push_back({joinName(dir, name), name, depth + 1, false});
+  return listing;
+}
+
+int openDirectoryIndex(const std::vector<DirectoryEntry>& listing) {
+  int index = -1;
+  for (std::size_t i = 0; i < listing.size() && listing[i].open; ++i) index = static_cast<int>(i);
+  return index;
+}
+
+std::vector<std::string> fileListing(const std::string& path) {
+  std::vector<std::string> files;
+  readDirectory(path, nullptr, &files);
+  return files;
+}
+
+std::vector<std::string> realMountPoints(std::string_view mountsText) {
+  std::vector<std::string> points;
+  std::istringstream in{std::string(mountsText)};
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string device, point, type;
+    if (!(fields >> device >> point >> type)) continue;
+    if (pseudoFileSystem(type)) continue;
+    points.push_back(decodeMountField(point));
+  }
+  return points;
+}
+
+std::vector<std::string> driveList(const std::vector<std::string>& mountPoints, const std::string& home) {
+  std::vector<std::string> drives = {"/"};
+  if (!home.empty() && normalDirectory(home) != "/") drives.push_back(normalDirectory(home));
+  std::vector<std::string> rest;
+  for (const auto& p : mountPoints) {
+    const std::string point = normalDirectory(p);
+    if (std::find(drives.begin(), drives.end(), point) == drives.end() &&
+        std::find(rest.begin(), rest.end(), point) == rest.end())
+      rest.push_back(point);
+  }
+  std::sort(rest.begin(), rest.end());
+  drives.insert(drives.end(), rest.begin(), rest.end());
+  return drives;
+}
+
+std::vector<std::string> systemDrives() {
+  std::ifstream in("/proc/self/mounts");
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> points;
+  for (auto& p : realMountPoints(text.str()))
+    if (isDirectory(p)) points.push_back(std::move(p));
+  std::string home = homeDirectory();
+  if (!home.empty() && !isDirectory(home)) home.clear();
+  return driveList(points, home);
+}
+
+int driveIndexFor(const std::vector<std::string>& drives, const std::string& directory) {
+  int best = -1;
+  std::size_t bestLength = 0;
+  for (std::size_t i = 0; i < drives.size(); ++i) {
+    const std::string& d = drives[i];
+    const bool contains =
+        d == "/" || directory == d ||
+        (directory.size() > d.size() && directory.compare(0, d.size(), d) == 0 && directory[d.size()] == '/');
+    if (contains && (best < 0 || d.size() > bestLength)) {
+      best = static_cast<int>(i);
+      bestLength = d.size();
+    }
+  }
+  return best;
+}
+
+void FileWindowModel::showFilesOf(const std::string& path) { showFiles(path, fileListing(path)); }
+
+void FileWindowModel::showFiles(const std::string& path, std::vector<std::string> list) {
+  files = std::move(list);
+  fileIndex = -1;
+  fileListPath = path;
+  directoryPath = path;
+  lblOpenPath = path;
+  filePart = kAllFiles;
+  txtOpenFile = joinName(directoryPath, filePart);
+}
+
+void FileWindowModel::open(App& app) { open(app, systemDrives(), currentDirectory()); }
+
+void FileWindowModel::open(App& app, std::vector<std::string> driveEntries, const std::string& startDirectory) {
+  caption = kFileWindowCaption;
+  frame1Enabled = app.state.EditorMode != 1;
+  selectedOption = 1;
+  if (app.state.EditorMode == kEditorModeRefresh) {
+    // Only a PCBoard list of the loaded kind: its option, fixed.
+    caption = kRefreshWindowCaption;
+    frame1Enabled = false;
+    selectedOption = app.state.FileType + 1;
+  }
+  drives = std::move(driveEntries);
+  const std::string start = normalDirectory(startDirectory);
+  driveIndex = driveIndexFor(drives, start);
+  driveEntry = validIndex(driveIndex, drives.size()) ? drives[static_cast<std::size_t>(driveIndex)] : "";
+  directoryListPath = start;
+  directories.clear();
+  directoryIndex = -1;
+  showFiles(start, {});
+  try {
+    std::vector<DirectoryEntry> listing = directoryListing(start);
+    directories = std::move(listing);
+    directoryIndex = openDirectoryIndex(directories);
+    showFilesOf(start);
+  } catch (const FileError& e) {
+    reportError(app, e.description(), e.where());
+  }
+}
+
+void FileWindowModel::driveChange(App& app, int index) {
+  if (!validIndex(index, drives.size())) return;
+  driveIndex = index;
+  driveEntry = drives[static_cast<std::size_t>(index)];
+  std::vector<DirectoryEntry> listing;
+  std::vector<std::string> list;
+  try {
+    listing = directoryListing(driveEntry);
+    list = fileListing(driveEntry);
+  } catch (const FileError&) {
+    // Whatever the reason, the operator sees what a drive without a disk shows.
+    reportError(app, errtext::kDiskNotReady, "");
+    return;
+  }
+  directories = std::move(listing);
+  directoryIndex = openDirectoryIndex(directories);
+  directoryListPath = directories[static_cast<std::size_t>(directoryIndex)].path;
+  showFiles(directoryListPath, std::move(list));
+}
+
+void FileWindowModel::directoryClick(App& app, int index) {
+  if (!validIndex(index, directories.size())) return;
+  directoryIndex = index;
+  try {
+    showFilesOf(directories[static_cast<std::size_t>(index)].path);
+  } catch (const FileError& e) {
+    reportError(app, e.description(), e.where());
+  }
+}
+
+void FileWindowModel::directoryKey(App& app, int key) {
+  if (key <= 0 || !validIndex(directoryIndex, directories.size())) return;
+  const std::string path = directories[static_cast<std::size_t>(directoryIndex)].path;
+  try {
+    std::vector<DirectoryEntry> listing = directoryListing(path);
+    directories = std::move(listing);
+    directoryIndex = openDirectoryIndex(directories);
+    directoryListPath = path;
+  } catch (const FileError& e) {
+    reportError(app, e.description(), e.where());
+  }
+}
+
+void FileWindowModel::fileClick(App&, int index) {
+  if (!validIndex(index, files.size())) return;
+  fileIndex = index;
+  filePart = files[static_cast<std::size_t>(index)];
+  txtOpenFile = joinName(directoryPath, filePart);
+}
+
+void FileWindowModel::fileDoubleClick(App& app, int index) {
+  if (!validIndex(index, files.size())) return;
+  fileClick(app, index);
+  try {
+    requireReadableRegularFile(txtOpenFile);
+  } catch (const FileError& e) {
+    reportError(app, e.description(), e.where());
+  }
+  app.op.tone(Tone::DoubleTone);
+}
+
+void FileWindowModel::cancel(App& app) {
+  app.op.tone(Tone::Click);
+  app.windows.pcbfile = false;
+}
+
+}  // namespace talvor

@@ -1,0 +1,155 @@
+#include "app/list/item_commands.h"
+
+#include "app/list/item_history.h"
+#include "lists/item_layout.h"
+#include "app/app.h"
+#include "base/text_helpers.h"
+
+namespace talvor {
+namespace {
+
+constexpr const char* kDescriptionPrompt = "Enter/Edit Description below";
+constexpr const char* kDescriptionTitle = "Enter/Edit Description";
+
+// The click every command starts with; false when no list is loaded, the
+// focus then back on de.
+bool commonStart(App& app) {
+  app.op.tone(Tone::Click);
+  if (app.state.FileType == kNone) {
+    giveFocus(app, FocusTarget::De);
+    return false;
+  }
+  return true;
+}
+
+// Puts the new text of the entry at index in its place and selects it again.
+void replaceEntry(App& app, ListBox& list, std::size_t index, std::string entry) {
+  giveFocus(app, MainWindowModel::focusFor(app.state.FileType));
+  app.history.replaceEntry(list, index, std::move(entry));
+  app.state.UnsavedChanges = 1;
+}
+
+void describeSortedKind(App& app, ListBox& list, std::size_t index) {
+  const int kind = app.state.FileType;
+  const KindInfo& info = *kindInfo(kind);
+  const std::size_t w = info.descriptionWidth;
+  std::string_view e = list.entry(index);
+  std::string name;
+  if (info.nameWidth > 0) {
+    name = std::string(e.substr(0, info.nameWidth));
+    e = fromColumn(e, info.descriptionColumn);
+  }
+  const std::string tail(fromColumn(e, w + 1));
+
+  // The description without its trailing blanks; should the number field be
+  // longer than 8 columns, its part beyond them shows too.
+  std::string shown(e);
+  shown.append(40, ' ');
+  shown.replace(w, 8, 8, ' ');
+  const std::string defaultText = trimTrailingBlanks(shown);
+
+  const std::string answer =
+      app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text, info.descriptionLimit);
+  if (answer.empty()) {
+    giveFocus(app, FocusTarget::De);
+    return;
+  }
+  const std::string d = padTo(trimTrailingBlanksView(std::string_view(answer).substr(0, w)), w);
+  std::string entry;
+  if (info.nameWidth > 0) {
+    entry = std::string(info.descriptionColumn - 1, ' ') + d + tail;
+    entry.replace(0, name.size(), name);
+  } else {
+    entry = d + tail;
+  }
+  replaceEntry(app, list, index, std::move(entry));
+}
+
+void describeFileOrderKind(App& app, ListBox& list, std::size_t index) {
+  const std::string& e = list.entry(index);
+  const std::string name = e.substr(0, 8);
+  const std::string defaultText = trimTrailingBlanks(fromColumn(e, 10));
+
+  const std::string answer = app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text,
+                                             kindInfo(app.state.FileType)->descriptionLimit);
+  if (answer.empty()) {
+    giveFocus(app, FocusTarget::De4);
+    return;
+  }
+  // As typed, but no longer than one button of the one-column page holds.
+  std::string entry = std::string(9, ' ') + answer.substr(0, kindInfo(app.state.FileType)->descriptionLimit);
+  entry.replace(0, name.size(), name);
+  replaceEntry(app, list, index, std::move(entry));
+}
+
+// Ends a cancelled Insert prompt.
+void cancelInsert(App& app) {
+  app.op.tone(Tone::Cancelled);
+  giveFocus(app, FocusTarget::De);
+}
+
+}  // namespace
+
+void descriptionCommand(App& app) {
+  if (!commonStart(app)) return;
+  const int kind = app.state.FileType;
+  ListBox& list = app.main.listFor(kind);
+  if (list.selected() < 0) {
+    giveFocus(app, MainWindowModel::focusFor(kind));
+    return;
+  }
+  const auto index = static_cast<std::size_t>(list.selected());
+  if (sortedKind(kind))
+    describeSortedKind(app, list, index);
+  else
+    describeFileOrderKind(app, list, index);
+}
+
+void insertCommand(App& app) {
+  if (!commonStart(app)) return;
+  const int kind = app.state.FileType;
+  if (!sortedKind(kind)) {  // bulletins and scripts are numbered by position: no Insert
+    giveFocus(app, FocusTarget::De4);
+    return;
+  }
+  ListBox& list = app.main.de;
+  app.state.HighItemNumber = highestItemNumber(list.entries(), kind);
+
+  std::string name;
+  if (kindInfo(kind)->nameWidth > 0) {
+    const std::size_t nameWidth = kindInfo(kind)->nameWidth;
+    name = app.op.inputBox("Enter Filename", "", "", InputKind::Text, nameWidth);
+    if (name.empty()) return cancelInsert(app);
+    name = upperAscii(std::string_view(name).substr(0, nameWidth));
+  }
+
+  // Stored as number text, so that the number starts one column after the
+  // description field however it was typed.
+  const std::string number =
+      normalizedNumberText(app.op.inputBox("Enter Number that will Choose this option", "Number",
+                                           numberText(app.state.HighItemNumber + 1), InputKind::Text, kNoLengthLimit));
+  if (number.empty()) return cancelInsert(app);
+
+  const std::string description =
+      app.op.inputBox("Enter Description", "Description", "", InputKind::Text, descriptionWidth(kind));
+  if (description.empty()) return cancelInsert(app);
+
+  // The new entry is selected, ready for its next command.
+  app.history.addEntry(list, buildEntry(kind, name, description, number));
+  giveFocus(app, FocusTarget::De);
+  app.state.UnsavedChanges = 1;  // an inserted item is work to keep
+}
+
+void deleteCommand(App& app) {
+  if (!commonStart(app)) return;
+  const int kind = app.state.FileType;
+  ListBox& list = app.main.listFor(kind);
+  if (list.selected() >= 0) {
+    // The entry that moves up into its place is selected next.
+    app.history.removeEntry(list, static_cast<std::size_t>(list.selected()));
+    app.state.UnsavedChanges = 1;
+  }
+  giveFocus(app, MainWindowModel::focusFor(kind));
+}
+
+}  // namespace talvor

@@ -1,0 +1,47 @@
+#pragma once
+// What the main window shows, as data: commands change it, the window
+// draws it. Texts of entries and of Label1 are CP437 bytes; the caption is
+// a path or the program's title (UTF-8).
+#include <string>
+
+#include "lists/list_kind.h"
+#include "widgets/list_box.h"
+#include "widgets/operator.h"
+
+namespace talvor {
+
+inline constexpr const char* kMainTitle = " TAL VOR 1.2 ";
+
+struct MainWindowModel {
+  ListBox de{true};    // doors, conferences, file directories (sorted)
+  ListBox de4{false};  // bulletins, scripts (file order)
+  std::string caption = kMainTitle;
+  std::string label1Caption;  // column headings
+  int label1Color = 0;
+  bool linsertEnabled = true;
+  bool ldeleteEnabled = true;
+  bool refreshEnabled = false;        // File > Refresh from PCBoard List: a list is loaded
+  std::string menucolour = "Normal";  // Menucolour label
+  std::string itemcolour = "Normal";  // Itemcolour label
+  FocusTarget focus = FocusTarget::De;
+
+  MainWindowModel() { de4.visible = false; }
+
+  // The list box that holds a list of this kind, and its focus target.
+  ListBox& listFor(int fileType) { return sortedKind(fileType) ? de : de4; }
+  const ListBox& listFor(int fileType) const { return sortedKind(fileType) ? de : de4; }
+  static FocusTarget focusFor(int fileType) { return sortedKind(fileType) ? FocusTarget::De : FocusTarget::De4; }
+
+  // Shows the list box of this kind, hides the other, enables Insert and
+  // Delete only for the kinds of the sorted list, and Refresh for any kind.
+  void showListFor(int fileType) {
+    const bool sorted = sortedKind(fileType);
+    de.visible = sorted;
+    de4.visible = !sorted;
+    linsertEnabled = sorted;
+    ldeleteEnabled = sorted;
+    refreshEnabled = kindInfo(fileType) != nullptr;
+  }
+};
+
+}  // namespace talvor

@@ -1,0 +1,88 @@
+#include "app/menus/make_rip.h"
+
+#include "app/menus/menu_files.h"
+#include "rip/rip_menu.h"
+#include "app/app.h"
+#include "base/file_errors.h"
+#include "base/file_io.h"
+#include "base/text_helpers.h"
+#include "base/written_path.h"
+
+namespace talvor {
+namespace {
+
+void writeMenuFile(App& app, const KindInfo& kind, const std::string& name, const std::string& bbsName) {
+  BusyWindowScope busy(app, kBusyCreating);
+  AtomicFileWriter file(name);
+  FileSink sink(file);
+  writeListMenu(sink, app, kind, bbsName, [&app] { busyTick(app); });
+  file.commit();
+}
+
+}  // namespace
+
+void writeListMenu(RipSink& out, const App& app, const KindInfo& kind, std::string_view bbsName,
+                   const std::function<void()>& onEntry) {
+  writeRipMenu(out, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName, app.main.listFor(kind.kind).entries(),
+               onEntry);
+}
+
+std::string ripOutputName(std::string_view answer) {
+  std::string name = trimTrailingBlanks(answer);
+  const std::size_t slash = name.find_last_of("/\\");
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot < start) return name;
+  if (name.find_first_not_of('.', start) == std::string::npos) return name;  // "." or ".."
+  if (dot > start) name.erase(dot);
+  return name;
+}
+
+void makeRipCommand(App& app) {
+  app.op.tone(Tone::Click);
+  const KindInfo* kind = kindInfo(app.state.FileType);
+  if (kind == nullptr) {
+    giveFocus(app, FocusTarget::De);
+    return;
+  }
+  if (refusedWithoutDescriptions(app, kind)) return;
+  for (;;) {
+    const std::string answer = app.op.inputBox("Enter Filename to Save to", "Save file As",
+                                               std::string(kind->ripFileName), InputKind::Path, kNoLengthLimit);
+    const std::string name = ripOutputName(answer);
+    if (isReadableRegularFile(name)) {
+      app.op.tone(Tone::Warning);
+      const Answer overwrite = app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING");
+      app.op.tone(Tone::Click);
+      if (overwrite != Answer::Yes) break;
+    }
+    if (answer.empty()) break;
+
+    const std::string storedName = storedBbsName();
+    const std::string typedName =
+        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedName, InputKind::Text, kBbsNameLength);
+    if (typedName.empty()) break;
+    const std::string bbsName = menuBbsName(typedName);
+    if (trimTrailingBlanksView(answer).empty()) break;  // blanks only
+
+    app.state.CurrentFile = name;
+    try {
+      writeMenuFile(app, *kind, name, bbsName);
+    } catch (const FileError& e) {
+      if (isNameError(e)) {
+        app.op.tone(Tone::Warning);
+        app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");
+        app.op.tone(Tone::Click);
+      } else {
+        reportError(app, e.description(), e.where());  // the disk, the permissions, the file found there
+      }
+      continue;  // the file-name prompt again, with the kind's default
+    }
+    app.op.messageBox(withWrittenPath(name + " Created ", name), Buttons::Ok, Answer::Ok, "");
+    app.op.tone(Tone::Click);
+    break;
+  }
+  focusVisibleList(app);
+}
+
+}  // namespace talvor

@@ -1,0 +1,84 @@
+#include "app/menus/make_text_menus.h"
+
+#include <optional>
+
+#include "app/menus/make_rip.h"
+#include "app/menus/menu_files.h"
+#include "rip/text_menu.h"
+#include "app/app.h"
+#include "base/file_errors.h"
+#include "base/text_helpers.h"
+#include "base/written_path.h"
+
+namespace talvor {
+namespace {
+
+// The existing-file question of Make Rip; true when the file may be written.
+bool mayWrite(App& app, const std::string& name) {
+  if (!isReadableRegularFile(name)) return true;
+  app.op.tone(Tone::Warning);
+  const Answer overwrite =
+      app.op.messageBox("File Exists. Overwrite?\r\n" + name, Buttons::YesNo, Answer::Yes, "WARNING");
+  app.op.tone(Tone::Click);
+  return overwrite == Answer::Yes;
+}
+
+// Both files are complete before either replaces its old version.
+void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool ansi, bool plain,
+                const std::string& bbsName) {
+  BusyWindowScope busy(app, kBusyCreatingText);
+  std::optional<AtomicFileWriter> ansiFile, plainFile;
+  std::optional<FileSink> ansiSink, plainSink;
+  TextMenuSinks sinks;
+  if (ansi) sinks.ansi = &ansiSink.emplace(ansiFile.emplace(names.ansi));
+  if (plain) sinks.plain = &plainSink.emplace(plainFile.emplace(names.plain));
+  writeTextMenus(sinks, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
+                 app.main.listFor(kind.kind).entries(), [&app] { busyTick(app); });
+  if (ansiFile) ansiFile->commit();
+  if (plainFile) plainFile->commit();
+}
+
+}  // namespace
+
+void makeTextMenusCommand(App& app) {
+  app.op.tone(Tone::Click);
+  const KindInfo* kind = kindInfo(app.state.FileType);
+  if (kind == nullptr) {
+    giveFocus(app, FocusTarget::De);
+    return;
+  }
+  if (refusedWithoutDescriptions(app, kind)) return;
+  const std::string defaultName = textMenuNames(kind->ripFileName).value().plain;
+  for (;;) {
+    const std::string answer =
+        app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path, kNoLengthLimit);
+    if (trimTrailingBlanksView(answer).empty()) break;  // cancelled, empty or blanks only
+    const TextMenuNames names = textMenuNamesForPlain(ripOutputName(answer));
+    const bool ansi = mayWrite(app, names.ansi);
+    const bool plain = mayWrite(app, names.plain);
+    if (!ansi && !plain) break;
+
+    const std::string typedName =
+        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedBbsName(), InputKind::Text, kBbsNameLength);
+    if (typedName.empty()) break;
+    try {
+      writeFiles(app, *kind, names, ansi, plain, menuBbsName(typedName));
+    } catch (const FileError&) {
+      app.op.tone(Tone::Warning);
+      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");
+      app.op.tone(Tone::Click);
+      continue;  // the name prompt again, with the kind's default
+    }
+    // Each file's line, and where it went.
+    std::string created;
+    if (ansi) created += withWrittenPath(names.ansi + " Created ", names.ansi);
+    if (ansi && plain) created += "\r\n";
+    if (plain) created += withWrittenPath(names.plain + " Created ", names.plain);
+    app.op.messageBox(created, Buttons::Ok, Answer::Ok, "");
+    app.op.tone(Tone::Click);
+    break;
+  }
+  focusVisibleList(app);
+}
+
+}  // namespace talvor

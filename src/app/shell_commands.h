@@ -1,0 +1,38 @@
+#pragma once
+// Commands of the About window and of the main window's menus.
+#include <string>
+
+#include "lists/bbs_config.h"
+
+namespace talvor {
+
+struct App;
+
+// The 13 lines of the About window's Info box, joined by CR LF.
+std::string aboutInfoText();
+inline constexpr const char* kAboutInfoTitle = "T A L V O R  1 . 2 !";
+
+void aboutInfo(App& app);  // click, the Info box, click
+void aboutOk(App& app);    // click; the main window opens
+
+// File > Exit: asks first when a description edit is unsaved. Sets
+// app.quitRequested when the program is to end.
+void exitCommand(App& app);
+
+// File > Load File: asks first when a description edit is unsaved, then
+// opens the file window for loading a list (EditorMode 0).
+void loadFileCommand(App& app);
+// File > Text Editor: opens the file window for the editor (EditorMode 1).
+void textEditorCommand(App& app);
+
+// Config: edits the BBS name kept in ripcfg.cfg (in the current directory).
+void configCommand(App& app);
+
+// The fifteen Color_Scheme entries. Out-of-range numbers are ignored.
+void chooseMenuScheme(App& app, int scheme);
+void chooseItemScheme(App& app, int scheme);
+
+// "Normal", "Blue", ... "Gray" for 0-7.
+const char* schemeName(int scheme);
+
+}  // namespace talvor

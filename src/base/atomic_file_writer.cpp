@@ -1,0 +1,229 @@
+#include "base/atomic_file_writer.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <csignal>
+
+#include "base/file_errors.h"
+#include "base/temp_file_names.h"
+
+namespace talvor {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+constexpr int kMaxLinks = 40;  // as the kernel's own limit for a path
+
+std::string directoryOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The link's text, or an errno.
+int readLinkText(const std::string& path, std::size_t sizeHint, std::string& text) {
+  std::string buf(sizeHint + 1, '\0');
+  for (;;) {
+    const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+    if (n < 0) return errno;
+    if (static_cast<std::size_t>(n) < buf.size()) {
+      text.assign(buf.data(), static_cast<std::size_t>(n));
+      return 0;
+    }
+    buf.resize(buf.size() * 2);  // the link changed meanwhile
+  }
+}
+
+// path with the symbolic links of its last part followed, to the file they
+// lead to (which need not exist yet). Throws FileError.
+std::string followLinks(const std::string& path) {
+  std::string current = path;
+  for (int hops = 0; hops <= kMaxLinks; ++hops) {
+    struct stat st {};
+    if (statName(current, st, false) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::string text;
+    if (const int err = readLinkText(current, static_cast<std::size_t>(st.st_size), text)) throwSystemError(err, path);
+    if (text.empty()) throwSystemError(ENOENT, path);
+    current = text.front() == '/' ? text : directoryOf(current) + "/" + text;
+  }
+  throwSystemError(ELOOP, path);
+}
+
+bool mayNotCreateThere(int err) { return err == EACCES || err == EPERM || err == EROFS; }
+
+}  // namespace
+
+void ignoreFileSizeSignal() {
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+  }
+}
+
+AtomicFileWriter::AtomicFileWriter(std::string path, Target target) : path_(std::move(path)), targetKind_(target) {
+  if (path_.empty() || path_.back() == '/') throw FileError(errtext::kBadFileName, {}, EINVAL);
+  ignoreFileSizeSignal();
+  target_ = targetKind_ == Target::Replace ? followLinks(path_) : path_;
+
+  struct stat st {};
+  const int statErr = statName(target_, st, false);
+  if (statErr == 0 && targetKind_ == Target::CreateNew) throwSystemError(EEXIST, path_);
+  if (statErr != 0 && statErr != ENOENT) throwSystemError(statErr, target_);
+  const bool exists = statErr == 0;
+  FileDescriptor existing;
+  if (exists) existing = openExisting(st);
+
+  removeStaleTemporaries(directoryOf(target_), nameOf(target_));
+  buffer_.reserve(kBufferSize);
+  // Every link of a hard-linked file must see the new text.
+  if (exists && st.st_nlink > 1) {
+    writeInPlace(std::move(existing));
+    return;
+  }
+  int err = 0;
+  if (!createTemporary(exists ? 0600 : 0666, err)) {
+    if (exists && mayNotCreateThere(err)) {
+      writeInPlace(std::move(existing));
+      return;
+    }
+    throwSystemError(err, target_);
+  }
+  if (!exists) return;
+
+  // The new version takes the place of the old one: same owner, group, mode.
+  struct stat tempSt {};
+  if (const int e = statFile(fd_.get(), tempSt)) fail(e);
+  if (tempSt.st_uid != st.st_uid || tempSt.st_gid != st.st_gid) {
+    if (const int e = changeOwner(fd_.get(), st.st_uid, st.st_gid)) {
+      if (e != EPERM) fail(e);
+      // Not ours to give away: the owner stays if the file itself is written.
+      removeTemporary();
+      writeInPlace(std::move(existing));
+      return;
+    }
+  }
+  if (const int e = changeMode(fd_.get(), st.st_mode & 07777)) fail(e);
+}
+
+// Checks that the existing target may be written and opens it for an
+// in-place write. Throws FileError.
+FileDescriptor AtomicFileWriter::openExisting(const struct stat& st) const {
+  if (S_ISDIR(st.st_mode)) throwSystemError(EISDIR, path_);
+  if (!S_ISREG(st.st_mode)) throw FileError(errtext::kPathFileAccess);
+  FileDescriptor fd;
+  // O_NONBLOCK: should the name turn into a FIFO meanwhile, open must not hang.
+  if (const int err = openFile(target_, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0, fd))
+    throwSystemError(err, target_);
+  struct stat now {};
+  if (statFile(fd.get(), now) != 0 || !S_ISREG(now.st_mode)) throw FileError(errtext::kPathFileAccess);
+  return fd;
+}
+
+void AtomicFileWriter::writeInPlace(FileDescriptor existing) {
+  fd_ = std::move(existing);
+  inPlace_ = true;
+}
+
+void AtomicFileWriter::removeTemporary() {
+  fd_.close();
+  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+  tempPath_.clear();
+}
+
+bool AtomicFileWriter::createTemporary(mode_t mode, int& err) {
+  const std::string dir = directoryOf(target_);
+  const std::string name = nameOf(target_);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = dir + "/" + temporaryNameFor(name);
+    FileDescriptor fd;
+    err = createExclusive(AT_FDCWD, candidate, mode, fd);
+    if (err == EEXIST) continue;
+    if (err != 0) return false;
+    fd_ = std::move(fd);
+    tempPath_ = candidate;
+    return true;
+  }
+  return false;
+}
+
+AtomicFileWriter::~AtomicFileWriter() { removeTemporary(); }
+
+void AtomicFileWriter::fail(int err) {
+  failed_ = true;
+  removeTemporary();
+  buffer_.clear();
+  throwSystemError(err, target_);
+}
+
+void AtomicFileWriter::flushBuffer() {
+  if (const int err = writeAll(fd_.get(), buffer_)) fail(err);
+  buffer_.clear();
+}
+
+void AtomicFileWriter::write(std::string_view bytes) {
+  if (failed_ || !fd_.valid()) throw FileError(errtext::kBadFileNameOrNumber, {}, EBADF);
+  // In place, nothing is overwritten before commit(): the text waits here.
+  if (inPlace_ || buffer_.size() + bytes.size() <= kBufferSize) {
+    buffer_.append(bytes);
+    return;
+  }
+  flushBuffer();
+  if (bytes.size() >= kBufferSize) {
+    if (const int err = writeAll(fd_.get(), bytes)) fail(err);
+    return;
+  }
+  buffer_.append(bytes);
+}
+
+void AtomicFileWriter::commit() {
+  if (failed_ || !fd_.valid()) throw FileError(errtext::kBadFileNameOrNumber, {}, EBADF);
+  if (inPlace_) {
+    commitInPlace();
+    return;
+  }
+  flushBuffer();
+  if (const int err = syncFile(fd_.get())) fail(err);
+  if (const int err = fd_.close()) fail(err);
+  const int err = targetKind_ == Target::CreateNew ? renameNoReplace(AT_FDCWD, tempPath_, target_)
+                                                   : renameFile(AT_FDCWD, tempPath_, target_);
+  if (err != 0) {
+    if (err == EEXIST) {  // taken meanwhile: said with the name asked for
+      failed_ = true;
+      removeTemporary();
+      throwSystemError(EEXIST, path_);
+    }
+    fail(err);
+  }
+  tempPath_.clear();
+  // The new name on disk too; a folder that cannot be synced changes nothing
+  // about the file, which is complete already.
+  FileDescriptor dir;
+  if (openFile(directoryOf(target_), O_RDONLY | O_DIRECTORY, 0, dir) == 0) syncFile(dir.get());
+}
+
+void AtomicFileWriter::commitInPlace() {
+  const auto size = static_cast<off_t>(buffer_.size());
+  // What can be known to fail is refused before the old text is touched.
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(size) > limit.rlim_cur)
+    fail(EFBIG);
+  if (size > 0 && retryOnInterrupt([&] { return ::fallocate(fd_.get(), FALLOC_FL_KEEP_SIZE, 0, size); }) != 0 &&
+      (errno == ENOSPC || errno == EDQUOT))
+    fail(errno);
+  // Overwritten from the start, then cut: the blocks reserved above are used.
+  flushBuffer();
+  if (const int err = truncateFile(fd_.get(), size)) fail(err);
+  if (const int err = syncFile(fd_.get())) fail(err);
+  if (const int err = fd_.close()) fail(err);
+}
+
+}  // namespace talvor

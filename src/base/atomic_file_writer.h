@@ -1,0 +1,76 @@
+#pragma once
+// The one writer of every file the program makes (Save, Make Rip, the
+// editor's Save, Config and the recovery file).
+//
+// A new version is written to a temporary file next to the target, synced,
+// and renamed over it on commit(): until then the old file is untouched, and
+// a writer destroyed without commit() removes its temporary file. What the
+// target is decides the rest:
+//  - a symbolic link is written through: its target is replaced, in the
+//    target's own folder, and the link stays;
+//  - an existing file keeps its mode, owner and group;
+//  - a file the user may not write is refused ("Permission denied"), and so
+//    is anything that is not a regular file ("Path/File access error");
+//  - a file with more than one hard link, a file whose owner cannot be kept
+//    and a writable file in a folder where no temporary file can be made are
+//    written in place instead (overwritten, cut to length, synced). That
+//    path is NOT atomic: a failure or a kill part way leaves a damaged file
+//    (a failure is still reported). A full disk and the file size limit are
+//    checked before the first byte is overwritten.
+// Temporary files are named ".<target name>.talvor-<pid>-XXXXXX"; those of
+// the same target whose process is gone are removed by its next save.
+#include <sys/stat.h>
+#include <string>
+#include <string_view>
+
+#include "base/posix_file.h"
+
+namespace talvor {
+
+class AtomicFileWriter {
+ public:
+  enum class Target {
+    Replace,    // create the file or replace it as described above
+    CreateNew,  // create it only while nothing of that name exists (links
+                // not followed); a taken name throws with systemError() EEXIST
+  };
+
+  explicit AtomicFileWriter(std::string path, Target target = Target::Replace);  // throws FileError
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  void write(std::string_view bytes);      // buffered; throws FileError
+  void writeLine(std::string_view line) {  // line and CR LF
+    write(line);
+    write("\r\n");
+  }
+  void commit();  // throws FileError
+
+  // True when the file is written in place (see above).
+  bool inPlace() const { return inPlace_; }
+
+ private:
+  FileDescriptor openExisting(const struct stat& st) const;
+  bool createTemporary(mode_t mode, int& err);
+  void writeInPlace(FileDescriptor existing);
+  void removeTemporary();
+  [[noreturn]] void fail(int err);
+  void flushBuffer();
+  void commitInPlace();
+
+  std::string path_;    // as given
+  std::string target_;  // the file written: path_ with its links followed
+  Target targetKind_;
+  FileDescriptor fd_;
+  std::string tempPath_;
+  bool inPlace_ = false;
+  bool failed_ = false;
+  std::string buffer_;
+};
+
+// Makes a write past the file size limit fail with EFBIG (reported as a full
+// disk) instead of ending the program with SIGXFSZ. Every writer calls it.
+void ignoreFileSizeSignal();
+
+}  // namespace talvor

@@ -1,0 +1,84 @@
+#include "base/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <cerrno>
+
+#include "base/file_errors.h"
+#include "base/posix_file.h"
+
+namespace talvor {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+// Opens a regular file for reading, refusing anything else without opening
+// it (a device may act on open). Returns 0 or the errno; a name that is not
+// a regular file gives -1.
+int openRegularFile(const std::string& path, FileDescriptor& fd) {
+  if (path.empty()) return ENOENT;
+  struct stat st {};
+  if (const int err = statName(path, st)) return err;
+  if (!S_ISREG(st.st_mode)) return -1;
+  // O_NONBLOCK: should the name turn into a FIFO meanwhile, open must not hang.
+  if (const int err = openFile(path, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0, fd)) return err;
+  if (statFile(fd.get(), st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return 0;
+}
+
+// The same, throwing FileError.
+FileDescriptor requireRegularFile(const std::string& path) {
+  if (path.empty()) throw FileError(errtext::kBadFileName, {}, EINVAL);
+  FileDescriptor fd;
+  const int err = openRegularFile(path, fd);
+  if (err < 0) throw FileError(errtext::kPathFileAccess);
+  if (err > 0) throwSystemError(err, path);
+  return fd;
+}
+
+}  // namespace
+
+bool isReadableRegularFile(const std::string& path) {
+  FileDescriptor fd;
+  return openRegularFile(path, fd) == 0;
+}
+
+void requireReadableRegularFile(const std::string& path) { requireRegularFile(path); }
+
+std::string readWholeFile(const std::string& path) {
+  const FileDescriptor fd = requireRegularFile(path);
+  std::string data;
+  struct stat st {};
+  if (statFile(fd.get(), st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+  char buf[kBufferSize];
+  for (;;) {
+    std::size_t n = 0;
+    if (const int err = readSome(fd.get(), buf, sizeof buf, n)) throwSystemError(err, path);
+    if (n == 0) break;
+    data.append(buf, n);
+  }
+  return data;
+}
+
+std::optional<std::string> readFirstLine(const std::string& path) {
+  FileDescriptor fd;
+  if (openRegularFile(path, fd) != 0) return std::nullopt;
+  std::string line;
+  char buf[kFirstLineLimit];
+  while (line.size() < kFirstLineLimit) {
+    std::size_t n = 0;
+    if (readSome(fd.get(), buf, kFirstLineLimit - line.size(), n) != 0) return std::nullopt;
+    if (n == 0) break;
+    const std::string_view got(buf, n);
+    const std::size_t end = got.find_first_of("\r\n\x1A");
+    line.append(got.substr(0, end));
+    if (end != std::string_view::npos) {
+      if (got[end] == '\x1A' && line.empty()) return std::nullopt;  // the text ends before any line
+      return line;
+    }
+  }
+  if (line.empty()) return std::nullopt;
+  return line;
+}
+
+}  // namespace talvor

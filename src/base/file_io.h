@@ -1,0 +1,31 @@
+#pragma once
+// File work shared by the commands: whole-file reads of regular files only,
+// and (atomic_file_writer.h) writes that replace a file only once everything
+// is on disk.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/atomic_file_writer.h"
+
+namespace talvor {
+
+// True when path is a regular file (or a link to one) that can be opened
+// for reading: the file a save would replace, and asks about first.
+bool isReadableRegularFile(const std::string& path);
+
+// Throws FileError unless path is a regular file that can be read. Never
+// opens a FIFO, socket, device or directory for reading.
+void requireReadableRegularFile(const std::string& path);
+
+// The whole file; throws FileError (checks as above).
+std::string readWholeFile(const std::string& path);
+
+// The first line of a text file (without its line end), or nullopt when the
+// file is missing, unreadable or has no line. Reads at most
+// kFirstLineLimit bytes, whatever the size of the file: a longer line is
+// cut there.
+inline constexpr std::size_t kFirstLineLimit = 4096;
+std::optional<std::string> readFirstLine(const std::string& path);
+
+}  // namespace talvor

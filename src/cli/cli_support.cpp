@@ -1,0 +1,177 @@
+#include "cli/cli_support.h"
+
+#include <charconv>
+
+#include "lists/convfile_format.h"
+#include "app/list/pcb_list_load.h"
+#include "app/shell_commands.h"
+#include "base/file_errors.h"
+#include "base/file_io.h"
+#include "base/text_helpers.h"
+#include "widgets/list_box.h"
+
+namespace talvor::cli {
+namespace {
+
+// "Line 67" as the readers give it becomes "line 67".
+std::string lowerFirst(std::string text) {
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+InputError fromFileError(const std::string& path, const FileError& e) {
+  return InputError(path, lowerFirst(e.where()), e.description());
+}
+
+std::string readInput(const std::string& path) {
+  try {
+    return readWholeFile(path);
+  } catch (const FileError& e) {
+    throw fromFileError(path, e);
+  }
+}
+
+std::string kindNames() {
+  std::string names;
+  std::size_t count = 0;
+  const KindInfo* kinds = allKinds(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) names += i + 1 == count ? " or " : ", ";
+    names += kinds[i].cliName;
+  }
+  return names;
+}
+
+}  // namespace
+
+InputError::InputError(std::string file, std::string where, std::string description)
+    : std::runtime_error(description),
+      file_(std::move(file)),
+      where_(std::move(where)),
+      description_(std::move(description)) {}
+
+std::string inputErrorLine(const InputError& e) {
+  std::string line = "talvor: " + e.file() + ": ";
+  if (!e.where().empty()) line += e.where() + ": ";
+  return line + e.description() + "\n";
+}
+
+const std::string* ParsedArgs::value(std::string_view name) const {
+  const auto it = values.find(name);
+  return it == values.end() ? nullptr : &it->second;
+}
+
+ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const KnownOption> known) {
+  ParsedArgs parsed;
+  // Help is given whatever else stands on the line.
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h") parsed.help = true;
+  }
+  if (parsed.help) return parsed;
+  bool optionsEnd = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+      parsed.operands.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnd = true;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string name = arg.substr(0, equals);
+    const KnownOption* option = nullptr;
+    for (const KnownOption& k : known)
+      if (k.name == name) option = &k;
+    if (option == nullptr) throw UsageError("unknown option '" + name + "'");
+    if (parsed.has(name)) throw UsageError(name + " is given twice");
+    if (!option->takesValue) {
+      if (equals != std::string::npos) throw UsageError(name + " takes no value");
+      parsed.values[name] = "";
+    } else if (equals != std::string::npos) {
+      parsed.values[name] = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      parsed.values[name] = args[++i];
+    } else {
+      throw UsageError(name + " needs a value");
+    }
+  }
+  return parsed;
+}
+
+const KindInfo& parseKind(std::string_view text) {
+  const KindInfo* kind = kindByCliName(text);
+  if (kind == nullptr) throw UsageError("unknown kind '" + std::string(text) + "': " + kindNames());
+  return *kind;
+}
+
+double parseLevel(const ParsedArgs& args, const KindInfo& kind) {
+  const std::string* text = args.value("--level");
+  if (text == nullptr) return 255;
+  if (!kind.usesLevel) throw UsageError("--level is for doors and conferences, not " + std::string(kind.cliName));
+  int level = -1;
+  const char* end = text->data() + text->size();
+  const auto [ptr, ec] = std::from_chars(text->data(), end, level);
+  if (ec != std::errc() || ptr != end || level < 0 || level > 255)
+    throw UsageError("--level takes a security level from 0 to 255, not '" + *text + "'");
+  return level;
+}
+
+int parseScheme(std::string_view text, int highest, std::string_view option) {
+  std::string names;
+  for (int n = 0; n <= highest; ++n) {
+    const std::string name = schemeName(n);
+    if (text == std::to_string(n) || upperAscii(text) == upperAscii(name)) return n;
+    names += (n == 0 ? "" : n == highest ? " or " : ", ") + name;
+  }
+  throw UsageError("unknown " + std::string(option) + " '" + std::string(text) + "': 0 to " + std::to_string(highest) +
+                   ", or " + names);
+}
+
+int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const UsageError& e) {
+    err << "talvor: " << command << ": " << e.what() << " (try talvor " << command << " --help)\n";
+    return kExitUsage;
+  } catch (const InputError& e) {
+    err << inputErrorLine(e);
+  } catch (const FileError& e) {
+    err << "talvor: " << command << ": " << e.description() << '\n';
+  } catch (const std::exception& e) {
+    err << "talvor: " << command << ": " << e.what() << '\n';
+  }
+  return kExitBadInput;
+}
+
+std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel) {
+  const std::string bytes = readInput(path);
+  try {
+    return readPcbList(kind.kind, bytes, maxLevel, {});
+  } catch (const FileError& e) {
+    throw fromFileError(path, e);
+  }
+}
+
+CommandList readConvertedListFile(const std::string& path) {
+  const std::string bytes = readInput(path);
+  ConvertedList list;
+  try {
+    list = parseConvertedFile(bytes, {});
+  } catch (const FileError& e) {
+    throw fromFileError(path, e);
+  }
+  if (list.kind == kNone)
+    throw InputError(path, "line 1",
+                     "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
+  return {kindInfo(list.kind), std::move(list.entries)};
+}
+
+std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::string> entries) {
+  if (kind.sorted) sortAsAdded(entries);  // as ListBox::assign
+  return entries;
+}
+
+}  // namespace talvor::cli

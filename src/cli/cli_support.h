@@ -1,0 +1,100 @@
+#pragma once
+// What the command-line commands share: their options, their errors and
+// their exit codes, and reading a list the way the window loads it.
+#include <functional>
+#include <map>
+#include <ostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lists/list_kind.h"
+
+namespace talvor::cli {
+
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitBadInput = 1;  // or a failed write: nothing replaced
+inline constexpr int kExitUsage = 2;
+
+// Wrong usage: the message, on one line, after "talvor: COMMAND: ".
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Bad input or a failed write, shown as "talvor: FILE: where: description"
+// ("talvor: CNAMES: line 67: Input past end of file"); without where when
+// no place in the file is known.
+class InputError : public std::runtime_error {
+ public:
+  InputError(std::string file, std::string where, std::string description);
+  const std::string& file() const { return file_; }
+  const std::string& where() const { return where_; }
+  const std::string& description() const { return description_; }
+
+ private:
+  std::string file_, where_, description_;
+};
+
+// The message line of an input error, with its line end.
+std::string inputErrorLine(const InputError& e);
+
+// Options a command takes: "--kind" (with a value), "--text-menus" (a flag)
+// or a short name like "-o".
+struct KnownOption {
+  std::string_view name;
+  bool takesValue;
+};
+
+// The arguments of a command: options (as "--name value" or "--name=value";
+// each at most once) and operands in any order; "--" ends the options.
+// help is set by --help or -h anywhere before "--"; nothing else is then
+// looked at.
+struct ParsedArgs {
+  std::vector<std::string> operands;
+  std::map<std::string, std::string, std::less<>> values;
+  bool help = false;
+
+  bool has(std::string_view name) const { return values.find(name) != values.end(); }
+  // The option's value; nullptr when it was not given.
+  const std::string* value(std::string_view name) const;
+};
+
+// Throws UsageError for an unknown option, a missing value or an option
+// given twice.
+ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const KnownOption> known);
+
+// --kind's value: doors, conferences, directories, bulletins or scripts.
+const KindInfo& parseKind(std::string_view text);
+
+// --level for a PCBoard list of kind: 255 (everything) when not given; a
+// whole number 0 to 255, and only for the kinds that use a level.
+double parseLevel(const ParsedArgs& args, const KindInfo& kind);
+
+// A menu (highest 6) or item (highest 7) colour scheme: its number or its
+// name as the main window shows it ("Red", "gray"), case aside.
+int parseScheme(std::string_view text, int highest, std::string_view option);
+
+// Runs a command's body and turns what it throws into the message and the
+// exit code: UsageError 2, InputError (and any FileError) 1.
+int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body);
+
+// The entries of a PCBoard list file of kind, as the load command reads it.
+// Throws InputError.
+std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel);
+
+// A converted file: its kind and entries. Throws InputError, also when the
+// first line names no kind.
+struct CommandList {
+  const KindInfo* kind = nullptr;
+  std::vector<std::string> entries;
+};
+CommandList readConvertedListFile(const std::string& path);
+
+// The entries in the order the main window's list of the kind holds them
+// after a load (the sorted list sorts them).
+std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::string> entries);
+
+}  // namespace talvor::cli

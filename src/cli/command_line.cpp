@@ -1,0 +1,71 @@
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "cli/cli_commands.h"
+#include "cli/cli_rip_tools.h"
+
+namespace talvor {
+namespace {
+
+struct CliCommand {
+  std::string_view name;
+  std::string_view summary;  // one line in talvor --help
+  int (*run)(const CliArgs& args, std::ostream& out, std::ostream& err);
+};
+
+// A new command is one more row here (and its function in cli_commands.h).
+constexpr CliCommand kCommands[] = {
+    {"convert", "a PCBoard list to a converted file, keeping earlier descriptions", runConvertCommand},
+    {"make-rip", "the RIP menu (and the text menus) of a converted file or a PCBoard list", runMakeRipCommand},
+    {"check", "RIP files checked for what RIP terminals get wrong", runCheckCommand},
+    {"preview", "PNG pictures of a RIP file's screens, as a RIP terminal draws them", runPreviewCommand},
+};
+
+constexpr std::string_view kUsageHead =
+    "Usage: talvor                     the full-screen program (needs a terminal)\n"
+    "       talvor COMMAND [ARGS...]   one job without the screen, for cron and scripts\n"
+    "       talvor --help | --version\n"
+    "\n"
+    "Makes RIPscrip and text menus for PCBoard from its list files (DOORS.LST,\n"
+    "CNAMES, DIR.LST, BLT.LST, SCRIPT.LST). The full-screen program needs a\n"
+    "terminal of at least 80 x 25 and works in the current directory, where it\n"
+    "keeps the BBS name in ripcfg.cfg.\n"
+    "\n"
+    "Commands:\n";
+
+constexpr std::string_view kUsageTail =
+    "\n"
+    "Each command has --help. A command never opens the screen and asks\n"
+    "nothing; errors go to standard error as \"talvor: FILE: line N: what\".\n"
+    "Exit status: 0 done, 1 bad input or a failed write (nothing replaced),\n"
+    "2 wrong usage.\n";
+
+void printUsage(std::ostream& out) {
+  out << kUsageHead;
+  std::size_t width = 0;
+  for (const CliCommand& c : kCommands) width = std::max(width, c.name.size());
+  for (const CliCommand& c : kCommands)
+    out << "  " << c.name << std::string(width - c.name.size() + 3, ' ') << c.summary << '\n';
+  out << kUsageTail;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    printUsage(out);
+    return 0;
+  }
+  if (args[0] == "--version") {
+    out << "talvor " << TALVOR_VERSION << '\n';
+    return 0;
+  }
+  for (const CliCommand& c : kCommands)
+    if (c.name == args[0]) return c.run(CliArgs(args.begin() + 1, args.end()), out, err);
+  err << "talvor: unknown command or option '" << args[0] << "' (try talvor --help)\n";
+  return 2;
+}
+
+}  // namespace talvor

@@ -1,0 +1,100 @@
+#include "lists/list_refresh.h"
+
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+
+#include "base/text_helpers.h"
+
+namespace talvor {
+namespace {
+
+std::string nameKey(const KindInfo& kind, std::string_view entry) {
+  return upperAscii(trimTrailingBlanksView(entry.substr(0, kind.nameWidth)));
+}
+
+std::string numberKey(const KindInfo& kind, std::string_view entry) {
+  std::string_view field = fromColumn(entry, kind.numberColumn);
+  const std::size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  field.remove_prefix(first);
+  return std::string(trimTrailingBlanksView(field));
+}
+
+// The new entry with the loaded entry's description field in it.
+std::string merged(const KindInfo& kind, const std::string& fresh, const std::string& loaded) {
+  const std::size_t start = kind.descriptionColumn - 1;
+  if (kind.descriptionWidth == 0) {
+    // A description runs to the end; without one the entry is the name alone.
+    const std::string_view description = fromColumn(loaded, kind.descriptionColumn);
+    if (trimTrailingBlanksView(description).empty()) return fresh;
+    std::string entry(start, ' ');
+    entry.replace(0, std::min(kind.nameWidth, fresh.size()), fresh, 0, kind.nameWidth);
+    entry += description;
+    return entry;
+  }
+  std::string entry = padTo(std::string_view(fresh).substr(0, start), start);
+  entry += padTo(fromColumn(loaded, kind.descriptionColumn).substr(0, kind.descriptionWidth), kind.descriptionWidth);
+  entry += fromColumn(fresh, kind.descriptionColumn + kind.descriptionWidth);
+  return entry;
+}
+
+// Loaded entries by key, each taken once, in the loaded list's order.
+class KeyedEntries {
+ public:
+  void add(std::string key, std::size_t index) {
+    if (!key.empty()) byKey_[std::move(key)].push_back(index);
+  }
+  // The first loaded entry not yet taken with this key, or -1.
+  long take(const std::string& key) {
+    if (key.empty()) return -1;
+    auto it = byKey_.find(key);
+    if (it == byKey_.end() || it->second.empty()) return -1;
+    const std::size_t index = it->second.front();
+    it->second.pop_front();
+    return static_cast<long>(index);
+  }
+
+ private:
+  std::unordered_map<std::string, std::deque<std::size_t>> byKey_;
+};
+
+}  // namespace
+
+RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string>& loaded,
+                             const std::vector<std::string>& reread) {
+  RefreshResult result;
+  result.entries.reserve(reread.size());
+  const auto keyOf = [&kind](const std::string& entry) {
+    return kind.refreshKey == RefreshKey::Number ? numberKey(kind, entry) : nameKey(kind, entry);
+  };
+  KeyedEntries keyed;
+  if (kind.refreshKey != RefreshKey::PositionAndName)
+    for (std::size_t i = 0; i < loaded.size(); ++i) keyed.add(keyOf(loaded[i]), i);
+
+  for (std::size_t i = 0; i < reread.size(); ++i) {
+    const std::string& fresh = reread[i];
+    long match = -1;
+    if (kind.refreshKey == RefreshKey::PositionAndName) {
+      if (i < loaded.size() && nameKey(kind, loaded[i]) == nameKey(kind, fresh)) match = static_cast<long>(i);
+    } else {
+      match = keyed.take(keyOf(fresh));
+    }
+    if (match < 0) {
+      result.entries.push_back(fresh);
+      ++result.added;
+    } else {
+      result.entries.push_back(merged(kind, fresh, loaded[static_cast<std::size_t>(match)]));
+      ++result.kept;
+    }
+  }
+  result.dropped = loaded.size() - result.kept;
+  return result;
+}
+
+std::string refreshSummary(const RefreshResult& result) {
+  return std::to_string(result.kept) + " kept, " + std::to_string(result.added) + " added, " +
+         std::to_string(result.dropped) + " dropped";
+}
+
+}  // namespace talvor

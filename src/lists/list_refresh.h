@@ -1,0 +1,40 @@
+#pragma once
+// Refresh: a PCBoard list that changed since it was loaded, read again,
+// without losing the descriptions typed for it. Pure: lists in, list out.
+//
+// Every entry of the list read anew is matched with at most one entry of
+// the loaded list, by the kind's RefreshKey:
+//   Name             doors: the name field (columns 1-8, trailing blanks
+//                    removed), letters compared without regard to case
+//   Number           conferences, directories: the number field, blanks
+//                    around it removed; an entry without one matches none
+//   PositionAndName  bulletins, scripts: the entry at the same place whose
+//                    name field (columns 1-8) is the same, case aside
+// Where several loaded entries have the same key, they are taken in the
+// loaded list's order. A matched entry is the new entry with the loaded
+// entry's description field put in (columns 10-31 of a door, 1-22 of a
+// conference, 1-36 of a directory, 10 to the end of a bulletin or script
+// that has a description); everything else (name, number) comes from the
+// new entry.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "lists/list_kind.h"
+
+namespace talvor {
+
+struct RefreshResult {
+  std::vector<std::string> entries;  // the new list, in its order
+  std::size_t kept = 0;              // new entries that took a loaded description
+  std::size_t added = 0;             // new entries that matched none
+  std::size_t dropped = 0;           // loaded entries that no new entry matched
+};
+
+RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string>& loaded,
+                             const std::vector<std::string>& reread);
+
+// "3 kept, 1 added, 2 dropped".
+std::string refreshSummary(const RefreshResult& result);
+
+}  // namespace talvor

@@ -1,0 +1,155 @@
+#include "lists/readers.h"
+
+#include <cstring>
+
+#include "lists/list_kind.h"
+#include "base/file_errors.h"
+#include "base/text_helpers.h"
+
+namespace talvor {
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+void tickOnce(const RecordTick& tick) {
+  if (tick) tick();
+}
+
+// Field n (from 1) of a comma-separated line; empty when the line has fewer.
+std::string_view commaField(std::string_view line, int n) {
+  std::size_t start = 0;
+  for (int i = 1; i < n; ++i) {
+    const std::size_t comma = line.find(',', start);
+    if (comma == std::string_view::npos) return {};
+    start = comma + 1;
+  }
+  const std::size_t comma = line.find(',', start);
+  return line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+}
+
+std::string numberedEntry(std::string_view text, std::size_t width, double number) {
+  std::string entry = padTo(text, width);
+  entry += numberText(number);
+  return entry;
+}
+
+// The text of a numbered entry fills every column before its number field.
+std::size_t textWidth(ListKind kind) { return kindInfo(kind)->numberColumn - 1; }
+
+bool blankLine(std::string_view line) { return trimTrailingBlanksView(line).empty(); }
+
+bool onlyNulOrCtrlZ(std::string_view bytes) {
+  for (char c : bytes)
+    if (c != '\0' && c != kCtrlZ) return false;
+  return true;
+}
+
+// Calls use(recordNumber, record) for each record of size `step` (the last
+// one possibly short), skipping a final short record of NUL and Ctrl-Z only.
+template <typename Use>
+void forEachRecord(std::string_view bytes, std::size_t step, const RecordTick& tick, Use use) {
+  std::size_t number = 0;
+  for (std::size_t pos = 0; pos < bytes.size(); pos += step) {
+    tickOnce(tick);
+    ++number;
+    const std::string_view record = bytes.substr(pos, step);
+    if (record.size() < step && onlyNulOrCtrlZ(record)) break;
+    use(number, record);
+  }
+}
+
+}  // namespace
+
+std::string pcbTextField(std::string_view field) {
+  if (const std::size_t nul = field.find('\0'); nul != std::string_view::npos) field = field.substr(0, nul);
+  std::string text(field);
+  // A CR, LF or Ctrl-Z would split the entry when the converted file is read
+  // back (and shift every later bulletin); no control byte belongs in a name.
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  text.resize(trimTrailingBlanksView(text).size());
+  return text;
+}
+
+std::string nameFromPathField(std::string_view field) {
+  std::string path = pcbTextField(field);
+  if (const std::size_t sep = path.find_last_of("\\/:"); sep != std::string::npos) path.erase(0, sep + 1);
+  return path;
+}
+
+std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  DosLines lines(bytes, CtrlZ::EndsText);
+  std::string_view line;
+  double number = 0;
+  while (lines.next(line)) {
+    tickOnce(tick);
+    ++number;  // the door number is the line number, used or not
+    if (numericValue(commaField(line, 3)) > maxLevel) continue;
+    const std::string name = pcbTextField(commaField(line, 1));
+    if (name.empty()) continue;
+    entries.push_back(numberedEntry(name, textWidth(kDoors), number));
+  }
+  return entries;
+}
+
+std::vector<std::string> readConferences(std::string_view bytes, double maxLevel, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  DosLines lines(bytes, CtrlZ::EndsText);
+  std::string_view first;
+  std::size_t lineNumber = 0;
+  double conference = -1;
+  while (lines.next(first)) {
+    tickOnce(tick);
+    ++lineNumber;
+    ++conference;
+    std::string_view levelText;
+    bool allBlank = blankLine(first);
+    for (std::size_t k = 2; k <= kCnamesLinesPerRecord; ++k) {
+      std::string_view line;
+      if (!lines.next(line)) {
+        if (allBlank) return entries;  // blank lines after the last record
+        throw FileError(errtext::kInputPastEnd, "Line " + std::to_string(lineNumber + 1));
+      }
+      ++lineNumber;
+      allBlank = allBlank && blankLine(line);
+      if (k == kCnamesLevelLine) levelText = line;
+    }
+    if (numericValue(levelText) > maxLevel) continue;
+    const std::string name = pcbTextField(first);
+    if (name.empty()) continue;  // an unused conference number
+    entries.push_back(numberedEntry(name, textWidth(kConferences), conference));
+  }
+  return entries;
+}
+
+std::vector<std::string> readDirectories(std::string_view bytes, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  entries.reserve(bytes.size() / kDirRecordSize + 1);
+  forEachRecord(bytes, kDirRecordSize, tick, [&](std::size_t number, std::string_view record) {
+    const std::string_view field = record.size() > kDirDescriptionOffset
+                                       ? record.substr(kDirDescriptionOffset, kDirDescriptionSize)
+                                       : std::string_view{};
+    entries.push_back(numberedEntry(pcbTextField(field), textWidth(kDirectories), static_cast<double>(number)));
+  });
+  return entries;
+}
+
+std::vector<std::string> readBulletins(std::string_view bytes, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  entries.reserve(bytes.size() / kBltRecordSize + 1);
+  forEachRecord(bytes, kBltRecordSize, tick,
+                [&](std::size_t, std::string_view record) { entries.push_back(nameFromPathField(record)); });
+  return entries;
+}
+
+std::vector<std::string> readScripts(std::string_view bytes, const RecordTick& tick) {
+  std::vector<std::string> entries;
+  entries.reserve(bytes.size() / kScriptRecordSize + 1);
+  forEachRecord(bytes, kScriptRecordSize, tick, [&](std::size_t, std::string_view record) {
+    entries.push_back(nameFromPathField(record.substr(0, kScriptPathSize)));
+  });
+  return entries;
+}
+
+}  // namespace talvor

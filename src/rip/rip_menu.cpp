@@ -1,0 +1,142 @@
+#include "rip/rip_menu.h"
+
+#include "rip/rip_text.h"
+#include "base/text_helpers.h"
+
+namespace talvor {
+namespace {
+
+// Columns after the first labelWidth ones that never belong to the label:
+// the number field's blank and up to seven digits.
+constexpr std::size_t kNumberGap = 8;
+
+// An entry's label and number as views into it. The label is head, then,
+// when tail is not empty, kNumberGap blanks and tail (text that stands
+// beyond a long number field); neither ends in a blank.
+struct ItemView {
+  std::string_view head;
+  std::string_view tail;
+  std::string_view number;  // kinds numbered from the entry
+};
+
+ItemView viewOf(const KindInfo& kind, std::string_view entry) {
+  const std::string_view part = fromColumn(trimTrailingBlanksView(entry), kind.descriptionColumn);
+  ItemView v;
+  if (kind.numberedByPosition()) {
+    v.head = part;  // no width limit
+    return v;
+  }
+  const std::size_t w = kind.descriptionWidth;
+  v.number = fromColumn(part, w + 2);  // part has no trailing blanks
+  v.head = trimTrailingBlanksView(part.substr(0, w));
+  v.tail = fromColumn(part, w + kNumberGap + 1);
+  if (!v.tail.empty()) v.head = part.substr(0, w);  // its blanks stand inside the label
+  return v;
+}
+
+bool hasLabel(const ItemView& v) { return !v.head.empty() || !v.tail.empty(); }
+
+void appendLabel(std::string& out, const ItemView& v, void (*append)(std::string&, std::string_view)) {
+  append(out, v.head);
+  if (!v.tail.empty()) {
+    out.append(kNumberGap, ' ');
+    append(out, v.tail);
+  }
+}
+
+void appendPlain(std::string& out, std::string_view text) { out.append(text); }
+
+}  // namespace
+
+ItemText itemText(const KindInfo& kind, std::string_view entry, std::size_t listPosition) {
+  const ItemView v = viewOf(kind, entry);
+  ItemText item;
+  appendLabel(item.label, v, appendPlain);
+  item.selectionNumber = kind.numberedByPosition() ? std::to_string(listPosition) : std::string(v.number);
+  return item;
+}
+
+void appendButtonText(std::string& out, const KindInfo& kind, std::string_view entry, std::size_t listPosition) {
+  const ItemView v = viewOf(kind, entry);
+  if (!hasLabel(v)) {
+    out += kEmptyButton;
+    return;
+  }
+  out += "<>";
+  appendLabel(out, v, appendRipText);
+  out += "<>N^M";
+  if (kind.numberedByPosition())
+    out += std::to_string(listPosition);
+  else
+    appendRipText(out, v.number);
+  out += "^M";
+}
+
+bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries)
+    if (hasLabel(viewOf(kind, entry))) return true;
+  return false;
+}
+
+std::string pageTitle(std::string_view bbsName, const KindInfo& kind, std::size_t page, std::size_t pages) {
+  std::string rest = " ";
+  rest += kind.menuTitle;
+  rest += ' ';
+  rest += std::to_string(page);
+  rest += '-';
+  rest += std::to_string(pages);
+  // The title button holds kTitleLength characters: a long BBS name gives
+  // up its end (and the blanks the cut leaves) rather than cross the frame.
+  if (bbsName.size() + rest.size() > kTitleLength) {
+    const std::size_t room = rest.size() < kTitleLength ? kTitleLength - rest.size() : 0;
+    bbsName = bbsName.substr(0, room);
+    while (!bbsName.empty() && bbsName.back() == ' ') bbsName.remove_suffix(1);
+  }
+  return std::string(bbsName) + rest;
+}
+
+std::size_t pageCount(const KindInfo& kind, std::size_t count) {
+  const auto perPage = static_cast<std::size_t>(positionsPerPage(kind.layout));
+  return (count + perPage - 1) / perPage;
+}
+
+void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
+                    const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
+  const auto perPage = static_cast<std::size_t>(positionsPerPage(kind.layout));
+  const std::size_t pages = pageCount(kind, entries.size());
+  // The slots keep their storage from page to page.
+  std::vector<std::string> slots(perPage);
+  std::size_t used = 0;
+  std::size_t page = 0;
+  const auto flush = [&](bool last) {
+    ++page;
+    const std::string title = pageTitle(bbsName, kind, page, pages);
+    PageContent content;
+    content.layout = kind.layout;
+    content.menuScheme = colours.menuScheme;
+    content.itemScheme = colours.itemScheme;
+    content.title = title;
+    content.nextPage = !last;
+    content.positions = slots;
+    writePage(out, content);
+    used = 0;
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (onEntry) onEntry();
+    if (used == perPage) flush(false);
+    std::string& slot = slots[used++];
+    slot.clear();
+    appendButtonText(slot, kind, entries[i], i + 1);
+  }
+  if (used == 0) return;  // no entries: no page
+  for (; used < perPage; ++used) slots[used].assign(kEmptyButton);
+  flush(true);
+}
+
+void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
+                  const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
+  writeMenuPages(out, kind, colours, bbsName, entries, onEntry);
+  writeClosingLine(out);
+}
+
+}  // namespace talvor

@@ -1,0 +1,270 @@
+#include "rip/rip_page.h"
+
+#include <array>
+#include <vector>
+
+#include "rip/rip_text.h"
+
+namespace talvor {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Lines before the menu panel style.
+constexpr std::array<std::string_view, 5> kPageOpening = {
+    "\x1b[30m",  // foreground black
+    "@POFF@",    // PCBoard: page pausing off
+    "\f",
+    "\x1b[37m",  // foreground white
+    // Delete mouse fields twice, reset windows twice, text window, font, text window.
+    "!|1K|1K|*|*|w0010271610|Y00000100|w000Z271510",
+};
+
+// The panel from (4, 3) to (636, 278), and the title style.
+constexpr std::string_view kPanel = "!|1U0403HO7Q0000<><>";
+constexpr std::string_view kTitleStyle = "!|1B0000020PI80209000F080700000F07000000";
+// Its label colour ("09") and surface colour ("07"), whatever the schemes.
+constexpr unsigned kTitleLabelColour = 9;
+constexpr unsigned kTitleSurfaceColour = 7;
+// The title button from (20, 8) to (380, 23); the title and "<>" follow.
+constexpr std::string_view kTitleButton = "!|1U0K08AK0N0000<>";
+constexpr std::string_view kNavigationStyle = "!|1B2S0C0201EQ02000F0F08070006040700002S";
+constexpr std::string_view kNextPageButton = "!|1UB40A00002600<>Next Page<>Y^M";
+constexpr std::string_view kMainMenuButton = "!|1UEG0A00002500<>Main Menu<>N^M^M^M";
+constexpr std::string_view kInnerPanelStyle = "!|1B0000020PI802000F0F080700000407000000";
+constexpr std::string_view kInnerPanel = "!|1U0A0SHH7K0000<><>";
+
+// Lines after the item buttons.
+constexpr std::array<std::string_view, 4> kPageClosing = {
+    "\x1b[30m",
+    "@PON@",   // page pausing on
+    "@MORE@",  // the More? prompt
+    "\x1b[37m",
+};
+
+// Delete mouse fields twice, reset the windows, end of RIPscrip data three times.
+constexpr std::string_view kClosingLine = "!|1K|1K|*|#|#|#";
+
+// The menu panel styles differ only in their bright and surface colours.
+struct PanelColours {
+  unsigned bright;
+  unsigned surface;
+};
+constexpr std::array<PanelColours, 7> kMenuPanelColours = {{
+    {15, 7},  // Normal
+    {9, 1},   // Blue
+    {10, 2},  // Green
+    {11, 3},  // Cyan
+    {12, 4},  // Red
+    {13, 5},  // Magenta
+    {14, 6},  // Brown
+}};
+
+struct LayoutGrid {
+  int columns;
+  std::array<unsigned, 3> columnX;
+  unsigned firstRowY;
+  unsigned buttonWidth;
+  unsigned normalLabelColour;  // item scheme 0
+};
+constexpr unsigned kRowStep = 15;
+
+const LayoutGrid& gridOf(PageLayout layout) {
+  static constexpr LayoutGrid kThree{3, {14, 219, 424}, 32, 200, 14};
+  static constexpr LayoutGrid kTwo{2, {14, 321, 0}, 31, 303, 11};
+  static constexpr LayoutGrid kOne{1, {14, 0, 0}, 31, 610, 10};
+  switch (layout) {
+    case PageLayout::ThreeColumn: return kThree;
+    case PageLayout::TwoColumn: return kTwo;
+    case PageLayout::OneColumn: return kOne;
+  }
+  return kThree;
+}
+
+std::size_t layoutIndex(PageLayout layout) { return static_cast<std::size_t>(layout); }
+
+std::size_t menuSchemeIndex(int menuScheme) {
+  return (menuScheme >= 0 && menuScheme <= 6) ? static_cast<std::size_t>(menuScheme) : 0;
+}
+
+unsigned itemSchemeIndex(int itemScheme) {
+  return (itemScheme >= 0 && itemScheme <= 7) ? static_cast<unsigned>(itemScheme) : 0;
+}
+
+// Odd item schemes have white labels, even ones yellow; Normal its own per layout.
+unsigned itemLabelColour(PageLayout layout, unsigned scheme) {
+  return scheme == 0 ? gridOf(layout).normalLabelColour : (scheme % 2 == 1 ? 15 : 14);
+}
+
+// The templates of every position, made once from the grid.
+const std::vector<std::string>& templatesOf(PageLayout layout) {
+  static const std::array<std::vector<std::string>, 3> kTemplates = [] {
+    std::array<std::vector<std::string>, 3> all;
+    for (PageLayout l : {PageLayout::ThreeColumn, PageLayout::TwoColumn, PageLayout::OneColumn}) {
+      auto& list = all[layoutIndex(l)];
+      for (int k = 1; k <= positionsPerPage(l); ++k) {
+        const Point p = positionCorner(l, k);
+        list.push_back("!|1U" + megaNum(p.x, 2) + megaNum(p.y, 2) + "00000000");
+      }
+    }
+    return all;
+  }();
+  return kTemplates[layoutIndex(layout)];
+}
+
+void writeLine(RipSink& out, std::string_view line) {
+  out.write(line);
+  out.write(kLineEnd);
+}
+
+}  // namespace
+
+int columnsOf(PageLayout layout) { return gridOf(layout).columns; }
+
+std::string buttonStyleLine(const ButtonStyle& s) {
+  std::string line = "!|1B";
+  line.reserve(40);
+  line += megaNum(s.width, 2);
+  line += megaNum(s.height, 2);
+  line += megaNum(s.orientation, 2);
+  line += megaNum(s.flags, 4);
+  line += megaNum(s.bevel, 2);
+  line += megaNum(s.labelColour, 2);
+  line += megaNum(s.dropShadowColour, 2);
+  line += megaNum(s.brightColour, 2);
+  line += megaNum(s.darkColour, 2);
+  line += megaNum(s.surfaceColour, 2);
+  line += megaNum(s.group, 2);
+  line += megaNum(s.flags2, 2);
+  line += megaNum(s.underlineColour, 2);
+  line += megaNum(s.cornerColour, 2);
+  line += megaNum(s.reserved, 6);
+  return line;
+}
+
+namespace {
+
+std::string makeMenuPanelStyle(std::size_t scheme) {
+  ButtonStyle s;
+  s.orientation = 2;
+  s.flags = 768;  // "00LC"
+  s.bevel = 3;
+  s.labelColour = 15;
+  s.dropShadowColour = 0;
+  s.brightColour = kMenuPanelColours[scheme].bright;
+  s.darkColour = 8;
+  s.surfaceColour = kMenuPanelColours[scheme].surface;
+  s.underlineColour = 15;
+  s.cornerColour = 7;
+  return buttonStyleLine(s);
+}
+
+std::string makeItemButtonStyle(PageLayout layout, unsigned scheme) {
+  const LayoutGrid& grid = gridOf(layout);
+  ButtonStyle s;
+  s.width = grid.buttonWidth;
+  s.height = 12;
+  s.orientation = 2;
+  s.flags = 1830;  // "01EU"
+  s.bevel = 1;
+  s.labelColour = itemLabelColour(layout, scheme);
+  s.dropShadowColour = 0;
+  s.brightColour = 15;
+  s.darkColour = 8;
+  s.surfaceColour = scheme;
+  s.flags2 = 4;
+  s.underlineColour = 4;
+  s.cornerColour = 7;
+  s.reserved = grid.buttonWidth;
+  return buttonStyleLine(s);
+}
+
+const std::array<std::string, 7>& menuPanelStyles() {
+  static const std::array<std::string, 7> kLines = [] {
+    std::array<std::string, 7> lines;
+    for (std::size_t scheme = 0; scheme < lines.size(); ++scheme) lines[scheme] = makeMenuPanelStyle(scheme);
+    return lines;
+  }();
+  return kLines;
+}
+
+const std::array<std::array<std::string, 8>, 3>& itemButtonStyles() {
+  static const std::array<std::array<std::string, 8>, 3> kLines = [] {
+    std::array<std::array<std::string, 8>, 3> lines;
+    for (PageLayout l : {PageLayout::ThreeColumn, PageLayout::TwoColumn, PageLayout::OneColumn})
+      for (unsigned scheme = 0; scheme < 8; ++scheme) lines[layoutIndex(l)][scheme] = makeItemButtonStyle(l, scheme);
+    return lines;
+  }();
+  return kLines;
+}
+
+}  // namespace
+
+const std::string& menuPanelStyle(int menuScheme) { return menuPanelStyles()[menuSchemeIndex(menuScheme)]; }
+
+const std::string& itemButtonStyle(PageLayout layout, int itemScheme) {
+  return itemButtonStyles()[layoutIndex(layout)][itemSchemeIndex(itemScheme)];
+}
+
+PageColours pageColours(PageLayout layout, int menuScheme, int itemScheme) {
+  const PanelColours& panel = kMenuPanelColours[menuSchemeIndex(menuScheme)];
+  const unsigned item = itemSchemeIndex(itemScheme);
+  return {panel.bright, panel.surface, kTitleLabelColour, kTitleSurfaceColour, itemLabelColour(layout, item), item};
+}
+
+Point positionCorner(PageLayout layout, int k) {
+  const LayoutGrid& grid = gridOf(layout);
+  const int index = (k < 1 ? 1 : k) - 1;
+  const auto row = static_cast<unsigned>(index / grid.columns);
+  const auto column = static_cast<std::size_t>(index % grid.columns);
+  return {grid.columnX[column], grid.firstRowY + kRowStep * row};
+}
+
+std::string positionTemplate(PageLayout layout, int k) {
+  const auto& list = templatesOf(layout);
+  return list.at(static_cast<std::size_t>(k - 1));
+}
+
+void writePage(RipSink& out, const PageContent& page) {
+  for (std::string_view line : kPageOpening) writeLine(out, line);
+  writeLine(out, menuPanelStyle(page.menuScheme));
+  if (page.layout == PageLayout::TwoColumn) {
+    writeLine(out, kPanel);
+    writeLine(out, kTitleStyle);
+  } else {
+    out.write(kPanel);
+    writeLine(out, kTitleStyle.substr(1));  // both commands on one "!" line
+  }
+  out.write(kTitleButton);
+  out.write(ripText(page.title));
+  writeLine(out, "<>");
+  writeLine(out, kNavigationStyle);
+  if (page.nextPage) writeLine(out, kNextPageButton);
+  writeLine(out, kMainMenuButton);
+  writeLine(out, kInnerPanelStyle);
+  writeLine(out, kInnerPanel);
+  writeLine(out, itemButtonStyle(page.layout, page.itemScheme));
+  const auto& templates = templatesOf(page.layout);
+  for (std::size_t k = 0; k < templates.size(); ++k) {
+    out.write(templates[k]);
+    writeLine(out, k < page.positions.size() ? std::string_view(page.positions[k]) : kEmptyButton);
+  }
+  for (std::string_view line : kPageClosing) writeLine(out, line);
+}
+
+void writeClosingLine(RipSink& out) { writeLine(out, kClosingLine); }
+
+std::vector<std::size_t> menuPageStarts(std::string_view menu) {
+  // A page's first two lines; no text of a page can hold them, since
+  // labels and titles carry no control characters (ripText makes them blanks).
+  std::string opening(kPageOpening[0]);
+  opening += kLineEnd;
+  opening += kPageOpening[1];
+  opening += kLineEnd;
+  std::vector<std::size_t> starts;
+  for (std::size_t at = menu.find(opening); at != std::string_view::npos; at = menu.find(opening, at + 1))
+    if (at == 0 || menu[at - 1] == '\n') starts.push_back(at);
+  return starts;
+}
+
+}  // namespace talvor

@@ -1,0 +1,74 @@
+#pragma once
+// Draws RIP files as a RIP terminal shows them: a 640 x 350 screen of the
+// 16 palette colours. A file's pages are the screens just before each scene
+// reset (|*) that follows drawing, and the screen at the end of the file.
+// Bytes in, pixels out: the same code serves the command line and windows.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rip/rip_button.h"
+#include "rip/rip_font.h"
+
+namespace talvor {
+
+inline constexpr int kRipWidth = 640;
+inline constexpr int kRipHeight = 350;
+
+// A button label drawn in font 0 on a screen, in screen coordinates: what a
+// picture made of text cells needs to write it as characters, and to tell
+// whether it fits its button.
+struct RipDrawnLabel {
+  std::string text;  // CP437 bytes
+  RipRect face;      // the button's face
+  RipPoint at;       // top-left corner of the first glyph
+  int fontSize = 1;
+  std::uint8_t colour = 0;      // palette index of the label
+  std::uint8_t faceColour = 0;  // palette index of the face
+  std::size_t line = 0;         // the line of the file with its |1U
+};
+
+// One screen: a palette index (0-15) per pixel, row by row, and the colour
+// of each index as a number of the EGA's 64-colour master palette.
+struct RipPicture {
+  std::vector<std::uint8_t> pixels;  // kRipWidth * kRipHeight
+  std::array<std::uint8_t, 16> palette{};
+  std::size_t endLine = 0;            // the line of the file where this screen ends
+  std::vector<RipDrawnLabel> labels;  // in the order drawn
+
+  std::uint8_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * kRipWidth + x)]; }
+  // 0xRRGGBB of the pixel.
+  std::uint32_t rgbAt(int x, int y) const;
+};
+
+// 0xRRGGBB of master palette colour 0-63.
+std::uint32_t egaMasterRgb(unsigned colour);
+// The 16-colour palette after a reset: black, blue ... white.
+const std::array<std::uint8_t, 16>& defaultRipPalette();
+
+// A command the renderer left out of the pictures (or drew only in part):
+// its name, why, the first line it was met on and how often.
+struct RipUndrawn {
+  std::string command;  // "1I", "C", ...
+  std::string reason;   // "icon files are not drawn"
+  std::size_t firstLine = 0;
+  std::size_t count = 0;
+};
+
+struct RipRendering {
+  std::vector<RipPicture> pages;
+  std::vector<RipUndrawn> undrawn;  // in order of first appearance
+};
+
+// Every page of the file, in the PC's font unless another is given.
+RipRendering renderRipPages(std::string_view bytes, const Font8x8* font = nullptr);
+
+// Page n (1-based) only, drawing no further than its end; nullopt when the
+// file has fewer pages. undrawn lists what was left out up to there.
+std::optional<RipPicture> renderRipPage(std::string_view bytes, std::size_t n,
+                                        std::vector<RipUndrawn>* undrawn = nullptr, const Font8x8* font = nullptr);
+
+}  // namespace talvor

@@ -1,0 +1,74 @@
+#pragma once
+// The file selection window pcbfile: it draws the file window model and
+// hands each event to its handler or to the load command.
+#include <final/final.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/list/file_window_model.h"
+#include "tui/input_box.h"
+#include "tui/list_view.h"
+#include "tui/window.h"
+#include "widgets/list_box.h"
+
+namespace talvor {
+struct App;
+}
+
+namespace talvor::fc {
+
+// The drive list. Esc is left to the window (its Cancel), and letters do
+// nothing here rather than reach the window's access keys.
+class DriveList final : public finalcut::FComboBox {
+ public:
+  using finalcut::FComboBox::FComboBox;
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+};
+
+class FileWindow final : public PcWindow {
+ public:
+  // run(handler) runs a handler of the model, then the application shows
+  // what changed; load runs the load command.
+  FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& model,
+             std::function<void(std::function<void()>)> run, std::function<void()> load);
+
+  void sync();
+  void focusFirst();
+
+ protected:
+  void draw() override;
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
+ private:
+  void takeTypedName();
+  void syncList(ListBox& list, const std::vector<std::string>& entries, int index);
+
+  App& app_;
+  FileWindowModel& model_;
+  std::function<void(std::function<void()>)> run_;
+  std::function<void()> load_;
+  bool syncing_ = false;
+  std::string shownName_;   // the model's name as last put into the box
+  bool nameShown_ = false;  // false until the box got its first name
+
+  // Created in tab order.
+  finalcut::FButtonGroup frame1_{"File Type", this};
+  std::array<std::unique_ptr<finalcut::FRadioButton>, 6> options_;
+  AnswerLineEdit txtOpenFile_;
+  DriveList drvOpenList_{this};
+  ListBox files_{false};
+  ListBox directories_{false};
+  ListView filOpenList_;
+  ListView dirOpenList_;
+  finalcut::FButton cmdOpenOK_{"&OK", this};
+  finalcut::FButton cmdOpenCancel_{"&Cancel", this};
+  finalcut::FLabel lblOpenFile_{"File Name:", this};
+  finalcut::FLabel lblOpenPath_{this};
+};
+
+}  // namespace talvor::fc

@@ -1,0 +1,52 @@
+#pragma once
+// A modal input box: prompt, a text field holding the default answer
+// selected (typing replaces it), OK and Cancel. Enter confirms, Esc cancels.
+// A field with a most length takes no more and says so in the border.
+#include <final/final.h>
+
+#include <string>
+
+#include "tui/window.h"
+#include "widgets/operator.h"
+
+namespace talvor::fc {
+
+// A line edit whose text can be "selected" (shown highlighted) so that the
+// first character typed replaces it. For CP437 text it refuses, with the
+// bell, every character CP437 lacks or whose code is below 32.
+class AnswerLineEdit : public finalcut::FLineEdit {
+ public:
+  AnswerLineEdit(finalcut::FWidget* parent, bool cp437Only);
+  void setSelectedText(const finalcut::FString& text);
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+
+ private:
+  void deselect();
+  bool cp437Only_;
+  bool selected_ = false;
+  finalcut::FColor foreground_{};  // the colours before the text was selected
+  finalcut::FColor background_{};
+};
+
+class InputDialog final : public PcWindow {
+ public:
+  InputDialog(finalcut::FWidget* parent, const std::string& promptUtf8, const std::string& titleUtf8,
+              const std::string& defaultText, InputKind kind, std::size_t maxLength);
+  // The confirmed text in the kind's bytes, or empty when cancelled.
+  std::string run();
+
+ private:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void finish(bool confirmed);
+
+  InputKind kind_;
+  finalcut::FLabel prompt_{this};
+  AnswerLineEdit field_;
+  finalcut::FButton ok_{"&OK", this};
+  finalcut::FButton cancel_{"&Cancel", this};
+  bool confirmed_ = false;
+};
+
+}  // namespace talvor::fc

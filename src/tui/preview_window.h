@@ -1,0 +1,26 @@
+#pragma once
+// The Preview Menu window: the whole screen shows one page of the menu as
+// its cell picture; PgDn and PgUp turn the pages, Esc closes. Modal: run()
+// returns when it is closed.
+#include <final/final.h>
+
+#include "app/menus/menu_preview.h"
+#include "tui/window.h"
+
+namespace talvor::fc {
+
+class PreviewWindow final : public PcWindow {
+ public:
+  PreviewWindow(finalcut::FWidget* parent, const MenuPreview& preview);
+  void run();
+
+ private:
+  void draw() override;
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void turnTo(std::size_t page);
+
+  const MenuPreview& preview_;
+  PreviewPage page_;
+};
+
+}  // namespace talvor::fc

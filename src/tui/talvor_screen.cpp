@@ -1,0 +1,227 @@
+#include "tui/talvor_screen.h"
+
+#include <csignal>
+
+#include "app/list/convfile_commands.h"
+#include "app/editor/editor_commands.h"
+#include "app/list/item_commands.h"
+#include "app/list/undo_commands.h"
+#include "tui/preview_window.h"
+#include "app/menus/make_rip.h"
+#include "app/menus/make_text_menus.h"
+#include "app/menus/menu_preview.h"
+#include "app/list/load_command.h"
+#include "app/list/refresh_command.h"
+#include "app/shell_commands.h"
+#include "base/atomic_file_writer.h"
+#include "base/file_errors.h"
+#include "tui/text.h"
+
+namespace talvor::fc {
+namespace {
+
+volatile std::sig_atomic_t gPendingSignal = 0;
+std::string gRecoveredFile;
+std::string gRecoveryFailure;
+
+extern "C" void onEndingSignal(int sig) { gPendingSignal = sig; }
+
+constexpr int kWatchIntervalMs = 50;
+
+}  // namespace
+
+void installSignalHandlers() {
+  struct sigaction sa {};
+  sa.sa_handler = onEndingSignal;
+  sigemptyset(&sa.sa_mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+  ignoreFileSizeSignal();
+}
+
+const std::string& recoveredFile() { return gRecoveredFile; }
+const std::string& recoveryFailure() { return gRecoveryFailure; }
+
+Desktop::Desktop(finalcut::FWidget* parent) : finalcut::FWidget{parent}, operator_(this), app_(operator_) {
+  operator_.onFocus = [this](FocusTarget t) { focus(t); };
+}
+
+Desktop::~Desktop() = default;
+
+void Desktop::startPrograms() {
+  adjustSize();
+  addTimer(kWatchIntervalMs);
+  showAbout();
+}
+
+void Desktop::showAbout() {
+  about_ = std::make_unique<AboutWindow>(this);
+  about_->onOk = [this] {
+    aboutOk(app_);
+    about_->hide();
+    // Deleted by the next timer tick, once this handler has returned.
+    closed_.push_back(std::move(about_));
+    openMainWindow();
+  };
+  about_->onInfo = [this] { aboutInfo(app_); };
+  app_.op.tone(Tone::StartSweep);
+  about_->focusOk();
+  about_->show();
+}
+
+void Desktop::openMainWindow() {
+  MainWindowCommands c;
+  c.description = [this] { run([this] { descriptionCommand(app_); }); };
+  c.save = [this] { run([this] { saveCommand(app_); }); };
+  c.makeRip = [this] { run([this] { makeRipCommand(app_); }); };
+  c.insert = [this] { run([this] { insertCommand(app_); }); };
+  c.remove = [this] { run([this] { deleteCommand(app_); }); };
+  c.undo = [this] { run([this] { undoCommand(app_); }); };
+  c.redo = [this] { run([this] { redoCommand(app_); }); };
+  c.editorSave = [this] { run([this] { editorSave(app_); }); };
+  c.editorExit = [this] { run([this] { editorExit(app_); }); };
+  c.loadFile = [this] { run([this] { loadFileCommand(app_); }); };
+  c.textEditor = [this] { run([this] { textEditorCommand(app_); }); };
+  c.refreshList = [this] { run([this] { refreshListCommand(app_); }); };
+  c.makeTextMenus = [this] { run([this] { makeTextMenusCommand(app_); }); };
+  c.previewMenu = [this] {
+    // Its key reaches here from every window and box; it belongs to the
+    // main window alone (and running a command would take a box's focus).
+    if (!fileWindow_ && !editor_ && getModalDialogCounter() == 0) run([this] { previewMenu(); });
+  };
+  c.exit = [this] { run([this] { exitCommand(app_); }); };
+  c.config = [this] { run([this] { configCommand(app_); }); };
+  c.menuScheme = [this](int n) { run([this, n] { chooseMenuScheme(app_, n); }); };
+  c.itemScheme = [this](int n) { run([this, n] { chooseItemScheme(app_, n); }); };
+  main_ = std::make_unique<MainWindow>(this, app_.main, std::move(c));
+  main_->show();
+  main_->focusControl(FocusTarget::De);
+}
+
+void Desktop::previewMenu() {
+  const std::optional<MenuPreview> preview = previewMenuCommand(app_);
+  if (!preview || !main_) return;
+  {
+    PreviewWindow window(this, *preview);
+    window.run();
+  }
+  // The keys go back to the main window (the focus itself follows the model).
+  finalcut::FWindow::setActiveWindow(main_.get());
+  main_->redraw();
+}
+
+void Desktop::afterCommand() {
+  if (app_.quitRequested) {
+    ended_ = true;
+    finalcut::FApplication::exit(0);
+    return;
+  }
+  syncWindows();
+}
+
+void Desktop::focus(FocusTarget target) {
+  switch (target) {
+    case FocusTarget::FileWindow:
+      if (fileWindow_) fileWindow_->focusFirst();
+      break;
+    case FocusTarget::Editor:
+      if (editor_) editor_->focusText();
+      break;
+    default:
+      if (main_) main_->focusControl(target);
+  }
+}
+
+void Desktop::syncWindows() {
+  if (app_.windows.pcbfile && !fileWindow_) {
+    app_.fileWindow = FileWindowModel{};
+    app_.fileWindow.open(app_);
+    fileWindow_ = std::make_unique<FileWindow>(
+        this, app_, app_.fileWindow, [this](std::function<void()> handler) { run(handler); },
+        [this] { run([this] { loadCommand(app_); }); });
+    fileWindow_->show();
+    fileWindow_->focusFirst();
+  } else if (!app_.windows.pcbfile && fileWindow_) {
+    fileWindow_->hide();
+    closed_.push_back(std::move(fileWindow_));
+  }
+  if (app_.windows.editfile && !editor_) {
+    editor_ = std::make_unique<EditorWindow>(this, app_.editor);
+    editor_->onSave = [this] { run([this] { editorSave(app_); }); };
+    editor_->onExit = [this] { run([this] { editorExit(app_); }); };
+    if (main_) main_->showEditorMenu(true);
+    editor_->show();
+    editor_->focusText();
+  } else if (!app_.windows.editfile && editor_) {
+    editor_->hide();
+    closed_.push_back(std::move(editor_));
+    if (main_) main_->showEditorMenu(false);
+  }
+  if (fileWindow_) fileWindow_->sync();
+  if (editor_) editor_->sync();
+  if (main_) main_->sync();
+  // The keys go back to the window on top: a menu command (Config while
+  // the file window is open, say) must not leave them on its menu entry.
+  auto* focused = finalcut::FWidget::getFocusWidget();
+  auto* focusedWindow = focused ? finalcut::FWindow::getWindowWidget(focused) : nullptr;
+  if (editor_) {
+    if (focusedWindow != editor_.get()) editor_->focusText();
+  } else if (fileWindow_) {
+    if (focusedWindow != fileWindow_.get()) fileWindow_->focusFirst();
+  } else if (main_) {
+    main_->focusControl(app_.main.focus);
+  }
+}
+
+void Desktop::endBySignal(int sig) {
+  if (ended_) return;
+  ended_ = true;
+  // A dropped connection, a shutdown or an interrupt must not lose typed descriptions.
+  if (sig == SIGHUP || sig == SIGTERM || sig == SIGINT) {
+    try {
+      if (auto name = writeRecoveryFile(app_)) gRecoveredFile = *name;
+    } catch (const FileError& e) {
+      gRecoveryFailure = e.description();
+    }
+  }
+  finalcut::FApplication::exit(128 + sig);
+}
+
+void Desktop::checkTerminalSize() {
+  const bool small = getDesktopWidth() < 80 || getDesktopHeight() < 25;
+  if (small && !tooSmall_) {
+    tooSmall_ = std::make_unique<finalcut::FDialog>(this);
+    tooSmall_->setText("Talvor");
+    tooSmall_->setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{std::min<std::size_t>(getDesktopWidth(), 44), 4});
+    auto* label = new finalcut::FLabel{"Talvor needs at least 80 x 25.", tooSmall_.get()};
+    label->setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{40, 1});
+    tooSmall_->setAlwaysOnTop();
+    tooSmall_->show();
+  } else if (!small && tooSmall_) {
+    tooSmall_->hide();
+    tooSmall_.reset();
+    redraw();
+  }
+}
+
+void Desktop::adjustSize() {
+  // The whole screen below the menu bar, whatever the terminal's size.
+  if (auto* root = getRootWidget(); root && root != this)
+    setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{root->getClientWidth(), root->getClientHeight()}, false);
+  finalcut::FWidget::adjustSize();
+}
+
+void Desktop::draw() {
+  // The desktop pattern, in the desktop colours (its foreground set blue at start).
+  const auto& theme = getColorTheme();
+  setColor(theme->term_fg, theme->term_bg);
+  const std::wstring row(getWidth(), L'\u2591');
+  for (int y = 1; y <= static_cast<int>(getHeight()); ++y) print() << finalcut::FPoint{1, y} << row;
+}
+
+void Desktop::onTimer(finalcut::FTimerEvent*) {
+  closed_.clear();
+  if (gPendingSignal != 0) endBySignal(gPendingSignal);
+  checkTerminalSize();
+}
+
+}  // namespace talvor::fc

@@ -1,0 +1,65 @@
+#pragma once
+// The program on the terminal: the windows, the operator, the state, and
+// the glue that runs a command and then shows what it changed.
+#include <final/final.h>
+
+#include <memory>
+
+#include "tui/editor_window.h"
+#include "tui/file_window.h"
+#include "app/app.h"
+#include "tui/about_window.h"
+#include "tui/main_window.h"
+#include "tui/terminal_operator.h"
+
+namespace talvor::fc {
+
+// The desktop: the application's one child and every window's parent. It
+// also watches for ending signals and for a terminal that is too small.
+class Desktop final : public finalcut::FWidget {
+ public:
+  explicit Desktop(finalcut::FWidget* parent);
+  ~Desktop() override;
+  void startPrograms();
+
+ private:
+  void onTimer(finalcut::FTimerEvent*) override;
+  void draw() override;
+  void adjustSize() override;
+  void showAbout();
+  void openMainWindow();
+  void previewMenu();
+  void afterCommand();
+  void syncWindows();
+  void focus(FocusTarget target);
+  template <typename Command>
+  void run(Command&& command) {
+    command();
+    afterCommand();
+  }
+  void checkTerminalSize();
+  void endBySignal(int sig);
+
+  TerminalOperator operator_;
+  App app_;
+  std::unique_ptr<AboutWindow> about_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<FileWindow> fileWindow_;
+  std::unique_ptr<EditorWindow> editor_;
+  // Windows closed by their own handlers; deleted once those have returned.
+  std::vector<std::unique_ptr<finalcut::FWidget>> closed_;
+  std::unique_ptr<finalcut::FDialog> tooSmall_;
+  bool ended_ = false;
+};
+
+// Ending signals (SIGINT, SIGTERM, SIGHUP) only set a flag; the desktop's
+// timer ends the program cleanly. SIGXFSZ is ignored: a write past the file
+// size limit fails and is reported instead.
+void installSignalHandlers();
+
+// The file that saved unsaved work when a signal ended the program, or why
+// unsaved work could not be saved.
+const std::string& recoveredFile();
+const std::string& recoveryFailure();
+
+}  // namespace talvor::fc

@@ -1,0 +1,310 @@
+#include "app/editor/editor_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <filesystem>
+
+#include "app/editor/editor_model.h"
+#include "app/app.h"
+#include "base/file_errors.h"
+#include "support/scripted_operator.h"
+#include "support/table.h"
+#include "support/temp_dir.h"
+
+namespace talvor {
+namespace {
+
+using test::ScriptedOperator;
+using Log = std::vector<std::string>;
+
+const std::string kBusyOpen = "busy open \"Loading, Please Wait...\"";
+const std::string kQuestion = "message \"Changes Not Saved, Exit Anyway?\" title \"WARNING\" yes/no default no";
+
+// The editor as File > Text Editor and the file window leave it: both
+// windows open, EditorMode 1, a list of bulletins in the main window.
+struct Editor {
+  test::TempDir dir;
+  ScriptedOperator op;
+  App app{op};
+  EditorWindowModel& editor = app.editor;
+
+  Editor() {
+    app.state.EditorMode = 1;
+    app.state.FileType = kBulletins;
+    app.windows.pcbfile = true;
+  }
+  void load(const std::string& name, const std::string& bytes) {
+    dir.write(name, bytes);
+    editorLoad(app, dir.file(name));
+    op.takeLog();
+  }
+  void expectClosed() {
+    EXPECT_FALSE(app.windows.editfile);
+    EXPECT_FALSE(app.windows.pcbfile);
+    EXPECT_EQ(app.state.EditorMode, 0);
+    EXPECT_EQ(editor.file.text(), "");
+  }
+  void expectStillOpen() {
+    EXPECT_TRUE(app.windows.editfile);
+    EXPECT_TRUE(app.windows.pcbfile);
+    EXPECT_EQ(app.state.EditorMode, 1);
+  }
+  // Names in the directory other than the ones given: left-over temporary files.
+  std::vector<std::string> strayFiles(std::initializer_list<std::string> known) {
+    std::vector<std::string> stray;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+      const std::string name = e.path().filename().string();
+      if (std::find(known.begin(), known.end(), name) == known.end()) stray.push_back(name);
+    }
+    return stray;
+  }
+};
+
+TEST(EditorLoad, ShowsTheTextAndTheNameAsChosen) {
+  Editor s;
+  s.dir.write("MENU.RIP", "one\r\ntwo\r\n");
+  test::ChangeDirectory cd(s.dir.path());
+  editorLoad(s.app, "./MENU.RIP");
+  EXPECT_EQ(s.editor.Filename, "./MENU.RIP");
+  EXPECT_EQ(s.editor.file.text(), "one\r\ntwo\r\n");
+  EXPECT_EQ(s.editor.file.buffer().lineCount(), 3u);  // the empty line after the last CR LF
+  EXPECT_EQ(s.editor.file.cursorRow(), 0u);
+  EXPECT_FALSE(s.editor.file.modified());
+  EXPECT_TRUE(s.app.windows.editfile);
+  EXPECT_TRUE(s.app.windows.pcbfile);
+  EXPECT_EQ(s.app.state.EditorMode, 1);
+  EXPECT_EQ(s.app.state.FileType, kBulletins);
+  EXPECT_FALSE(s.app.busy.open);
+  EXPECT_EQ(s.op.log(), Log({kBusyOpen, "busy frames 1 2", "busy close", "focus editor"}));
+}
+
+TEST(EditorLoad, ReadsEveryKindOfLineEnd) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string text;
+    int ticks;
+  } cases[] = {
+      {"CR LF", "a\r\nb\r\n", "a\r\nb\r\n", 2},
+      {"LF only", "a\nb\n", "a\r\nb\r\n", 2},
+      {"CR only", "a\rb\r", "a\r\nb\r\n", 2},
+      {"mixed, empty lines kept", "a\n\r\n\rb", "a\r\n\r\n\r\nb\r\n", 4},
+      {"no final line end", "a\r\nb", "a\r\nb\r\n", 2},
+      {"empty file", "", "", 0},
+      // The editor shows what follows a Ctrl-Z too, so a save cannot lose it.
+      {"Ctrl-Z kept with what follows",
+       "a\r\n\x1A"
+       "b\r\n",
+       "a\r\n\x1A"
+       "b\r\n",
+       2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor s;
+    s.dir.write("F", c.bytes);
+    editorLoad(s.app, s.dir.file("F"));
+    EXPECT_EQ(s.editor.file.text(), c.text);
+    EXPECT_EQ(static_cast<int>(s.op.framesShown().size()), c.ticks);
+  }
+}
+
+TEST(EditorLoad, EmptiesTheBoxFirstSoAFailedLoadLeavesNothing) {
+  Editor s;
+  s.load("A", "old text\r\n");
+  s.app.windows.editfile = false;  // as if left by Exit without clearing
+  try {
+    editorLoad(s.app, s.dir.file("MISSING"));
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_EQ(e.description(), "File not found");
+  }
+  EXPECT_EQ(s.editor.file.text(), "");
+  EXPECT_FALSE(s.app.windows.editfile);
+  EXPECT_TRUE(s.app.windows.pcbfile);  // the load command keeps the file window
+  EXPECT_EQ(s.app.state.EditorMode, 1);
+  // The next load shows only its own file.
+  s.load("B", "new\r\n");
+  EXPECT_EQ(s.editor.file.text(), "new\r\n");
+}
+
+TEST(EditorLoad, FailuresCarryTheirDescription) {
+  Editor s;
+  std::filesystem::create_directory(s.dir.file("DIR"));
+  const struct {
+    std::string name;
+    const char* description;
+  } cases[] = {
+      {s.dir.file("MISSING"), "File not found"},
+      {s.dir.file("NODIR/F"), "Path not found"},
+      {s.dir.file("DIR"), "Path/File access error"},
+      {"", "Bad file name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      editorLoad(s.app, c.name);
+      ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+      EXPECT_EQ(e.description(), c.description);
+    }
+    EXPECT_FALSE(s.app.windows.editfile);
+  }
+}
+
+TEST(EditorSave, RoundTripsKeepTheBytes) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string saved;
+  } cases[] = {
+      {"CR LF file", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
+      {"empty lines at the end", "one\r\n\r\n\r\n", "one\r\n\r\n\r\n"},
+      {"LF only", "one\ntwo\n", "one\r\ntwo\r\n"},
+      {"CR only", "one\rtwo\r", "one\r\ntwo\r\n"},
+      {"no final line end", "one\r\ntwo", "one\r\ntwo\r\n"},
+      {"empty file", "", ""},
+      {"one empty line", "\r\n", "\r\n"},
+      {"bytes above 127 and control bytes", "\xC9\xCD\xCD\xBB\r\n\x1B[1;33m\xB0\xB1\xB2\xDB\t\xFF\r\n\x01\x7F\x80\r\n",
+       "\xC9\xCD\xCD\xBB\r\n\x1B[1;33m\xB0\xB1\xB2\xDB\t\xFF\r\n\x01\x7F\x80\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor s;
+    s.load("FILE.TXT", c.bytes);
+    editorSave(s.app);
+    EXPECT_EQ(s.dir.read("FILE.TXT"), c.saved);
+    s.expectClosed();
+    EXPECT_EQ(s.op.log(), Log({"focus de4"}));  // no tone, no message
+    EXPECT_TRUE(s.strayFiles({"FILE.TXT"}).empty());
+  }
+}
+
+TEST(EditorSave, OpeningAndSavingAgainChangesNothing) {
+  Editor s;
+  s.load("DOORS.LST", "DOOR1,,,30\r\nDOOR2,,,40\r\n");
+  for (int i = 0; i < 3; ++i) {
+    editorSave(s.app);
+    s.app.windows.pcbfile = true;
+    s.app.state.EditorMode = 1;
+    s.load("DOORS.LST", s.dir.read("DOORS.LST"));
+  }
+  EXPECT_EQ(s.dir.read("DOORS.LST"), "DOOR1,,,30\r\nDOOR2,,,40\r\n");
+}
+
+TEST(EditorSave, WritesTheEditsToTheChosenName) {
+  Editor s;
+  s.load("MENU", "abc\r\n");
+  auto& box = s.editor.file;
+  box.key(EditKey::End);
+  box.type(U'é');
+  box.key(EditKey::TextEnd);  // on the empty line after the last CR LF
+  box.type(U'x');             // a new last line without a line end
+  box.key(EditKey::Home);
+  box.key(EditKey::Tab);
+  editorSave(s.app);
+  EXPECT_EQ(s.dir.read("MENU"), "abc\x82\r\n\tx\r\n");
+  s.expectClosed();
+}
+
+TEST(EditorSave, AFailedSaveIsReportedAndTheEditorStaysOpen) {
+  Editor s;
+  std::filesystem::create_directory(s.dir.file("DIR"));
+  // The Filename the save goes to; the message told.
+  const test::Case<std::string, std::string> cases[] = {
+      {s.dir.file("DIR"), "Error!!!  Path/File access error"},  // the name names a directory
+      {s.dir.file("NODIR/MENU"), "Error!!!  Path not found"},   // a missing directory
+  };
+  test::forEachCase(cases, [&s](const std::string& target, const std::string& message) {
+    s.load("MENU", "abc\r\n");
+    s.editor.file.type(U'x');
+    s.editor.Filename = target;
+    editorSave(s.app);
+    EXPECT_EQ(s.op.takeLog(),
+              Log({"tone warning", "message \"" + message + "\" title \"\" ok", "tone click", "focus editor"}));
+    s.expectStillOpen();
+    EXPECT_EQ(s.editor.file.text(), "xabc\r\n");
+    EXPECT_TRUE(s.editor.file.modified());
+    EXPECT_EQ(s.editor.Filename, target);
+    EXPECT_TRUE(s.strayFiles({"MENU", "DIR"}).empty());
+  });
+}
+
+TEST(EditorSave, ADirectoryWithoutWritePermissionKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+  Editor s;
+  std::filesystem::create_directory(s.dir.file("RO"));
+  s.dir.write("RO/MENU", "old\r\n");
+  editorLoad(s.app, s.dir.file("RO/MENU"));
+  s.op.takeLog();
+  s.editor.file.type(U'x');
+  ASSERT_EQ(::chmod(s.dir.file("RO").c_str(), 0555), 0);
+  editorSave(s.app);
+  ::chmod(s.dir.file("RO").c_str(), 0755);
+  EXPECT_EQ(s.op.log(), Log({"tone warning", "message \"Error!!!  Permission denied\" title \"\" ok", "tone click",
+                             "focus editor"}));
+  s.expectStillOpen();
+  EXPECT_EQ(s.editor.file.text(), "xold\r\n");
+  EXPECT_EQ(s.dir.read("RO/MENU"), "old\r\n");
+}
+
+TEST(EditorExit, UnchangedTextExitsAtOnce) {
+  Editor s;
+  s.load("MENU", "abc\r\n");
+  auto& box = s.editor.file;
+  for (EditKey k : {EditKey::TextEnd, EditKey::Up, EditKey::End, EditKey::PageDown, EditKey::Delete, EditKey::TextHome,
+                    EditKey::Backspace})
+    box.key(k);  // moves, and a Delete and a Backspace with nothing to delete
+  box.clickAt(0, 1);
+  box.scrollLines(1);
+  editorExit(s.app);
+  EXPECT_EQ(s.op.log(), Log({"focus de4"}));
+  s.expectClosed();
+  EXPECT_EQ(s.dir.read("MENU"), "abc\r\n");
+}
+
+TEST(EditorExit, ChangedTextAsksFirst) {
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    SCOPED_TRACE(answer == Answer::Yes ? "yes" : "no");
+    Editor s;
+    s.load("MENU", "abc\r\n");
+    s.editor.file.key(EditKey::Delete);
+    s.op.answerMessage(answer);
+    editorExit(s.app);
+    Log expected = {"tone warning", kQuestion, "tone click"};
+    expected.push_back(answer == Answer::Yes ? "focus de4" : "focus editor");
+    EXPECT_EQ(s.op.log(), expected);
+    if (answer == Answer::Yes) {
+      s.expectClosed();
+    } else {
+      s.expectStillOpen();
+      EXPECT_EQ(s.editor.file.text(), "bc\r\n");
+      EXPECT_TRUE(s.editor.file.modified());
+    }
+    EXPECT_EQ(s.dir.read("MENU"), "abc\r\n");  // never written
+  }
+}
+
+TEST(EditorExit, NoThenYes) {
+  Editor s;
+  s.load("MENU", "abc\r\n");
+  s.editor.file.type(U'z');
+  s.op.answerMessage(Answer::No);
+  editorExit(s.app);
+  s.expectStillOpen();
+  s.op.answerMessage(Answer::Yes);
+  editorExit(s.app);
+  s.expectClosed();
+  // Opened again, the file is unchanged and so is the fresh text.
+  s.app.windows.pcbfile = true;
+  s.app.state.EditorMode = 1;
+  s.op.takeLog();
+  s.load("MENU", s.dir.read("MENU"));
+  EXPECT_EQ(s.editor.file.text(), "abc\r\n");
+  editorExit(s.app);
+  EXPECT_EQ(s.op.log(), Log({"focus de4"}));
+}
+
+}  // namespace
+}  // namespace talvor

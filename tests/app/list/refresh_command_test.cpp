@@ -1,0 +1,160 @@
+// File > Refresh from PCBoard List: the file window in refresh mode and the
+// load command's OK in it.
+#include "app/list/refresh_command.h"
+
+#include <gtest/gtest.h>
+
+#include "lists/item_layout.h"
+#include "app/list/undo_commands.h"
+#include "lists/fixtures.h"
+#include "app/app.h"
+#include "app/list/load_command.h"
+#include "base/text_helpers.h"
+#include "support/scripted_operator.h"
+#include "support/temp_dir.h"
+
+namespace talvor {
+namespace {
+
+using Log = std::vector<std::string>;
+using Entries = std::vector<std::string>;
+
+const std::string kLevelBox = "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"30\"";
+
+std::string door(const std::string& name, const std::string& description, int n) {
+  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n);
+}
+
+const std::string kDoorsFile =
+    "BLACKJCK,,10,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n"
+    "LORD2,,10,0,1,..\\DOORS\\,0,N,0.0000,0.0000\r\n"
+    "TRADEWAR,,20,1,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n"
+    "NEWDOOR,,200,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n";
+
+struct Refresh : ::testing::Test {
+  test::TempDir dir;
+  test::ScriptedOperator op;
+  App app{op};
+
+  // Doors loaded from a converted file, described, one of them unsaved.
+  void loadDoors() {
+    app.state.FileType = kDoors;
+    app.main.showListFor(kDoors);
+    app.main.de.assign({door("BLACKJCK", "Card Games", 1), door("LORD", "Legend of the Red Drag", 3),
+                        door("SYSOPDOR", "Sysop Only", 4), door("TRADEWAR", "Trade Wars 2002", 2)});
+    app.main.de4.assign({"HIDDEN"});
+    app.main.caption = "Ripdoors";
+  }
+
+  // Refresh, the file window opens, the file is chosen and OK pressed.
+  void refreshFrom(const std::string& name, const std::string& bytes) {
+    refreshListCommand(app);
+    ASSERT_TRUE(app.windows.pcbfile);
+    app.fileWindow.open(app, {"/"}, dir.path());
+    dir.write(name, bytes);
+    app.fileWindow.txtOpenFile = dir.file(name);
+    op.takeLog();
+    loadCommand(app);
+  }
+};
+
+TEST_F(Refresh, NothingLoadedOpensNoWindow) {
+  refreshListCommand(app);
+  EXPECT_FALSE(app.windows.pcbfile);
+  EXPECT_EQ(op.log(), Log({"focus de"}));
+  EXPECT_FALSE(app.main.refreshEnabled);
+  app.main.showListFor(kScripts);
+  EXPECT_TRUE(app.main.refreshEnabled);
+}
+
+TEST_F(Refresh, TheFileWindowTakesOnlyTheLoadedKind) {
+  loadDoors();
+  refreshListCommand(app);
+  EXPECT_EQ(app.state.EditorMode, kEditorModeRefresh);
+  app.fileWindow.open(app, {"/"}, dir.path());
+  EXPECT_EQ(app.fileWindow.caption, "Refresh from PCBoard List");
+  EXPECT_EQ(app.fileWindow.selectedOption, 2);  // Doors.Lst
+  EXPECT_FALSE(app.fileWindow.frame1Enabled);
+}
+
+TEST_F(Refresh, DoorsKeepTheirDescriptions) {
+  loadDoors();
+  op.answerInput("255");
+  refreshFrom("DOORS.LST", kDoorsFile);
+  const Log expected = {
+      "tone click",          kLevelBox,    "busy open \"Loading, Please Wait...\"",
+      "busy frames 1 2 3 4", "busy close", "message \"2 kept, 2 added, 2 dropped\" title \"Refresh\" ok",
+      "tone click",          "focus de"};
+  EXPECT_EQ(op.log(), expected);
+  EXPECT_EQ(app.main.de.entries(), Entries({door("BLACKJCK", "Card Games", 1), door("LORD2", "", 2),
+                                            door("NEWDOOR", "", 4), door("TRADEWAR", "Trade Wars 2002", 3)}));
+  EXPECT_EQ(app.state.UnsavedChanges, 1);
+  EXPECT_EQ(app.state.FileType, kDoors);
+  EXPECT_FALSE(app.windows.pcbfile);
+  // What the window showed of the loaded file stays.
+  EXPECT_EQ(app.main.caption, "Ripdoors");
+  EXPECT_EQ(app.main.de4.entries(), Entries({"HIDDEN"}));
+  // One step of the undo history: Ctrl+Z brings the loaded list back, Ctrl+Y the refreshed one.
+  const Entries refreshed = app.main.de.entries();
+  undoCommand(app);
+  EXPECT_EQ(app.main.de.entries(),
+            Entries({door("BLACKJCK", "Card Games", 1), door("LORD", "Legend of the Red Drag", 3),
+                     door("SYSOPDOR", "Sysop Only", 4), door("TRADEWAR", "Trade Wars 2002", 2)}));
+  EXPECT_EQ(app.state.UnsavedChanges, 0);
+  redoCommand(app);
+  EXPECT_EQ(app.main.de.entries(), refreshed);
+  EXPECT_EQ(app.state.UnsavedChanges, 1);
+}
+
+TEST_F(Refresh, TheLevelCountsAsInALoad) {
+  loadDoors();
+  op.answerInput("30");  // NEWDOOR needs 200
+  refreshFrom("DOORS.LST", kDoorsFile);
+  EXPECT_EQ(app.main.de.count(), 3u);
+  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"2 kept, 1 added, 2 dropped\" title \"Refresh\" ok");
+}
+
+TEST_F(Refresh, ACancelledLevelOrABadFileChangesNothing) {
+  loadDoors();
+  const Entries before = app.main.de.entries();
+  op.answerInput("");
+  refreshFrom("DOORS.LST", kDoorsFile);
+  EXPECT_EQ(op.log(), Log({"tone click", kLevelBox}));
+  EXPECT_TRUE(app.windows.pcbfile);
+  EXPECT_EQ(app.main.de.entries(), before);
+  EXPECT_EQ(app.state.UnsavedChanges, 0);
+
+  // Conferences refreshed from a CNAMES cut inside its second record.
+  app.state.FileType = kConferences;
+  app.main.de.assign({test::confEntry("Main Board", 0)});
+  const std::string cut = test::conferenceRecord("Main Board", "0") + test::textLines(7);
+  op.answerInput("255");
+  app.windows.pcbfile = false;
+  refreshFrom("CNAMES", cut);
+  const Log log = op.log();
+  ASSERT_GE(log.size(), 3u);
+  EXPECT_EQ(log[log.size() - 2], "message \"Error!!!  Input past end of file\\r\\nLine 41\" title \"\" ok");
+  EXPECT_EQ(app.main.de.entries(), Entries({test::confEntry("Main Board", 0)}));
+  EXPECT_EQ(app.state.UnsavedChanges, 0);
+  EXPECT_TRUE(app.windows.pcbfile);
+  EXPECT_FALSE(app.busy.open);
+}
+
+TEST_F(Refresh, BulletinsAskNoLevelAndAnEmptyListDropsAll) {
+  app.state.FileType = kBulletins;
+  app.main.showListFor(kBulletins);
+  app.main.de4.assign({"BLT1     System News", "RULES    House Rules"});
+  refreshFrom("BLT.LST", test::field("C:\\PCB\\GEN\\BLT1", 30, '\0') + test::field("C:\\PCB\\GEN\\NEWS", 30, '\0'));
+  EXPECT_EQ(app.main.de4.entries(), Entries({"BLT1     System News", "NEWS"}));
+  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"1 kept, 1 added, 1 dropped\" title \"Refresh\" ok");
+  EXPECT_EQ(op.log().back(), "focus de4");
+
+  app.windows.pcbfile = false;
+  refreshFrom("BLT.LST", "");
+  EXPECT_TRUE(app.main.de4.entries().empty());
+  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"0 kept, 0 added, 2 dropped\" title \"Refresh\" ok");
+  EXPECT_EQ(app.state.UnsavedChanges, 1);
+}
+
+}  // namespace
+}  // namespace talvor

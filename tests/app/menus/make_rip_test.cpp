@@ -1,0 +1,319 @@
+#include "app/menus/make_rip.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include "app/app.h"
+#include "base/text_helpers.h"
+#include "support/child_process.h"
+#include "support/scripted_operator.h"
+#include "support/table.h"
+#include "support/temp_dir.h"
+
+namespace talvor {
+namespace {
+
+using test::ScriptedOperator;
+using Log = std::vector<std::string>;
+
+const std::string kClick = "tone click";
+const std::string kWarning = "tone warning";
+const std::string kBusyOpen = "busy open \"Creating RIP Menu...\"";
+const std::string kBusyClose = "busy close";
+
+std::string fileNamePrompt(const std::string& defaultName) {
+  return "input \"Enter Filename to Save to\" title \"Save file As\" default \"" + defaultName + "\" path";
+}
+std::string bbsNamePrompt(const std::string& defaultName) {
+  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\" max 21";
+}
+std::string okBox(const std::string& text) { return "message \"" + text + "\" title \"\" ok"; }
+const std::string kNoDescriptions = okBox("No Descriptions entered. Enter a description(s) to continue");
+const std::string kOverwrite = "message \"File Exists. Overwrite?\" title \"WARNING\" yes/no default yes";
+
+std::string door(const std::string& name, const std::string& description, int number) {
+  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
+}
+
+std::vector<std::string> threeDoors() {
+  return {door("CARDS", "Card Games", 1), door("CHESS", "Chess", 2), door("TRADE", "Trade Wars", 3)};
+}
+
+// Every test works in its own current directory, where ripcfg.cfg lives.
+class MakeRip : public ::testing::Test {
+ protected:
+  MakeRip() : cd_(dir.path()), app(op) {}
+
+  void load(int fileType, std::vector<std::string> entries) {
+    app.state.FileType = fileType;
+    app.main.showListFor(fileType);
+    app.main.listFor(fileType).assign(std::move(entries));
+  }
+
+  // Names in the directory, sorted; hidden ones too (a temporary file left
+  // behind would show here).
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The message after a menu was made: its name, then where the file went.
+  std::string createdBox(const std::string& name, const std::string& file) const {
+    return okBox(name + " Created \\r\\n" + dir.path() + "/" + file);
+  }
+  std::string createdBox(const std::string& name) const { return createdBox(name, name); }
+
+  test::TempDir dir;
+
+ private:
+  test::ChangeDirectory cd_;
+
+ protected:
+  ScriptedOperator op;
+  App app;
+};
+
+TEST_F(MakeRip, NothingLoadedOnlyClicksAndFocusesDe) {
+  app.main.focus = FocusTarget::MainWindow;
+  makeRipCommand(app);
+  EXPECT_EQ(op.log(), Log({kClick, "focus de"}));
+  EXPECT_EQ(app.main.focus, FocusTarget::De);
+  EXPECT_TRUE(files().empty());
+}
+
+TEST_F(MakeRip, ListsWithoutALabelAreRefused) {
+  const std::tuple<int, std::vector<std::string>> table[] = {
+      {1, {}},
+      {1, {door("CARDS", "", 1), door("CHESS", "", 2)}},  // doors with numbers but no descriptions
+      {2, {padTo("", 22) + " 0"}},                        // conferences without names
+      {4, {"NEWS", "RULES"}},                             // bulletins as read
+      {5, {}},
+  };
+  test::forEachCase(table, [this](const auto& row) {
+    const auto& [fileType, entries] = row;
+    load(fileType, entries);
+    app.main.focus = FocusTarget::MainWindow;
+    makeRipCommand(app);
+    EXPECT_EQ(op.takeLog(), Log({kClick, kWarning, kNoDescriptions, kClick}));
+    EXPECT_EQ(app.main.focus, FocusTarget::MainWindow);  // not moved
+  });
+  EXPECT_TRUE(files().empty());
+}
+
+TEST_F(MakeRip, PromptsDefaultsAndFocusOfEachKind) {
+  // The kind and its list; the name offered and the focus after.
+  using Row = test::Case<std::tuple<int, std::vector<std::string>>, std::tuple<std::string, std::string>>;
+  const Row table[] = {
+      {{1, threeDoors()}, {"DoorsR", "focus de"}},
+      {{2, {padTo("Main Board", 22) + " 0", padTo("Sysops", 22) + " 1", padTo("Users", 22) + " 2"}},
+       {"CnfnR", "focus de"}},
+      {{3, {padTo("Uploads", 36) + " 1", padTo("Games", 36) + " 2", padTo("Utils", 36) + " 3"}}, {"DirsR", "focus de"}},
+      {{4, {padTo("NEWS", 9) + "News", "RULES", padTo("EVENTS", 9) + "Events"}}, {"BltR", "focus de4"}},
+      {{5, {padTo("NEWUSER", 9) + "New Users", "SURVEY", "VOTE"}}, {"ScriptR", "focus de4"}},
+  };
+  dir.write("ripcfg.cfg", "Sample BBS\r\n");
+  test::forEachCase(table, [this](const auto& input, const auto& expected) {
+    const auto& [fileType, entries] = input;
+    const auto& [defaultName, focus] = expected;
+    load(fileType, entries);
+    app.state.BusyIndex = 0;
+    op.answerInput(defaultName).answerInput("Sample BBS");
+    makeRipCommand(app);
+    EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt(defaultName), bbsNamePrompt("Sample BBS"), kBusyOpen,
+                                 "busy frames 1 2 3", kBusyClose, createdBox(defaultName), kClick, focus}));
+    EXPECT_TRUE(dir.exists(defaultName));
+    EXPECT_EQ(app.state.CurrentFile, defaultName);
+    EXPECT_FALSE(app.busy.open);
+  });
+  EXPECT_EQ(op.framesShown().size(), 15u);
+}
+
+TEST_F(MakeRip, TheAnimationGoesOnWhereItStoodAndTicksOncePerEntry) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= 5; ++i) entries.push_back(door("D" + std::to_string(i), "Door", i));
+  load(1, entries);
+  app.state.BusyIndex = 7;
+  op.answerInput("DoorsR").answerInput("BBS");
+  makeRipCommand(app);
+  EXPECT_EQ(op.framesShown(), std::vector<int>({8, 9, 10, 1, 2}));
+  EXPECT_EQ(app.state.BusyIndex, 2);
+}
+
+TEST_F(MakeRip, QuietExitsWriteNothing) {
+  // The answers; the log.
+  const test::Case<std::vector<std::string>, Log> table[] = {
+      {{""}, {kClick, fileNamePrompt("DoorsR"), "focus de"}},                               // file name cancelled
+      {{"DoorsR", ""}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // BBS name cancelled
+      {{"   ", "Sample BBS"}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // a name of blanks
+  };
+  load(1, threeDoors());
+  test::forEachCase(table, [this](const std::vector<std::string>& answers, const Log& log) {
+    for (const auto& a : answers) op.answerInput(a);
+    makeRipCommand(app);
+    EXPECT_EQ(op.takeLog(), log);
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(app.state.CurrentFile, "");
+  });
+}
+
+TEST_F(MakeRip, DefaultBbsNameIsTheFirstLineOfRipcfg) {
+  // Whether ripcfg.cfg is there, and what it holds; the name offered.
+  const test::Case<std::tuple<bool, std::string>, std::string> table[] = {
+      {{false, ""}, ""},
+      {{true, ""}, ""},
+      {{true, "Sample BBS\r\nSecond Line\r\n"}, "Sample BBS"},
+      {{true, "  Spaced BBS  "}, "  Spaced BBS  "},  // no line end, blanks kept
+  };
+  load(1, threeDoors());
+  test::forEachCase(table, [this](const auto& input, const std::string& offered) {
+    const auto& [present, content] = input;
+    std::filesystem::remove(dir.file("ripcfg.cfg"));
+    if (present) dir.write("ripcfg.cfg", content);
+    op.answerInput("DoorsR").answerInput("");
+    makeRipCommand(app);
+    EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(offered), "focus de"}));
+  });
+}
+
+TEST_F(MakeRip, AHugeRipcfgIsReadOnlyToItsFirstLine) {
+  // 100 GB without another line end (a sparse file: no disk is used).
+  dir.write("ripcfg.cfg", "Big BBS\r\n");
+  ASSERT_EQ(::truncate(dir.file("ripcfg.cfg").c_str(), 100LL << 30), 0);
+  load(1, threeDoors());
+  const auto result = test::runInChild([this] {
+    op.answerInput("DoorsR").answerInput("");
+    makeRipCommand(app);
+    return op.takeLog().at(2);
+  });
+  EXPECT_EQ(result.signal, 0);
+  EXPECT_EQ(result.output, bbsNamePrompt("Big BBS"));
+}
+
+TEST_F(MakeRip, BbsNameIsCutTo21CharactersAsTyped) {
+  // The name typed; the title line.
+  const test::Case<std::string, std::string> table[] = {
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "<>ABCDEFGHIJKLMNOPQRSTU Doors Menu 1-1<>\r\n"},
+      {"  Sample BBS  ", "<>  Sample BBS   Doors Menu 1-1<>\r\n"},
+  };
+  load(1, threeDoors());
+  test::forEachCase(table, [this](const std::string& typed, const std::string& title) {
+    op.answerInput("DoorsR");
+    if (dir.exists("DoorsR")) op.answerMessage(Answer::Yes);
+    op.answerInput(typed);
+    makeRipCommand(app);
+    EXPECT_NE(dir.read("DoorsR").find("\r\n!|1U0K08AK0N0000" + title), std::string::npos);
+  });
+}
+
+TEST_F(MakeRip, AnExistingFileIsReplacedOnlyOnYes) {
+  dir.write("DOORSR", "old menu\r\n");
+  load(1, threeDoors());
+
+  op.answerInput("DOORSR.RIP").answerMessage(Answer::No);
+  makeRipCommand(app);
+  EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, kOverwrite, kClick, "focus de"}));
+  EXPECT_EQ(dir.read("DOORSR"), "old menu\r\n");
+
+  op.answerInput("DOORSR.RIP").answerMessage(Answer::Yes).answerInput("Sample BBS");
+  makeRipCommand(app);
+  EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, kOverwrite, kClick, bbsNamePrompt(""),
+                               kBusyOpen, "busy frames 1 2 3", kBusyClose, createdBox("DOORSR"), kClick, "focus de"}));
+  EXPECT_EQ(dir.read("DOORSR").substr(0, 18), "\x1b[30m\r\n@POFF@\r\n\f\r\n");
+  EXPECT_EQ(files(), std::vector<std::string>({"DOORSR"}));
+  EXPECT_EQ(app.state.CurrentFile, "DOORSR");
+}
+
+TEST_F(MakeRip, TheOutputNameKeepsDotsOfDirectories) {
+  std::filesystem::create_directory(dir.file("menus.d"));
+  load(1, threeDoors());
+  // The answer; the name told and the file written.
+  const test::Case<std::string, std::tuple<std::string, std::string>> table[] = {
+      {"menus.d/DOORSR", {"menus.d/DOORSR", "menus.d/DOORSR"}},
+      {"menus.d/CONF.RIP", {"menus.d/CONF", "menus.d/CONF"}},
+      {"./DOORSR", {"./DOORSR", "DOORSR"}},
+  };
+  test::forEachCase(table, [this](const std::string& answer, const auto& expected) {
+    const auto& [name, file] = expected;
+    op.answerInput(answer).answerInput("BBS");
+    makeRipCommand(app);
+    const Log log = op.takeLog();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[log.size() - 3], createdBox(name, file));
+    EXPECT_TRUE(dir.exists(file));
+    EXPECT_EQ(app.state.CurrentFile, name);
+  });
+  // The question concerns the file the answer names, not the folder.
+  op.answerInput("menus.d/DOORSR.RIP").answerMessage(Answer::No);
+  makeRipCommand(app);
+  EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, kOverwrite, kClick, "focus de"}));
+}
+
+TEST_F(MakeRip, AnInvalidPathIsReportedAndTheFileNameAskedAgain) {
+  std::filesystem::create_directory(dir.file("menus"));
+  load(4, {padTo("NEWS", 9) + "News"});
+  // The answer; the name the message shows.
+  const test::Case<std::string, std::string> table[] = {
+      {"missing/BLTR", "missing/BLTR"},
+      {"missing/BLTR.RIP   ", "missing/BLTR.RIP"},
+      {"menus", "menus"},  // a directory where the file should be
+      {"menus/", "menus/"},
+  };
+  test::forEachCase(table, [this](const std::string& answer, const std::string& shown) {
+    op.answerInput(answer).answerInput("BBS").answerInput("");
+    makeRipCommand(app);
+    EXPECT_EQ(op.takeLog(),
+              Log({kClick, fileNamePrompt("BltR"), bbsNamePrompt(""), kBusyOpen, kBusyClose, kWarning,
+                   okBox(shown + " Is invalid Path/File Name"), kClick, fileNamePrompt("BltR"), "focus de4"}));
+    EXPECT_FALSE(app.busy.open);
+  });
+  EXPECT_EQ(files(), std::vector<std::string>({"menus"}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.file("menus")));
+
+  // After the message a good answer goes through.
+  op.answerInput("missing/BLTR").answerInput("BBS").answerInput("BLTR.RIP").answerInput("BBS");
+  makeRipCommand(app);
+  const Log log = op.takeLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), kBusyOpen), 2);
+  EXPECT_EQ(log[log.size() - 3], createdBox("BLTR"));
+  EXPECT_TRUE(dir.exists("BLTR"));
+}
+
+TEST_F(MakeRip, AFailedWriteLeavesTheOldMenuAndNoPartialFile) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= 48; ++i) entries.push_back(door("D" + std::to_string(i), "Door Game", i));
+  load(1, entries);
+  dir.write("DOORSR", "old menu\r\n");
+
+  // The file size limit makes the writes fail part way, for root as well.
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 2000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  op.answerInput("DOORSR").answerMessage(Answer::Yes).answerInput("BBS").answerInput("");
+  makeRipCommand(app);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  const Log log = op.takeLog();
+  // The file was made and written to before the failure.
+  EXPECT_NE(
+      std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("busy frames 1 2", 0) == 0; }),
+      log.end());
+  // A full disk is said as such: the name was good.
+  EXPECT_NE(std::find(log.begin(), log.end(), okBox("Error!!!  Disk full")), log.end());
+  EXPECT_EQ(log.back(), "focus de");
+  EXPECT_EQ(dir.read("DOORSR"), "old menu\r\n");
+  EXPECT_EQ(files(), std::vector<std::string>({"DOORSR"}));
+  EXPECT_FALSE(app.busy.open);
+}
+
+}  // namespace
+}  // namespace talvor

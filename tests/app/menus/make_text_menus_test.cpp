@@ -1,0 +1,184 @@
+// File > Make Text Menus: its prompts and questions, and the two files it
+// writes, in a directory of its own.
+#include "app/menus/make_text_menus.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+
+#include "rip/text_menu.h"
+#include "app/app.h"
+#include "base/text_helpers.h"
+#include "support/scripted_operator.h"
+#include "support/temp_dir.h"
+
+namespace talvor {
+namespace {
+
+using test::ScriptedOperator;
+using Log = std::vector<std::string>;
+
+const std::string kClick = "tone click";
+const std::string kWarning = "tone warning";
+const std::string kBusyOpen = "busy open \"Creating Text Menus...\"";
+const std::string kBusyClose = "busy close";
+
+std::string namePrompt(const std::string& defaultName) {
+  return "input \"Enter Filename of the plain Text Menu (the ANSI one adds G)\" title \"Save Text Menus As\" default "
+         "\"" +
+         defaultName + "\" path";
+}
+std::string bbsNamePrompt(const std::string& defaultName) {
+  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\" max 21";
+}
+std::string okBox(const std::string& text) { return "message \"" + text + "\" title \"\" ok"; }
+std::string overwrite(const std::string& name) {
+  return "message \"File Exists. Overwrite?\\r\\n" + name + "\" title \"WARNING\" yes/no default yes";
+}
+
+std::string door(const std::string& name, const std::string& description, int number) {
+  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
+}
+
+class MakeTextMenus : public ::testing::Test {
+ protected:
+  struct Menus {
+    std::string ansi, plain;
+  };
+
+  MakeTextMenus() : cd_(dir.path()), app(op) {}
+
+  void load(int fileType, std::vector<std::string> entries) {
+    app.state.FileType = fileType;
+    app.main.showListFor(fileType);
+    app.main.listFor(fileType).assign(std::move(entries));
+  }
+  void loadDoors() { load(kDoors, {door("CARDS", "Card Games", 1), door("CHESS", "Chess", 2)}); }
+
+  // What the writer makes of the loaded list with these settings.
+  Menus expected(const std::string& bbsName) const {
+    StringSink ansi, plain;
+    const int kind = app.state.FileType;
+    writeTextMenus({&ansi, &plain}, *kindInfo(kind), {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
+                   app.main.listFor(kind).entries(), {});
+    return {ansi.bytes(), plain.bytes()};
+  }
+
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  test::TempDir dir;
+
+ private:
+  test::ChangeDirectory cd_;
+
+ protected:
+  ScriptedOperator op;
+  App app;
+};
+
+TEST_F(MakeTextMenus, NothingLoadedOrNothingDescribed) {
+  makeTextMenusCommand(app);
+  EXPECT_EQ(op.takeLog(), Log({kClick, "focus de"}));
+  load(kDoors, {door("CARDS", "", 1)});
+  makeTextMenusCommand(app);
+  EXPECT_EQ(op.takeLog(),
+            Log({kClick, kWarning, okBox("No Descriptions entered. Enter a description(s) to continue"), kClick}));
+  EXPECT_TRUE(files().empty());
+}
+
+TEST_F(MakeTextMenus, WritesBothFilesFromOneName) {
+  loadDoors();
+  app.state.MenuScheme = 4;
+  app.state.ItemScheme = 2;
+  dir.write("ripcfg.cfg", "The Owl's Nest of the Valley BBS\r\n");
+  op.answerInput("Doors").answerInput("The Owl's Nest of the Valley BBS");
+  makeTextMenusCommand(app);
+  const Log log = op.takeLog();
+  ASSERT_GE(log.size(), 7u);
+  EXPECT_EQ(Log(log.begin(), log.begin() + 3),
+            Log({kClick, namePrompt("Doors"), bbsNamePrompt("The Owl's Nest of the Valley BBS")}));
+  EXPECT_EQ(log[3], kBusyOpen);
+  EXPECT_EQ(
+      Log(log.end() - 4, log.end()),
+      Log({kBusyClose,
+           okBox("DoorsG Created \\r\\n" + dir.path() + "/DoorsG\\r\\nDoors Created \\r\\n" + dir.path() + "/Doors"),
+           kClick, "focus de"}));
+  const Menus menus = expected("The Owl's Nest of the");  // the BBS name cut to 21
+  EXPECT_EQ(dir.read("DoorsG"), menus.ansi);
+  EXPECT_EQ(dir.read("Doors"), menus.plain);
+  EXPECT_NE(menus.plain.find("The Owl's Nest of the Doors Menu 1-1"), std::string::npos);
+  EXPECT_EQ(files(), (std::vector<std::string>{"Doors", "DoorsG", "ripcfg.cfg"}));
+  op.expectScriptDone();
+}
+
+TEST_F(MakeTextMenus, EachExistingFileIsReplacedOnlyOnYes) {
+  loadDoors();
+  dir.write("DoorsG", "drawn by hand");
+  dir.write("Doors", "old plain menu");
+  // No for the ANSI menu, Yes for the plain one: only the plain one is new.
+  op.answerInput("Doors").answerMessage(Answer::No).answerMessage(Answer::Yes).answerInput("Owl");
+  makeTextMenusCommand(app);
+  const Log log = op.takeLog();
+  EXPECT_EQ(Log(log.begin(), log.begin() + 8), Log({kClick, namePrompt("Doors"), kWarning, overwrite("DoorsG"), kClick,
+                                                    kWarning, overwrite("Doors"), kClick}));
+  EXPECT_EQ(log.at(log.size() - 3), okBox("Doors Created \\r\\n" + dir.path() + "/Doors"));
+  EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
+  EXPECT_EQ(dir.read("Doors"), expected("Owl").plain);
+
+  // No to both: the command ends without asking for the BBS name.
+  op.answerInput("Doors").answerMessage(Answer::No).answerMessage(Answer::No);
+  makeTextMenusCommand(app);
+  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), kWarning, overwrite("DoorsG"), kClick, kWarning,
+                               overwrite("Doors"), kClick, "focus de"}));
+  EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
+  op.expectScriptDone();
+}
+
+TEST_F(MakeTextMenus, AnExtensionIsDroppedAndTheKindGivesTheDefault) {
+  load(kBulletins, {"BLT1     System News"});
+  op.answerInput("news.txt").answerInput("Owl");
+  makeTextMenusCommand(app);
+  EXPECT_EQ(op.log().at(1), namePrompt("Blt"));
+  EXPECT_EQ(op.log().back(), "focus de4");
+  EXPECT_EQ(files(), (std::vector<std::string>{"news", "newsG"}));
+}
+
+TEST_F(MakeTextMenus, EmptyAnswersEndQuietly) {
+  loadDoors();
+  for (const char* answer : {"", "   "}) {
+    op.answerInput(answer);
+    makeTextMenusCommand(app);
+    EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), "focus de"})) << '"' << answer << '"';
+  }
+  op.answerInput("Doors").answerInput("");  // no BBS name
+  makeTextMenusCommand(app);
+  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), bbsNamePrompt(""), "focus de"}));
+  EXPECT_TRUE(files().empty());
+}
+
+TEST_F(MakeTextMenus, AnInvalidNameIsToldAndAskedAgain) {
+  loadDoors();
+  op.answerInput("nodir/menu").answerInput("Owl").answerInput("");
+  makeTextMenusCommand(app);
+  const Log log = op.takeLog();
+  const Log expectedLog = {kClick,
+                           namePrompt("Doors"),
+                           bbsNamePrompt(""),
+                           kBusyOpen,
+                           kBusyClose,
+                           kWarning,
+                           okBox("nodir/menu Is invalid Path/File Name"),
+                           kClick,
+                           namePrompt("Doors"),
+                           "focus de"};
+  EXPECT_EQ(log, expectedLog);
+  EXPECT_TRUE(files().empty());  // no temporary file left either
+}
+
+}  // namespace
+}  // namespace talvor

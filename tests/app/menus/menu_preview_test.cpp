@@ -1,0 +1,205 @@
+#include "app/menus/menu_preview.h"
+
+#include <gtest/gtest.h>
+
+#include "rip/cell_checks.h"
+#include "app/menus/make_rip.h"
+#include "app/app.h"
+#include "base/text_helpers.h"
+#include "support/scripted_operator.h"
+#include "support/table.h"
+#include "support/temp_dir.h"
+
+namespace talvor {
+namespace {
+
+using test::expectColours;
+using test::textAt;
+
+using test::ScriptedOperator;
+using Log = std::vector<std::string>;
+
+std::string door(const std::string& name, const std::string& description, int number) {
+  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
+}
+
+// The whole screen as text, one row a line: to look for a text anywhere.
+std::string screenText(const CellPicture& cells) {
+  std::string out;
+  for (int row = 0; row < kCellRows; ++row) out += textAt(cells, row, 0, kCellColumns - 1) + "\n";
+  return out;
+}
+
+class MenuPreviewTest : public ::testing::Test {
+ protected:
+  MenuPreviewTest() : cd_(dir.path()), app(op) { dir.write("ripcfg.cfg", "Owl BBS\r\n"); }
+
+  void load(int fileType, std::vector<std::string> entries) {
+    app.state.FileType = fileType;
+    app.main.showListFor(fileType);
+    app.main.listFor(fileType).assign(std::move(entries));
+  }
+
+  MenuPreview preview() {
+    std::optional<MenuPreview> p = previewMenuCommand(app);
+    EXPECT_TRUE(p.has_value());
+    EXPECT_EQ(op.takeLog(), Log({"tone click"}));
+    return std::move(p).value_or(MenuPreview(app, *kindInfo(kDoors), ""));
+  }
+
+  test::TempDir dir;
+
+ private:
+  test::ChangeDirectory cd_;
+
+ protected:
+  ScriptedOperator op;
+  App app;
+};
+
+TEST_F(MenuPreviewTest, WithoutADescriptionOnlyMakeRipsMessageShows) {
+  const std::tuple<int, std::vector<std::string>> table[] = {
+      {0, {}},                                            // nothing loaded
+      {1, {door("CARDS", "", 1), door("CHESS", "", 2)}},  // doors without descriptions
+      {4, {"NEWS", "RULES"}},
+  };
+  test::forEachCase(table, [this](const auto& row) {
+    const auto& [fileType, entries] = row;
+    load(fileType, entries);
+    EXPECT_FALSE(previewMenuCommand(app).has_value());
+    EXPECT_EQ(
+        op.takeLog(),
+        Log({"tone click", "tone warning",
+             "message \"No Descriptions entered. Enter a description(s) to continue\" title \"\" ok", "tone click"}));
+  });
+  EXPECT_FALSE(dir.exists("DoorsR"));
+}
+
+TEST_F(MenuPreviewTest, TheBytesAreThoseMakeRipWrites) {
+  std::vector<std::string> doors;
+  for (int i = 1; i <= 50; ++i) doors.push_back(door("D" + std::to_string(i), "Door number " + std::to_string(i), i));
+  load(1, doors);
+  app.state.MenuScheme = 4;
+  app.state.ItemScheme = 5;
+  const MenuPreview p = preview();
+  EXPECT_EQ(p.pageCount(), 2u);
+  EXPECT_EQ(dir.read("DoorsR"), "");  // nothing written
+  op.answerInput("DoorsR").answerInput("Owl BBS");
+  makeRipCommand(app);
+  EXPECT_EQ(p.bytes(), dir.read("DoorsR"));
+}
+
+TEST_F(MenuPreviewTest, ATalvorPageShowsItsLabelsInTheirCells) {
+  load(1, {door("CARDS", "Card Games", 1), door("CHESS", "Chess", 2), door("TRADE", "Trade Wars", 3)});
+  app.state.ItemScheme = 3;  // white labels on cyan faces
+  const PreviewPage page = preview().page(1);
+  EXPECT_EQ(page.number, 1u);
+  EXPECT_EQ(page.count, 1u);
+  EXPECT_TRUE(page.problems.empty());
+  const CellPicture& c = page.cells;
+  // Row 1 (y 14-27): the title, light blue on gray, centred in the box at
+  // x 20-379 from x 112; "Main Menu", black on gray, from x 534 in 520-619.
+  EXPECT_EQ(textAt(c, 1, 14, 35), "Owl BBS Doors Menu 1-1");
+  expectColours(c, 1, 14, 35, 9, 7);
+  EXPECT_EQ(textAt(c, 1, 67, 75), "Main Menu");
+  expectColours(c, 1, 67, 75, 0, 7);
+  // Row 2 (y 28-41): the first row of buttons, faces at x 14, 219 and 424, 200 wide.
+  EXPECT_EQ(textAt(c, 2, 9, 18), "Card Games");   // from x 74
+  EXPECT_EQ(textAt(c, 2, 37, 41), "Chess");       // from x 299
+  EXPECT_EQ(textAt(c, 2, 61, 70), "Trade Wars");  // from x 484
+  expectColours(c, 2, 9, 18, 15, 3);
+  expectColours(c, 2, 37, 41, 15, 3);
+  // Beside a label, the face as blocks: its lower half (y 35-41) is all face.
+  EXPECT_EQ(c.at(2, 8).ch, kUpperHalfBlock);
+  EXPECT_EQ(c.at(2, 8).bg, 3);
+  EXPECT_EQ(screenText(c).find("Next Page"), std::string::npos);  // one page only
+  EXPECT_EQ(textAt(c, 24, 0, 79), padTo(" Page 1 of 1    PgDn: next page    PgUp: previous page    Esc: close", 80));
+  expectColours(c, 24, 0, 79, 0, 7);
+}
+
+TEST_F(MenuPreviewTest, PagesFollowTheListAndStayWithinIt) {
+  std::vector<std::string> doors;
+  // Names that sort as their numbers: the doors list is kept sorted.
+  for (int i = 1; i <= 49; ++i)
+    doors.push_back(door((i < 10 ? "D0" : "D") + std::to_string(i), "Door " + std::to_string(i), i));
+  load(1, doors);
+  const MenuPreview p = preview();
+  ASSERT_EQ(p.pageCount(), 2u);
+  // Page 1: doors 1-48, the last at position 48 (row 16 of buttons, column 3:
+  // y 257, label y 259, cell row 18; "Door 48" from x 424 + 72 = 496).
+  const PreviewPage first = p.page(1);
+  EXPECT_EQ(textAt(first.cells, 1, 14, 35), "Owl BBS Doors Menu 1-2");
+  EXPECT_EQ(textAt(first.cells, 1, 52, 60), "Next Page");  // from x 414 in the face at 400
+  EXPECT_EQ(textAt(first.cells, 2, 11, 16), "Door 1");     // from x 14 + 76 = 90
+  EXPECT_EQ(textAt(first.cells, 18, 62, 68), "Door 48");
+  EXPECT_NE(screenText(first.cells).find("Page 1 of 2"), std::string::npos);
+  // Page 2: door 49 alone, no Next Page.
+  const PreviewPage second = p.page(2);
+  EXPECT_EQ(second.number, 2u);
+  EXPECT_EQ(textAt(second.cells, 1, 14, 35), "Owl BBS Doors Menu 2-2");
+  EXPECT_EQ(screenText(second.cells).find("Next Page"), std::string::npos);
+  EXPECT_NE(screenText(second.cells).find("Door 49"), std::string::npos);
+  EXPECT_NE(screenText(second.cells).find("Page 2 of 2"), std::string::npos);
+  // Beyond either end: the nearest page.
+  EXPECT_EQ(p.page(3).number, 2u);
+  EXPECT_EQ(p.page(0).number, 1u);
+}
+
+TEST_F(MenuPreviewTest, ALabelWiderThanItsButtonIsMarkedAndNamed) {
+  // A one-column button is 610 pixels wide: 76 characters fit, 77 do not.
+  const std::string fits(76, 'F');
+  const std::string tooWide = "Welcome to the board, " + std::string(55, 'W');  // 77
+  load(4, {padTo("NEWS", 9) + fits, padTo("RULES", 9) + tooWide});
+  const MenuPreview p = preview();
+  const PreviewPage page = p.page(1);
+  ASSERT_EQ(page.problems.size(), 1u);
+  const std::string message = "Label wider than its button (616 > 610 pixels): " + tooWide;
+  EXPECT_EQ(page.problems[0].message, message.substr(0, 77) + "...");
+  // The second button: face x 14-623, y 46-57 (row 3); the label from x 11
+  // to 626, its glyph middles in columns 1-77.
+  EXPECT_EQ(page.problems[0].cells, (CellRect{3, 1, 3, 77}));
+  EXPECT_EQ(textAt(page.cells, 3, 1, 77), tooWide);
+  expectColours(page.cells, 3, 1, 77, kWarningFg, kWarningBg);
+  // The first one fits: from x 14, columns 2-77, in the Normal colours (10 on 0).
+  EXPECT_EQ(textAt(page.cells, 2, 2, 77), fits);
+  expectColours(page.cells, 2, 2, 77, 10, 0);
+  // The line naming the problem stands just above the status line.
+  EXPECT_EQ(textAt(page.cells, 23, 0, 79), message.substr(0, 77) + "...");
+  expectColours(page.cells, 23, 0, 79, kWarningFg, kWarningBg);
+  EXPECT_NE(page.cells.at(22, 0).bg, kWarningBg);
+}
+
+TEST_F(MenuPreviewTest, TheLongestTitleStillFitsItsBox) {
+  // 21 characters of BBS name (of the 25 in ripcfg.cfg) and "File
+  // Directories": "100-100" would make 46 characters in a box of 45 (360
+  // pixels), so the name gives up one more letter there, and nothing is
+  // marked on any page.
+  dir.write("ripcfg.cfg", "ABCDEFGHIJKLMNOPQRSTUVWXY\r\n");
+  std::vector<std::string> dirs;
+  for (int i = 1; i <= 3200; ++i)
+    dirs.push_back(padTo("Dir " + std::to_string(10000 + i), 36) + " " + std::to_string(i));
+  load(3, dirs);
+  const MenuPreview p = preview();
+  ASSERT_EQ(p.pageCount(), 100u);
+  EXPECT_TRUE(p.page(1).problems.empty());
+  const PreviewPage last = p.page(100);
+  EXPECT_TRUE(last.problems.empty());
+  // Centred in the box from x 20: (360 - 360) / 2, columns 3-47 of row 1.
+  EXPECT_EQ(textAt(last.cells, 1, 3, 47), "ABCDEFGHIJKLMNOPQRST File Directories 100-100");
+}
+
+TEST_F(MenuPreviewTest, ManyProblemsLeaveTheirCountInTheLastLine) {
+  std::vector<std::string> bulletins;
+  for (int i = 0; i < 5; ++i)
+    bulletins.push_back(padTo("B" + std::to_string(i), 9) + std::string(80, static_cast<char>('a' + i)));
+  load(4, bulletins);
+  const PreviewPage page = preview().page(1);
+  ASSERT_EQ(page.problems.size(), 5u);
+  EXPECT_EQ(textAt(page.cells, 21, 0, 79), page.problems[0].message);
+  EXPECT_EQ(textAt(page.cells, 22, 0, 79), page.problems[1].message);
+  EXPECT_EQ(textAt(page.cells, 23, 0, 79), padTo("... and 3 more labels that do not fit", 80));
+  EXPECT_NE(page.cells.at(20, 0).bg, kWarningBg);
+}
+
+}  // namespace
+}  // namespace talvor

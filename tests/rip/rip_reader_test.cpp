@@ -1,0 +1,159 @@
+#include "rip/rip_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace talvor {
+namespace {
+
+struct Item {
+  RipItemKind kind;
+  std::size_t line;
+  std::string name;
+  std::string bytes;
+  bool operator==(const Item&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Item& i) {
+  return os << (i.kind == RipItemKind::Command ? "cmd " : "text ") << i.line << " [" << i.name << "] [" << i.bytes
+            << "]";
+}
+
+std::vector<Item> readAll(std::string_view bytes, std::vector<RipReadProblem>* problems = nullptr) {
+  RipReader reader(bytes);
+  std::vector<Item> items;
+  RipItem item;
+  while (reader.next(item)) items.push_back({item.kind, item.line, std::string(item.name), std::string(item.bytes)});
+  if (problems) *problems = reader.problems();
+  return items;
+}
+
+Item cmd(std::size_t line, std::string name, std::string args) {
+  return {RipItemKind::Command, line, std::move(name), std::move(args)};
+}
+Item text(std::size_t line, std::string bytes) { return {RipItemKind::Text, line, "", std::move(bytes)}; }
+
+TEST(RipReader, SplitsRipLinesIntoCommandsAndTheRestIntoText) {
+  const std::vector<Item> expected = {
+      text(1, "\x1b[30m\r\n@POFF@\r\n"), cmd(3, "1K", ""),     cmd(3, "*", ""),
+      cmd(3, "w", "0010271610"),         text(4, "hello\r\n"), cmd(5, "1U", "0E0W00000000<>Door<>N^M7^M"),
+  };
+  EXPECT_EQ(readAll("\x1b[30m\r\n@POFF@\r\n!|1K|*|w0010271610\r\nhello\r\n!|1U0E0W00000000<>Door<>N^M7^M\r\n"),
+            expected);
+}
+
+TEST(RipReader, RipDataStartsOnlyAtALineStartOrAfterCtrlAOrCtrlB) {
+  // "!|" in the middle of a line and "!" without "|" are text.
+  EXPECT_EQ(readAll("say !|c0F\r\n!c0F\r\n"), (std::vector<Item>{text(1, "say !|c0F\r\n!c0F\r\n")}));
+  EXPECT_EQ(readAll("abc\x01|c0F|X0101\r\nz"),
+            (std::vector<Item>{text(1, "abc"), cmd(1, "c", "0F"), cmd(1, "X", "0101"), text(2, "z")}));
+  EXPECT_EQ(readAll("\x02|#"), (std::vector<Item>{cmd(1, "#", "")}));
+}
+
+TEST(RipReader, LineNumbersCountCrLfLfAndLoneCr) {
+  EXPECT_EQ(readAll("a\nb\r\n!|c01\rc\r\r\n!|#"),
+            (std::vector<Item>{text(1, "a\nb\r\n"), cmd(3, "c", "01"), text(4, "c\r\r\n"), cmd(6, "#", "")}));
+}
+
+TEST(RipReader, EscapedBarsAndBackslashesStayInsideTheCommand) {
+  EXPECT_EQ(readAll("!|@0000a\\|b\\\\|c01\r\n"), (std::vector<Item>{cmd(1, "@", "0000a\\|b\\\\"), cmd(1, "c", "01")}));
+  // An unescaped bar cuts the text and starts a command of its own.
+  EXPECT_EQ(readAll("!|1U0E0W00000000<>A|B<>N^M\r\n"),
+            (std::vector<Item>{cmd(1, "1U", "0E0W00000000<>A"), cmd(1, "B", "<>N^M")}));
+}
+
+TEST(RipReader, LineContinuationJoinsTheCommandWithTheNextLine) {
+  EXPECT_EQ(readAll("!|L0000\\\r\n0A0A|c01\r\nx"),
+            (std::vector<Item>{cmd(1, "L", "00000A0A"), cmd(2, "c", "01"), text(3, "x")}));
+  // The protocol's own example: "\\" then "\" before the line end.
+  const auto items = readAll("!|@2233this is a text line with a literal \\\\\\\r\nused in the message\r\n");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(ripUnescape(items[0].bytes.substr(4)), "this is a text line with a literal \\used in the message");
+  // Over three lines, LF only.
+  EXPECT_EQ(readAll("!|1U00\\\n00\\\n00000000<><>\n"), (std::vector<Item>{cmd(1, "1U", "000000000000<><>")}));
+}
+
+TEST(RipReader, ContinuationOrEscapeThatEndsTheFileIsAProblem) {
+  std::vector<RipReadProblem> problems;
+  readAll("!|c01\r\n!|@0000abc\\\r\n", &problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].fault, RipReadFault::ContinuationAtEnd);
+  EXPECT_EQ(problems[0].line, 2u);
+  readAll("!|c01\r\n!|@0000abc\\", &problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].fault, RipReadFault::EscapeAtEnd);
+  EXPECT_EQ(problems[0].line, 2u);
+  readAll("!|@0000abc\\\\\r\n", &problems);
+  EXPECT_TRUE(problems.empty());
+}
+
+TEST(RipReader, NamesCarryTheLevelDigits) {
+  EXPECT_EQ(readAll("!|1B00|15L|1\x1b"
+                    "0000$DATE$|9\x1b"
+                    "00010000<>|\r\n"),
+            (std::vector<Item>{cmd(1, "1B", "00"), cmd(1, "15L", ""), cmd(1, "1\x1b", "0000$DATE$"),
+                               cmd(1, "9\x1b", "00010000<>"), cmd(1, "", "")}));
+}
+
+TEST(RipCommands, TableKnowsEveryCommandOfTheMenusAndNoOthers) {
+  for (const char* name : {"w", "v", "*", "c", "S", "B", "R", "L", "=", "@", "Y", "#", "1K", "1B", "1U", "1M"})
+    EXPECT_NE(findRipCommand(name), nullptr) << name;
+  for (const char* name : {"G", "1L", "15L", "0", "", "1", "2U", "j"}) EXPECT_EQ(findRipCommand(name), nullptr) << name;
+  EXPECT_EQ(findRipCommand("1B")->symbol, "RIP_BUTTON_STYLE");
+}
+
+TEST(RipCommands, ArgumentsAreMegaNumsOfTheirWidths) {
+  const RipArgs style = parseRipArgs(*findRipCommand("1B"), "5K0C0201EU010E000F08020004040700005K");
+  ASSERT_EQ(style.status, RipArgs::Status::Ok);
+  EXPECT_EQ(style.numbers, (std::vector<int>{200, 12, 2, 1830, 1, 14, 0, 15, 8, 2, 0, 4, 4, 7, 200}));
+
+  const RipArgs button = parseRipArgs(*findRipCommand("1U"), "B40A00002600<>Next Page<>Y^M");
+  ASSERT_EQ(button.status, RipArgs::Status::Ok);
+  EXPECT_EQ(button.numbers, (std::vector<int>{400, 10, 0, 0, 78, 0, 0}));
+  EXPECT_EQ(button.text, "<>Next Page<>Y^M");
+
+  const RipArgs shortBar = parseRipArgs(*findRipCommand("B"), "0000HR");
+  EXPECT_EQ(shortBar.status, RipArgs::Status::CutShort);
+  EXPECT_EQ(shortBar.needed, 8u);
+  EXPECT_EQ(shortBar.given, 6u);
+
+  const RipArgs badBar = parseRipArgs(*findRipCommand("B"), "<>N^M1^M");
+  EXPECT_EQ(badBar.status, RipArgs::Status::NotMegaNum);
+  EXPECT_EQ(badBar.badArg, 1u);
+  EXPECT_EQ(parseRipArgs(*findRipCommand("c"), "0f").status, RipArgs::Status::NotMegaNum);
+
+  const RipArgs line = parseRipArgs(*findRipCommand("l"), "030101050909050Z");
+  ASSERT_EQ(line.status, RipArgs::Status::Ok);
+  EXPECT_EQ(line.numbers, (std::vector<int>{3, 1, 1, 5, 9, 9, 5}));
+  const RipArgs cutPolygon = parseRipArgs(*findRipCommand("P"), "03010105");
+  EXPECT_EQ(cutPolygon.status, RipArgs::Status::CutShort);
+  EXPECT_EQ(cutPolygon.needed, 14u);
+}
+
+TEST(RipText, UnescapeTakesTheBackslashesOut) {
+  EXPECT_EQ(ripUnescape("Fish & Chips\\! A\\|B"), "Fish & Chips! A|B");
+  EXPECT_EQ(ripUnescape("C:\\\\PCB"), "C:\\PCB");
+  EXPECT_EQ(ripUnescape("plain"), "plain");
+}
+
+TEST(RipText, ButtonTextSplitsAtEachSeparator) {
+  const ButtonText nav = splitButtonText("<>Next Page<>Y^M");
+  EXPECT_EQ(nav.separators, 2u);
+  EXPECT_EQ(nav.icon, "");
+  EXPECT_EQ(nav.label, "Next Page");
+  EXPECT_EQ(nav.hostCommand, "Y^M");
+  const ButtonText quoted = splitButtonText("<>C:\\\\PCB < > x<>N^M3^M");
+  EXPECT_EQ(quoted.label, "C:\\PCB < > x");
+  EXPECT_EQ(quoted.separators, 2u);
+  EXPECT_EQ(splitButtonText("<><>").separators, 2u);
+  EXPECT_EQ(splitButtonText("<>Doors").separators, 1u);
+  const ButtonText extra = splitButtonText("icon<>a<>b<>c");
+  EXPECT_EQ(extra.separators, 3u);
+  EXPECT_EQ(extra.icon, "icon");
+  EXPECT_EQ(extra.hostCommand, "b<>c");
+}
+
+}  // namespace
+}  // namespace talvor

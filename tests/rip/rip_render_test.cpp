@@ -1,0 +1,152 @@
+#include "rip/rip_render.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rip/rip_fixture.h"
+#include "rip/rip_font.h"
+#include "rip/rip_menu.h"
+#include "rip/rip_page.h"
+#include "base/text_helpers.h"
+
+namespace talvor {
+namespace {
+
+using test::ripLines;
+
+RipPicture lastScreen(const std::string& lines) {
+  const RipRendering r = renderRipPages(ripLines(lines));
+  EXPECT_FALSE(r.pages.empty());
+  return r.pages.back();
+}
+
+// Colour of every pixel in rectangle (x0,y0)-(x1,y1), or -1 if they differ.
+int colourOf(const RipPicture& p, int x0, int y0, int x1, int y1) {
+  const int c = p.at(x0, y0);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (p.at(x, y) != c) return -1;
+  return c;
+}
+
+TEST(RipRender, BarFillsItsCornersInclusiveAndClipsToTheViewport) {
+  // |B (10,10)-(109,59) in colour 9; the viewport (100,50)-(299,149) moves and clips a second bar.
+  const RipPicture p = lastScreen("!|*|S0109|B0A0A311N|v2S1E8B45|S010E|B0000HR9P\n");
+  EXPECT_EQ(colourOf(p, 10, 10, 99, 59), 9);
+  EXPECT_EQ(p.at(9, 10), 0);
+  EXPECT_EQ(p.at(10, 9), 0);
+  EXPECT_EQ(colourOf(p, 100, 60, 299, 149), 14);  // the viewport's whole area
+  EXPECT_EQ(colourOf(p, 100, 50, 109, 59), 14);   // over the first bar
+  EXPECT_EQ(p.at(300, 100), 0);
+  EXPECT_EQ(p.at(200, 150), 0);
+}
+
+TEST(RipRender, BevelledPlainButtonFaceBevelAndCorners) {
+  // 100 x 12 at (400,10), bevel 2: bright 15 / dark 8 / surface 7 / corner 7.
+  const RipPicture p = lastScreen("!|*|1B2S0C0201EQ02000F0F08070000040700002S|1UB40A00000000<><>\n");
+  EXPECT_EQ(colourOf(p, 400, 10, 499, 21), 7);  // the face
+  EXPECT_EQ(colourOf(p, 399, 8, 500, 8), 15);   // outer top row, between its corners
+  EXPECT_EQ(p.at(398, 8), 7);
+  EXPECT_EQ(p.at(399, 9), 7);  // the diagonal of the corner
+  EXPECT_EQ(colourOf(p, 398, 9, 398, 22), 15);
+  EXPECT_EQ(colourOf(p, 501, 9, 501, 22), 8);   // right edge
+  EXPECT_EQ(colourOf(p, 399, 23, 500, 23), 8);  // bottom edge
+  EXPECT_EQ(p.at(501, 23), 7);
+  EXPECT_EQ(p.at(397, 8), 0);
+  EXPECT_EQ(p.at(502, 15), 0);
+}
+
+TEST(RipRender, LabelCentredWithDropShadowAndHotKey) {
+  // "Next Page" (72 pixels) in the 100 x 12 face at (400,10): x 414, rows 12-18.
+  const RipPicture p = lastScreen("!|*|1B2S0C0201EQ02000F0F08070006040700002S|1UB40A00002600<>Next Page<>Y^M\n");
+  const auto& n = glyph8x8('N');
+  const auto& e = glyph8x8('e');
+  for (int r = 0; r < 8; ++r)
+    for (int b = 0; b < 8; ++b) {
+      // N is the hot key: colour 4. Its shadow is white one pixel down-right.
+      if ((n[static_cast<std::size_t>(r)] >> (7 - b)) & 1) {
+        EXPECT_EQ(p.at(414 + b, 12 + r), 4) << r << "," << b;
+      }
+      if ((e[static_cast<std::size_t>(r)] >> (7 - b)) & 1) {
+        EXPECT_EQ(p.at(422 + b, 12 + r), 0) << r << "," << b;
+      }
+    }
+  EXPECT_EQ(p.at(414 + 7, 12 + 1), 15);  // shadow of N's top-right stroke pixel at (6,0)
+  EXPECT_EQ(p.at(413, 15), 7);
+}
+
+TEST(RipRender, PagesEndAtEachResetThatFollowsDrawing) {
+  std::vector<std::string> doors;
+  for (int i = 1; i <= 100; ++i)
+    doors.push_back(padTo("D", 9) + padTo("Door " + std::to_string(i), 22) + " " + std::to_string(i));
+  StringSink sink;
+  writeMenuPages(sink, *kindInfo(1), {2, 3}, "BBS", doors, nullptr);
+  writeClosingLine(sink);
+  const RipRendering all = renderRipPages(sink.bytes());
+  ASSERT_EQ(all.pages.size(), 3u);
+  EXPECT_TRUE(all.undrawn.empty());
+  // Page 3 holds doors 97-100: the fifth position is an empty button.
+  const auto page3 = renderRipPage(sink.bytes(), 3);
+  ASSERT_TRUE(page3.has_value());
+  EXPECT_EQ(page3->pixels, all.pages[2].pixels);
+  EXPECT_FALSE(renderRipPage(sink.bytes(), 4).has_value());
+  EXPECT_FALSE(renderRipPage(sink.bytes(), 0).has_value());
+  // Menu scheme 2 is green (bright 10, surface 2); item scheme 3 has cyan faces.
+  for (const RipPicture& p : all.pages) {
+    EXPECT_EQ(p.at(1, 0), 7);     // the panel's top-left corner
+    EXPECT_EQ(p.at(5, 1), 10);    // its top bevel
+    EXPECT_EQ(p.at(6, 5), 2);     // its face
+    EXPECT_EQ(p.at(14, 32), 3);   // position 1's face, top-left
+    EXPECT_EQ(p.at(13, 31), 7);   // and its corner
+    EXPECT_EQ(p.at(213, 43), 3);  // its face, bottom-right
+    EXPECT_EQ(p.at(214, 44), 7);
+  }
+  // The lines each page ends on: the closing lines' reset, not the first one.
+  EXPECT_LT(all.pages[0].endLine, all.pages[1].endLine);
+  // No "Next Page" on the last page: the panel's face shows there.
+  EXPECT_EQ(all.pages[0].at(450, 11), 7);
+  EXPECT_EQ(all.pages[2].at(450, 11), 2);
+}
+
+TEST(RipRender, TextWindowPaintsWholeCellsAndScrolls) {
+  // A one-row text window at row 2 (y 16-23), cells 0-3, with wrap.
+  const RipRendering screens = renderRipPages(ripLines("!|*|S010E|B0000HR9B|w0002030210\n") + "\x1b[31mabcdE");
+  ASSERT_EQ(screens.pages.size(), 1u);
+  const RipPicture& p = screens.pages[0];
+  // "abcd" filled the row, "E" wrapped and scrolled the row: it alone remains at cell 0.
+  const auto& glyph = glyph8x8('E');
+  for (int r = 0; r < 8; ++r)
+    for (int b = 0; b < 8; ++b)
+      EXPECT_EQ(p.at(b, 16 + r), ((glyph[static_cast<std::size_t>(r)] >> (7 - b)) & 1) ? 4 : 0) << r << "," << b;
+  EXPECT_EQ(colourOf(p, 8, 16, 31, 23), 0);     // the rest of the row: cleared by the scroll
+  EXPECT_EQ(colourOf(p, 32, 16, 639, 23), 14);  // outside the window: untouched
+  EXPECT_EQ(colourOf(p, 0, 24, 31, 31), 14);
+}
+
+TEST(RipRender, PaletteChangesRecolourTheScreenAndResetRestoresIt) {
+  const RipRendering r = renderRipPages(ripLines("!|S0104|B00000A0A|a041R\n!|*|S0104|B00000A0A\n"));
+  ASSERT_EQ(r.pages.size(), 2u);
+  EXPECT_EQ(r.pages[0].rgbAt(0, 0), 0xFFFFFFu);  // colour 4 shown as master colour 63
+  EXPECT_EQ(r.pages[1].rgbAt(0, 0), 0xAA0000u);
+  EXPECT_EQ(egaMasterRgb(20), 0xAA5500u);
+  EXPECT_EQ(egaMasterRgb(56), 0x555555u);
+}
+
+TEST(RipRender, CommandsItCannotDrawAreNamedOnceWithTheirCount) {
+  const RipRendering r =
+      renderRipPages(ripLines("!|*|C0A0A05|o0A0A0505\n!|C0B0B05|Y01000100|@0000Hi|1I000000001010face.icn\n"));
+  ASSERT_EQ(r.undrawn.size(), 4u);
+  EXPECT_EQ(r.undrawn[0].command, "C");
+  EXPECT_EQ(r.undrawn[0].count, 2u);
+  EXPECT_EQ(r.undrawn[0].firstLine, 1u);
+  EXPECT_EQ(r.undrawn[1].command, "o");
+  EXPECT_EQ(r.undrawn[2].command, "@");
+  EXPECT_EQ(r.undrawn[2].reason, "text in the scalable fonts 1-10 is not drawn");
+  EXPECT_EQ(r.undrawn[3].command, "1I");
+  EXPECT_EQ(r.undrawn[3].firstLine, 2u);
+}
+
+}  // namespace
+}  // namespace talvor
