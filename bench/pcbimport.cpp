@@ -32,12 +32,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/editor/editor_model.h"
 #include "app/list/file_window_model.h"
-#include "lists/readers.h"
-#include "app/app.h"
 #include "app/list/load_command.h"
 #include "base/file_io.h"
+#include "lists/readers.h"
 
 extern char** environ;
 
@@ -252,7 +252,8 @@ LoadResult timeLoad(const std::string& path, int option, BenchOperator::Drawing 
     std::fprintf(stderr, "load of %s failed\n", path.c_str());
     std::exit(1);
   }
-  return {t, op.ticks, op.draws, app.main.listFor(option - 1).count()};
+  return {t, op.ticks, op.draws,
+          talvor::optionKind(option) ? app.main.listFor(talvor::optionKind(option)->kind).count() : 0};
 }
 
 template <typename F>

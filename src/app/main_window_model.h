@@ -28,19 +28,19 @@ struct MainWindowModel {
   MainWindowModel() { de4.visible = false; }
 
   // The list box that holds a list of this kind, and its focus target.
-  ListBox& listFor(int fileType) { return sortedKind(fileType) ? de : de4; }
-  const ListBox& listFor(int fileType) const { return sortedKind(fileType) ? de : de4; }
-  static FocusTarget focusFor(int fileType) { return sortedKind(fileType) ? FocusTarget::De : FocusTarget::De4; }
+  ListBox& listFor(ListKind kind) { return sortedKind(kind) ? de : de4; }
+  const ListBox& listFor(ListKind kind) const { return sortedKind(kind) ? de : de4; }
+  static FocusTarget focusFor(ListKind kind) { return sortedKind(kind) ? FocusTarget::De : FocusTarget::De4; }
 
   // Shows the list box of this kind, hides the other, enables Insert and
   // Delete only for the kinds of the sorted list, and Refresh for any kind.
-  void showListFor(int fileType) {
-    const bool sorted = sortedKind(fileType);
+  void showListFor(ListKind kind) {
+    const bool sorted = sortedKind(kind);
     de.visible = sorted;
     de4.visible = !sorted;
     linsertEnabled = sorted;
     ldeleteEnabled = sorted;
-    refreshEnabled = kindInfo(fileType) != nullptr;
+    refreshEnabled = kindInfo(kind) != nullptr;
   }
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "lists/list_kind.h"
+
 namespace talvor {
 
 // EditorMode: the file window loads a list (0), picks a file for the text
@@ -13,12 +15,12 @@ inline constexpr int kEditorModeEditor = 1;
 inline constexpr int kEditorModeRefresh = 2;
 
 struct SharedState {
-  int FileType = 0;         // kind of the list in the main window (ListKind)
-  int UnsavedChanges = 0;   // 1 = a description was edited since the last save or load
-  int EditorMode = 0;       // what the file window picks a file for: see kEditorMode*
-  int MenuScheme = 0;       // 0-6
-  int ItemScheme = 0;       // 0-7
-  std::string CurrentFile;  // path as typed or chosen (native bytes)
+  ListKind FileType = kNone;  // kind of the list in the main window
+  int UnsavedChanges = 0;     // 1 = a description was edited since the last save or load
+  int EditorMode = 0;         // what the file window picks a file for: see kEditorMode*
+  int MenuScheme = 0;         // 0-6
+  int ItemScheme = 0;         // 0-7
+  std::string CurrentFile;    // path as typed or chosen (native bytes)
   double HighItemNumber = 0;
   int BusyIndex = 0;                       // 0 at start, then 1-10
   std::array<std::string, 10> BusyFrames;  // CP437 bytes, built when the busy window opens

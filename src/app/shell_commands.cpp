@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/app.h"
+#include "app/menus/menu_files.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 
@@ -81,10 +82,9 @@ void textEditorCommand(App& app) {
 }
 
 void configCommand(App& app) {
-  const std::string stored = readFirstLine(kConfigFileName).value_or("");
+  const std::string stored = storedBbsName();
   for (;;) {
-    const std::string name =
-        app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text, kNoLengthLimit);
+    const std::string name = askBbsName(app, stored, kNoLengthLimit);
     if (name.empty()) return;
     try {
       AtomicFileWriter out(kConfigFileName);

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "lists/convfile_format.h"
-#include "app/list/pcb_list_load.h"
 #include "app/shell_commands.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
+#include "lists/convfile_format.h"
+#include "lists/pcb_list.h"
 #include "widgets/list_box.h"
 
 namespace talvor::cli {
@@ -149,7 +149,7 @@ int runGuarded(std::string_view command, std::ostream& err, const std::function<
 std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel) {
   const std::string bytes = readInput(path);
   try {
-    return readPcbList(kind.kind, bytes, maxLevel, {});
+    return readPcbList(kind, bytes, maxLevel, {});
   } catch (const FileError& e) {
     throw fromFileError(path, e);
   }

@@ -1,8 +1,22 @@
 #pragma once
 // The one setting the program keeps: the BBS name, the first line of
-// "ripcfg.cfg" in the current directory.
+// "ripcfg.cfg" in the current directory, and how much of it a menu uses.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 namespace talvor {
 
 inline constexpr const char* kConfigFileName = "ripcfg.cfg";
+
+// The page titles hold at most this much of the BBS name.
+inline constexpr std::size_t kBbsNameLength = 21;
+
+// The BBS name offered or used when none is given: the first line of
+// ripcfg.cfg in the current directory, empty when there is none.
+std::string storedBbsName();
+
+// The BBS name a menu's titles use: at most kBbsNameLength characters of it.
+std::string menuBbsName(std::string_view name);
 
 }  // namespace talvor

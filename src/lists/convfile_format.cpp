@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "lists/list_kind.h"
 #include "base/file_errors.h"
 #include "base/text_helpers.h"
 
@@ -16,13 +15,13 @@ bool convertedLine(std::string_view entry, int fileType, std::string_view& line)
 
 std::string convertedKindLine(int fileType) { return numberText(fileType); }
 
-int convertedKind(std::string_view firstLine) {
+ListKind convertedKind(std::string_view firstLine) {
   const double value = numericValue(firstLine);
-  if (value < 1 || value > 5 || value != std::floor(value)) return 0;
-  return static_cast<int>(value);
+  if (value < 1 || value > 5 || value != std::floor(value)) return kNone;
+  return kindInfo(static_cast<int>(value))->kind;
 }
 
-int convertedFileKind(std::string_view bytes) {
+ListKind convertedFileKind(std::string_view bytes) {
   DosLines lines(bytes, CtrlZ::EndsText);
   std::string_view first;
   if (!lines.next(first)) throw FileError(errtext::kInputPastEnd);
@@ -32,7 +31,7 @@ int convertedFileKind(std::string_view bytes) {
 ConvertedList parseConvertedFile(std::string_view bytes, const std::function<void()>& tick) {
   ConvertedList list;
   list.kind = convertedFileKind(bytes);
-  if (list.kind == 0) return list;
+  if (list.kind == kNone) return list;
   DosLines lines(bytes, CtrlZ::EndsText);
   std::string_view line;
   lines.next(line);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/list_kind.h"
+
 namespace talvor {
 
 // The line written for an entry, or false when the entry is left out: an
@@ -33,16 +35,16 @@ void writeConvertedLines(LineOut& out, int fileType, const std::vector<std::stri
 
 // The kind named by a first line: 1 to 5, or 0 when the line names none (a
 // value outside 1 to 5, or one that is not a whole number).
-int convertedKind(std::string_view firstLine);
+ListKind convertedKind(std::string_view firstLine);
 
 // The kind a converted file's bytes name on their first line (0 when none).
 // Throws FileError "Input past end of file" when the bytes hold no line.
-int convertedFileKind(std::string_view bytes);
+ListKind convertedFileKind(std::string_view bytes);
 
 // The entries of a converted file: every line after the first, as it stands.
 // tick runs once per entry. Throws as convertedFileKind does.
 struct ConvertedList {
-  int kind = 0;  // 0: not a converted file, no entries
+  ListKind kind = kNone;  // not a converted file: no entries
   std::vector<std::string> entries;
 };
 ConvertedList parseConvertedFile(std::string_view bytes, const std::function<void()>& tick);

@@ -50,12 +50,14 @@ struct KindInfo {
   // description has no field, what one button of the one-column page holds
   // (76 characters of the RIP font, less a margin).
   std::size_t descriptionLimit;
+  std::string_view fileOption;  // its option in the file window, with its access key
 
   bool numberedByPosition() const { return numberColumn == 0; }
 };
 
-// The kind of FileType 1-5; nullptr for anything else.
-const KindInfo* kindInfo(int fileType);
+// The kind of number 1-5 (FileType, a converted file's first line);
+// nullptr for anything else.
+const KindInfo* kindInfo(int number);
 // The kind of a command-line name ("doors"); nullptr when none has it.
 const KindInfo* kindByCliName(std::string_view name);
 // Kinds 1 to 5 in order.
@@ -63,6 +65,6 @@ const KindInfo* allKinds(std::size_t& count);
 
 // True for kinds kept in the sorted list box (kind 0 too: the empty main
 // window shows that list).
-bool sortedKind(int fileType);
+bool sortedKind(ListKind kind);
 
 }  // namespace talvor

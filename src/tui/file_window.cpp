@@ -51,7 +51,8 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
   place(frame1_, 1, 1, 5, 64);
   static constexpr int kOptionPlace[6][2] = {{0, 1}, {1, 1}, {2, 1}, {0, 31}, {1, 31}, {2, 31}};
   for (int i = 0; i < 6; ++i) {
-    options_[static_cast<std::size_t>(i)] = std::make_unique<finalcut::FRadioButton>(kOptionCaptions[i], &frame1_);
+    options_[static_cast<std::size_t>(i)] =
+        std::make_unique<finalcut::FRadioButton>(std::string(optionCaption(i + 1)), &frame1_);
     auto& option = *options_[static_cast<std::size_t>(i)];
     option.setGeometry(finalcut::FPoint{kOptionPlace[i][1] + 1, kOptionPlace[i][0] + 1},
                        finalcut::FSize{static_cast<std::size_t>(i == 0 ? 29 : (i < 3 ? 30 : 31)), 1});

@@ -27,7 +27,8 @@ TEST(EntryLayout, FieldColumnsOfEveryKind) {
       {kBulletins, {0, 10, 0}}, {kScripts, {0, 10, 0}},
   };
   test::expectTable(rows, [](int kind) {
-    return Columns{descriptionWidth(kind), descriptionColumn(kind), numberColumn(kind)};
+    const KindInfo& k = *kindInfo(kind);
+    return Columns{k.descriptionWidth, k.descriptionColumn, k.numberColumn};
   });
 }
 
@@ -51,11 +52,14 @@ TEST(EntryLayout, TheNumberIsReadFromTheNumberFieldOnly) {
       {{kScripts, "Q1"}, {"", 0}},
   };
   test::expectTable(rows, [](int kind, const std::string& entry) {
-    return Number{std::string(numberField(entry, kind)), itemNumber(entry, kind)};
+    const KindInfo& k = *kindInfo(kind);
+    return Number{std::string(numberField(entry, k)), itemNumber(entry, k)};
   });
 }
 
 TEST(EntryLayout, HighestNumberLooksAtEveryEntry) {
+  const KindInfo& kDoors = *kindInfo(talvor::kDoors);
+  const KindInfo& kConferences = *kindInfo(talvor::kConferences);
   std::vector<std::string> doors;
   EXPECT_EQ(highestItemNumber(doors, kDoors), 0);
   for (int n = 1; n <= 5; ++n) doors.push_back(doorFromReader("DOOR" + std::to_string(n), " " + std::to_string(n)));
@@ -78,8 +82,17 @@ TEST(EntryLayout, InsertedEntries) {
       {{kDirectories, "", "A description that is exactly forty long", " 3"}, "A description that is exactly forty  3"},
       {{kDirectories, "", "  lead and trail  ", " 4"}, "  lead and trail                     4"},
   };
-  test::expectTable(rows, [](int kind, const std::string& name, const std::string& description,
-                             const std::string& number) { return buildEntry(kind, name, description, number); });
+  test::expectTable(rows,
+                    [](int kind, const std::string& name, const std::string& description, const std::string& number) {
+                      return buildEntry(*kindInfo(kind), name, description, number);
+                    });
+}
+
+// Label1 of a list of the kind; kind 0 (nothing loaded) has none.
+std::string headerCaption(int kind, bool afterConvertedLoad) {
+  const KindInfo* k = kindInfo(kind);
+  if (k == nullptr) return {};
+  return std::string(afterConvertedLoad ? k->convertedHeader : k->header);
 }
 
 TEST(ColumnHeader, CaptionsOfEveryKind) {
@@ -106,13 +119,13 @@ TEST(ColumnHeader, CaptionsOfEveryKind) {
 }
 
 TEST(ConvertedFileNames, DefaultsOfEveryKind) {
-  const std::pair<int, const char*> rows[] = {{kNone, ""},
-                                              {kDoors, "Ripdoors"},
+  EXPECT_EQ(kindInfo(kNone), nullptr);
+  const std::pair<int, const char*> rows[] = {{kDoors, "Ripdoors"},
                                               {kConferences, "Ripconfs"},
                                               {kDirectories, "RipDirs"},
                                               {kBulletins, "RipBlt"},
                                               {kScripts, "RipScrpt"}};
-  for (const auto& [kind, name] : rows) EXPECT_EQ(defaultConvertedFileName(kind), name) << kind;
+  for (const auto& [kind, name] : rows) EXPECT_EQ(kindInfo(kind)->convertedFileName, name) << kind;
 }
 
 // The order of de: byte by byte, a-z counted as A-Z, other bytes by code.

@@ -2,14 +2,14 @@
 
 #include <cerrno>
 
-#include "lists/convfile_format.h"
-#include "lists/item_layout.h"
-#include "app/list/list_loaded.h"
 #include "app/app.h"
+#include "app/list/list_loaded.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
 #include "base/written_path.h"
+#include "lists/convfile_format.h"
+#include "lists/item_layout.h"
 
 namespace talvor {
 namespace {
@@ -33,12 +33,12 @@ struct StringOut {
 
 void saveCommand(App& app) {
   app.op.tone(Tone::Click);
-  const int kind = app.state.FileType;
+  const ListKind kind = app.state.FileType;
   if (kind == kNone) {
     giveFocus(app, FocusTarget::De);
     return;
   }
-  app.state.CurrentFile = defaultConvertedFileName(kind);
+  app.state.CurrentFile = kindInfo(kind)->convertedFileName;
   const std::string name = app.op.inputBox("Enter filename to Save Converted file to", "Filename",
                                            app.state.CurrentFile, InputKind::Path, kNoLengthLimit);
   if (name.empty()) {
@@ -87,18 +87,18 @@ bool loadConvertedFile(App& app) {
 
   busyShow(app);
   ConvertedList list = parseConvertedFile(bytes, [&app] { busyTick(app); });
-  showLoadedList(app, list.kind, std::move(list.entries), true);
+  showLoadedList(app, *kindInfo(list.kind), std::move(list.entries), true);
   giveFocus(app, FocusTarget::MainWindow);
   return true;
 }
 
 std::optional<std::string> writeRecoveryFile(const App& app) {
-  const int kind = app.state.FileType;
+  const ListKind kind = app.state.FileType;
   if (app.state.UnsavedChanges != 1 || kind == kNone) return std::nullopt;
   StringOut out;
   writeConverted(out, kind, app.main.listFor(kind), [] {});
 
-  const std::string base = defaultConvertedFileName(kind) + ".recovered";
+  const std::string base = std::string(kindInfo(kind)->convertedFileName) + ".recovered";
   for (int n = 0; n < 1000; ++n) {
     const std::string name = n == 0 ? base : base + "." + std::to_string(n);
     try {

@@ -331,4 +331,12 @@ void FileWindowModel::cancel(App& app) {
   app.windows.pcbfile = false;
 }
 
+std::string_view optionCaption(int option) {
+  if (option == kConvertedFileOption) return "&TALVOR Converted File";
+  const KindInfo* kind = optionKind(option);
+  return kind ? kind->fileOption : std::string_view();
+}
+
+const KindInfo* optionKind(int option) { return option == kConvertedFileOption ? nullptr : kindInfo(option - 1); }
+
 }  // namespace talvor

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/list_kind.h"
+
 namespace talvor {
 
 struct App;
@@ -19,11 +21,14 @@ inline constexpr const char* kFileWindowCaption = "Open File";
 inline constexpr const char* kRefreshWindowCaption = "Refresh from PCBoard List";
 inline constexpr const char* kAllFiles = "*.*";
 
-// The captions of Option1 to Option6, in order.
-inline constexpr const char* kOptionCaptions[6] = {
-    "&TALVOR Converted File",      "&Doors.Lst (Doors File)",   "C&Names (Conferences File)",
-    "D&ir.Lst (File Directories)", "&Blt.Lst (Bulletins File)", "&Script.Lst (Questionaires)",
-};
+// Option1 loads a converted file; Option2 to Option6 the PCBoard list of
+// kind 1 to 5.
+inline constexpr int kConvertedFileOption = 1;
+inline constexpr int kOptionCount = 6;
+// The caption of option 1 to 6, with its access key.
+std::string_view optionCaption(int option);
+// The kind option 2 to 6 loads; nullptr for option 1.
+const KindInfo* optionKind(int option);
 
 // One line of the directory list, which shows a path the way a DOS
 // directory list does: the root, each ancestor and the open directory

@@ -1,9 +1,9 @@
 #include "app/list/item_commands.h"
 
-#include "app/list/item_history.h"
-#include "lists/item_layout.h"
 #include "app/app.h"
+#include "app/list/item_history.h"
 #include "base/text_helpers.h"
+#include "lists/item_layout.h"
 
 namespace talvor {
 namespace {
@@ -30,8 +30,7 @@ void replaceEntry(App& app, ListBox& list, std::size_t index, std::string entry)
 }
 
 void describeSortedKind(App& app, ListBox& list, std::size_t index) {
-  const int kind = app.state.FileType;
-  const KindInfo& info = *kindInfo(kind);
+  const KindInfo& info = *kindInfo(app.state.FileType);
   const std::size_t w = info.descriptionWidth;
   std::string_view e = list.entry(index);
   std::string name;
@@ -92,7 +91,7 @@ void cancelInsert(App& app) {
 
 void descriptionCommand(App& app) {
   if (!commonStart(app)) return;
-  const int kind = app.state.FileType;
+  const ListKind kind = app.state.FileType;
   ListBox& list = app.main.listFor(kind);
   if (list.selected() < 0) {
     giveFocus(app, MainWindowModel::focusFor(kind));
@@ -107,17 +106,17 @@ void descriptionCommand(App& app) {
 
 void insertCommand(App& app) {
   if (!commonStart(app)) return;
-  const int kind = app.state.FileType;
-  if (!sortedKind(kind)) {  // bulletins and scripts are numbered by position: no Insert
+  const KindInfo* kind = kindInfo(app.state.FileType);
+  if (!kind->sorted) {  // bulletins and scripts are numbered by position: no Insert
     giveFocus(app, FocusTarget::De4);
     return;
   }
   ListBox& list = app.main.de;
-  app.state.HighItemNumber = highestItemNumber(list.entries(), kind);
+  app.state.HighItemNumber = highestItemNumber(list.entries(), *kind);
 
   std::string name;
-  if (kindInfo(kind)->nameWidth > 0) {
-    const std::size_t nameWidth = kindInfo(kind)->nameWidth;
+  if (kind->nameWidth > 0) {
+    const std::size_t nameWidth = kind->nameWidth;
     name = app.op.inputBox("Enter Filename", "", "", InputKind::Text, nameWidth);
     if (name.empty()) return cancelInsert(app);
     name = upperAscii(std::string_view(name).substr(0, nameWidth));
@@ -131,18 +130,18 @@ void insertCommand(App& app) {
   if (number.empty()) return cancelInsert(app);
 
   const std::string description =
-      app.op.inputBox("Enter Description", "Description", "", InputKind::Text, descriptionWidth(kind));
+      app.op.inputBox("Enter Description", "Description", "", InputKind::Text, kind->descriptionWidth);
   if (description.empty()) return cancelInsert(app);
 
   // The new entry is selected, ready for its next command.
-  app.history.addEntry(list, buildEntry(kind, name, description, number));
+  app.history.addEntry(list, buildEntry(*kind, name, description, number));
   giveFocus(app, FocusTarget::De);
   app.state.UnsavedChanges = 1;  // an inserted item is work to keep
 }
 
 void deleteCommand(App& app) {
   if (!commonStart(app)) return;
-  const int kind = app.state.FileType;
+  const ListKind kind = app.state.FileType;
   ListBox& list = app.main.listFor(kind);
   if (list.selected() >= 0) {
     // The entry that moves up into its place is selected next.

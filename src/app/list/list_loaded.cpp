@@ -1,21 +1,21 @@
 #include "app/list/list_loaded.h"
 
-#include "lists/item_layout.h"
-#include "app/list/undo_commands.h"
 #include "app/app.h"
+#include "app/list/undo_commands.h"
+#include "lists/item_layout.h"
 
 namespace talvor {
 
-void showLoadedList(App& app, int kind, std::vector<std::string> entries, bool fromConvertedFile) {
-  app.state.FileType = kind;
-  app.main.showListFor(kind);
-  app.main.listFor(kind).assign(std::move(entries));  // de sorts them as adding one by one would
+void showLoadedList(App& app, const KindInfo& kind, std::vector<std::string> entries, bool fromConvertedFile) {
+  app.state.FileType = kind.kind;
+  app.main.showListFor(kind.kind);
+  app.main.listFor(kind.kind).assign(std::move(entries));  // de sorts them as adding one by one would
   app.main.caption = app.state.CurrentFile;
   busyClose(app);
   app.windows.pcbfile = false;
-  giveFocus(app, MainWindowModel::focusFor(kind));
+  giveFocus(app, MainWindowModel::focusFor(kind.kind));
   app.main.label1Color = kHeaderColor;
-  app.main.label1Caption = headerCaption(kind, fromConvertedFile);
+  app.main.label1Caption = fromConvertedFile ? kind.convertedHeader : kind.header;
   app.state.UnsavedChanges = 0;
   listLoaded(app);  // a fresh history, the first entry selected
 }

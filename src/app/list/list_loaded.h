@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "lists/list_kind.h"
+
 namespace talvor {
 
 struct App;
@@ -13,6 +15,6 @@ struct App;
 // variant when fromConvertedFile), clears UnsavedChanges, closes the busy
 // window and the file window, focuses the list, selects its first entry and
 // starts its undo history afresh.
-void showLoadedList(App& app, int kind, std::vector<std::string> entries, bool fromConvertedFile);
+void showLoadedList(App& app, const KindInfo& kind, std::vector<std::string> entries, bool fromConvertedFile);
 
 }  // namespace talvor

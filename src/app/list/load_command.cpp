@@ -1,9 +1,9 @@
 #include "app/list/load_command.h"
 
-#include "app/list/convfile_commands.h"
-#include "app/editor/editor_commands.h"
-#include "app/list/pcb_list_load.h"
 #include "app/app.h"
+#include "app/editor/editor_commands.h"
+#include "app/list/convfile_commands.h"
+#include "app/list/pcb_list_load.h"
 #include "app/list/refresh_command.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
@@ -13,7 +13,7 @@ namespace talvor {
 void loadCommand(App& app) {
   app.op.tone(Tone::Click);
   const std::string name = app.fileWindow.txtOpenFile;
-  const int fileTypeBefore = app.state.FileType;
+  const ListKind fileTypeBefore = app.state.FileType;
   try {
     if (app.state.EditorMode == 1) {
       editorOpen(app, name);  // a new name may become a new file
@@ -26,19 +26,16 @@ void loadCommand(App& app) {
     }
     app.state.CurrentFile = name;
     requireReadableRegularFile(name);
-    switch (app.fileWindow.selectedOption) {
-      case 1: loadConvertedFile(app); return;
-      case 2:
-      case 3:
-      case 4:
-      case 5:
-      case 6: loadPcbList(app, app.fileWindow.selectedOption - 1); return;
-      default:
-        app.op.tone(Tone::Warning);
-        app.op.messageBox(kNoKindMessage, Buttons::Ok, Answer::Ok, "");
-        app.op.tone(Tone::Click);
-        app.windows.pcbfile = false;
-        return;
+    const int option = app.fileWindow.selectedOption;
+    if (option == kConvertedFileOption) {
+      loadConvertedFile(app);
+    } else if (const KindInfo* kind = optionKind(option)) {
+      loadPcbList(app, *kind);
+    } else {
+      app.op.tone(Tone::Warning);
+      app.op.messageBox(kNoKindMessage, Buttons::Ok, Answer::Ok, "");
+      app.op.tone(Tone::Click);
+      app.windows.pcbfile = false;
     }
   } catch (const FileError& e) {
     busyClose(app);

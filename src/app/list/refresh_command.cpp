@@ -1,11 +1,12 @@
 #include "app/list/refresh_command.h"
 
-#include "lists/list_kind.h"
-#include "lists/list_refresh.h"
-#include "app/list/pcb_list_load.h"
 #include "app/app.h"
+#include "app/list/pcb_list_load.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
+#include "lists/list_kind.h"
+#include "lists/list_refresh.h"
+#include "lists/pcb_list.h"
 
 namespace talvor {
 
@@ -34,7 +35,7 @@ void refreshFromPcbList(App& app, const std::string& fileName) {
 
   busyShow(app);
   const std::string bytes = readWholeFile(fileName);
-  std::vector<std::string> fresh = readPcbList(kind->kind, bytes, maxLevel, [&app] { busyTick(app); });
+  std::vector<std::string> fresh = readPcbList(*kind, bytes, maxLevel, [&app] { busyTick(app); });
   // Everything is read: only now does the list change.
   RefreshResult result = refreshEntries(*kind, app.main.listFor(kind->kind).entries(), fresh);
   replaceListEntries(app, std::move(result.entries));

@@ -1,12 +1,12 @@
 #include "app/menus/make_rip.h"
 
-#include "app/menus/menu_files.h"
-#include "rip/rip_menu.h"
 #include "app/app.h"
+#include "app/menus/menu_files.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
 #include "base/written_path.h"
+#include "rip/rip_menu.h"
 
 namespace talvor {
 namespace {
@@ -59,8 +59,7 @@ void makeRipCommand(App& app) {
     if (answer.empty()) break;
 
     const std::string storedName = storedBbsName();
-    const std::string typedName =
-        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedName, InputKind::Text, kBbsNameLength);
+    const std::string typedName = askBbsName(app, storedName, kBbsNameLength);
     if (typedName.empty()) break;
     const std::string bbsName = menuBbsName(typedName);
     if (trimTrailingBlanksView(answer).empty()) break;  // blanks only
@@ -69,13 +68,7 @@ void makeRipCommand(App& app) {
     try {
       writeMenuFile(app, *kind, name, bbsName);
     } catch (const FileError& e) {
-      if (isNameError(e)) {
-        app.op.tone(Tone::Warning);
-        app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");
-        app.op.tone(Tone::Click);
-      } else {
-        reportError(app, e.description(), e.where());  // the disk, the permissions, the file found there
-      }
+      reportMenuWriteError(app, answer, e);
       continue;  // the file-name prompt again, with the kind's default
     }
     app.op.messageBox(withWrittenPath(name + " Created ", name), Buttons::Ok, Answer::Ok, "");

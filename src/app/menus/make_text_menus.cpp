@@ -2,13 +2,13 @@
 
 #include <optional>
 
+#include "app/app.h"
 #include "app/menus/make_rip.h"
 #include "app/menus/menu_files.h"
-#include "rip/text_menu.h"
-#include "app/app.h"
 #include "base/file_errors.h"
 #include "base/text_helpers.h"
 #include "base/written_path.h"
+#include "rip/text_menu.h"
 
 namespace talvor {
 namespace {
@@ -58,15 +58,12 @@ void makeTextMenusCommand(App& app) {
     const bool plain = mayWrite(app, names.plain);
     if (!ansi && !plain) break;
 
-    const std::string typedName =
-        app.op.inputBox("Enter the Name of your BBS", "BBS Name", storedBbsName(), InputKind::Text, kBbsNameLength);
+    const std::string typedName = askBbsName(app, storedBbsName(), kBbsNameLength);
     if (typedName.empty()) break;
     try {
       writeFiles(app, *kind, names, ansi, plain, menuBbsName(typedName));
-    } catch (const FileError&) {
-      app.op.tone(Tone::Warning);
-      app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");
-      app.op.tone(Tone::Click);
+    } catch (const FileError& e) {
+      reportMenuWriteError(app, answer, e);
       continue;  // the name prompt again, with the kind's default
     }
     // Each file's line, and where it went.

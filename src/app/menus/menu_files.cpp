@@ -1,14 +1,25 @@
 #include "app/menus/menu_files.h"
 
-#include "rip/rip_menu.h"
 #include "app/app.h"
-#include "lists/bbs_config.h"
+#include "base/file_errors.h"
+#include "base/text_helpers.h"
+#include "rip/rip_menu.h"
 
 namespace talvor {
 
-std::string storedBbsName() { return readFirstLine(kConfigFileName).value_or(""); }
+void reportMenuWriteError(App& app, std::string_view answer, const FileError& e) {
+  if (!isNameError(e)) {
+    reportError(app, e.description(), e.where());
+    return;
+  }
+  app.op.tone(Tone::Warning);
+  app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");
+  app.op.tone(Tone::Click);
+}
 
-std::string menuBbsName(std::string_view name) { return std::string(name.substr(0, kBbsNameLength)); }
+std::string askBbsName(App& app, const std::string& stored, std::size_t limit) {
+  return app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text, limit);
+}
 
 bool refusedWithoutDescriptions(App& app, const KindInfo* kind) {
   if (kind != nullptr && hasDescriptions(*kind, app.main.listFor(kind->kind).entries())) return false;

@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/busy.h"
+#include "base/file_errors.h"
+#include "base/file_io.h"
+#include "lists/bbs_config.h"
 #include "lists/list_kind.h"
 #include "rip/rip_page.h"
-#include "app/busy.h"
-#include "base/file_io.h"
 
 namespace talvor {
 
@@ -35,14 +37,15 @@ class BusyWindowScope {
   App& app_;
 };
 
-// The page titles hold at most this much of the BBS name.
-inline constexpr std::size_t kBbsNameLength = 21;
+// A menu file that could not be written: "<answer> Is invalid Path/File
+// Name" for a fault in the name (a missing folder, a directory there, a
+// malformed name), the error report for anything else (the disk, the
+// permissions, the file found there).
+void reportMenuWriteError(App& app, std::string_view answer, const FileError& e);
 
-// The BBS name offered or used when none is given: the first line of
-// ripcfg.cfg in the current directory, empty when there is none.
-std::string storedBbsName();
-// The BBS name a menu's titles use: at most kBbsNameLength characters of it.
-std::string menuBbsName(std::string_view name);
+// "Enter the Name of your BBS", offering stored and keeping at most limit
+// characters; empty when cancelled.
+std::string askBbsName(App& app, const std::string& stored, std::size_t limit);
 
 // True, after the warning tone and the "No Descriptions entered" message,
 // when no entry of the loaded list would give a button with a label (or no

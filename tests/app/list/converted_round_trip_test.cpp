@@ -2,10 +2,10 @@
 // and the converted-file load: the same entries, in the same places.
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/list/convfile_commands.h"
 #include "lists/fixtures.h"
 #include "lists/readers.h"
-#include "app/app.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -16,7 +16,7 @@ using Entries = std::vector<std::string>;
 using test::field;
 
 // The list as it held the entries, and as it holds them after Save and Load.
-std::pair<Entries, Entries> savedAndLoaded(int kind, const Entries& entries) {
+std::pair<Entries, Entries> savedAndLoaded(ListKind kind, const Entries& entries) {
   test::TempDir dir;
   test::ChangeDirectory cd(dir.path());
   test::ScriptedOperator op;
@@ -38,7 +38,7 @@ std::pair<Entries, Entries> savedAndLoaded(int kind, const Entries& entries) {
 TEST(ReadersThroughTheConvertedFile, ControlBytesInFieldsDoNotShiftTheEntries) {
   struct Row {
     const char* what;
-    int kind;
+    ListKind kind;
     Entries entries;
   };
   const Row rows[] = {

@@ -32,7 +32,7 @@ struct Session {
   ScriptedOperator op;
   App app{op};
 
-  Session(int kind, const Entries& entries) {
+  Session(ListKind kind, const Entries& entries) {
     app.state.FileType = kind;
     app.main.showListFor(kind);
     ListBox& list = app.main.listFor(kind);
@@ -97,7 +97,7 @@ TEST(Save, UndoingBackToTheSavedListNeedsNoSave) {
 
 TEST(Save, TrailingBlanksGoAndBlankEntriesKeepTheirPlaceWhereItCounts) {
   // The kind and its list; the bytes saved.
-  const test::Case<std::tuple<int, Entries>, std::string> rows[] = {
+  const test::Case<std::tuple<ListKind, Entries>, std::string> rows[] = {
       {{kConferences, {"Main                   0", "      ", "", "Chat                   1"}},
        " 2\r\nMain                   0\r\nChat                   1\r\n"},
       // Bulletins and scripts are numbered by position: an empty one stays.
@@ -124,11 +124,11 @@ TEST(Save, TrailingBlanksGoAndBlankEntriesKeepTheirPlaceWhereItCounts) {
 }
 
 TEST(Save, OffersTheDefaultNameOfTheKind) {
-  const std::pair<int, std::string> rows[] = {{kDoors, "Ripdoors"},
-                                              {kConferences, "Ripconfs"},
-                                              {kDirectories, "RipDirs"},
-                                              {kBulletins, "RipBlt"},
-                                              {kScripts, "RipScrpt"}};
+  const std::pair<ListKind, std::string> rows[] = {{kDoors, "Ripdoors"},
+                                                   {kConferences, "Ripconfs"},
+                                                   {kDirectories, "RipDirs"},
+                                                   {kBulletins, "RipBlt"},
+                                                   {kScripts, "RipScrpt"}};
   for (const auto& [kind, name] : rows) {
     Session s(kind, {});
     s.app.state.CurrentFile = "DOORS.LST";
@@ -311,7 +311,7 @@ TEST(Load, BulletinsShowDe4AndDisableInsertAndDelete) {
 
 TEST(Load, ReadsEveryKindOfLineEnd) {
   // The file's bytes; the kind and the list loaded.
-  const test::Case<std::string, std::tuple<int, Entries>> rows[] = {
+  const test::Case<std::string, std::tuple<ListKind, Entries>> rows[] = {
       {" 5\r\nQ1\r\nQ2\r\n", {kScripts, {"Q1", "Q2"}}},      // CR LF
       {" 5\nQ1\nQ2\n", {kScripts, {"Q1", "Q2"}}},            // LF only
       {" 5\rQ1\rQ2\r", {kScripts, {"Q1", "Q2"}}},            // CR only
@@ -403,7 +403,7 @@ TEST(Load, AFileThatCannotBeReadChangesNothing) {
 
 TEST(RoundTrip, EveryKindComesBack) {
   // The kind and its list; what the list holds after saving and loading again.
-  const test::Case<std::tuple<int, Entries>, Entries> rows[] = {
+  const test::Case<std::tuple<ListKind, Entries>, Entries> rows[] = {
       {{kDoors,
         {"ZORK     The great underground  1", "ADVENT   Adventure              2",
          "GAME                            3"}},

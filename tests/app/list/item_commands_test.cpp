@@ -37,7 +37,7 @@ struct Session {
   ScriptedOperator op;
   App app{op};
 
-  Session(int kind, const Entries& entries, int selected = -1) {
+  Session(ListKind kind, const Entries& entries, int selected = -1) {
     app.state.FileType = kind;
     app.main.showListFor(kind);
     ListBox& list = app.main.listFor(kind);
@@ -63,11 +63,11 @@ TEST(ItemCommands, NothingLoadedEndsAtOnce) {
 }
 
 TEST(ItemCommands, DescriptionAndDeleteNeedASelection) {
-  const std::pair<int, const char*> kinds[] = {{kDoors, "focus de"},
-                                               {kConferences, "focus de"},
-                                               {kDirectories, "focus de"},
-                                               {kBulletins, "focus de4"},
-                                               {kScripts, "focus de4"}};
+  const std::pair<ListKind, const char*> kinds[] = {{kDoors, "focus de"},
+                                                    {kConferences, "focus de"},
+                                                    {kDirectories, "focus de"},
+                                                    {kBulletins, "focus de4"},
+                                                    {kScripts, "focus de4"}};
   for (const auto& [kind, focus] : kinds)
     for (const auto& [name, command] : kCommands) {
       if (std::string(name) == "Insert") continue;
@@ -86,7 +86,7 @@ TEST(ItemCommands, DescriptionAndDeleteNeedASelection) {
 
 TEST(Description, NewTextKeepsNameAndNumber) {
   // In: kind, entry, answer. Out: the default shown, the entry after.
-  using Row = test::Case<std::tuple<int, std::string, std::string>, std::tuple<std::string, std::string>>;
+  using Row = test::Case<std::tuple<ListKind, std::string, std::string>, std::tuple<std::string, std::string>>;
   const Row rows[] = {
       // a door just read
       {{kDoors, door("ZORK", " 1"), "Zork the Great Underground"}, {"", "ZORK     Zork the Great Undergr 1"}},
@@ -139,7 +139,7 @@ TEST(Description, KeepsTheEntryInPlaceEvenOutOfOrder) {
 }
 
 TEST(Description, CancelChangesNothing) {
-  for (int kind : {kDoors, kConferences, kBulletins}) {
+  for (ListKind kind : {kDoors, kConferences, kBulletins}) {
     SCOPED_TRACE(kind);
     Session s(kind, {"ENTRY    Text"}, 0);
     s.op.answerInput("");
@@ -153,7 +153,7 @@ TEST(Description, CancelChangesNothing) {
 
 TEST(Insert, AsksForNameNumberAndDescription) {
   // In: kind, the list before, the answers. Out: the number offered, the list after.
-  using Row = test::Case<std::tuple<int, Entries, Entries>, std::tuple<std::string, Entries>>;
+  using Row = test::Case<std::tuple<ListKind, Entries, Entries>, std::tuple<std::string, Entries>>;
   const Row rows[] = {
       // a door into an empty list
       {{kDoors, {}, {"game", " 1", "Games"}}, {" 1", {"GAME     Games                  1"}}},
@@ -216,7 +216,7 @@ TEST(Insert, AsksForNameNumberAndDescription) {
 
 TEST(Insert, CancelAtEachPromptChangesNothing) {
   // The kind and the answers up to the one that cancels.
-  const std::tuple<int, Entries> rows[] = {
+  const std::tuple<ListKind, Entries> rows[] = {
       {kDoors, {""}},                // at the name
       {kDoors, {"GAME", ""}},        // at the number
       {kDoors, {"GAME", "   "}},     // a blank number
@@ -244,7 +244,7 @@ TEST(Insert, CancelAtEachPromptChangesNothing) {
 }
 
 TEST(Insert, NotOfferedForBulletinsAndScripts) {
-  for (int kind : {kBulletins, kScripts}) {
+  for (ListKind kind : {kBulletins, kScripts}) {
     Session s(kind, {"BLT1"}, 0);
     insertCommand(s.app);
     EXPECT_EQ(s.op.log(), Log({"tone click", "focus de4"}));

@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/app.h"
 #include "app/editor/editor_model.h"
 #include "lists/fixtures.h"
 #include "lists/item_layout.h"
-#include "app/app.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -80,7 +80,7 @@ struct Load {
     app.main.showListFor(kBulletins);
     app.state.FileType = kBulletins;
     app.main.caption = "/old/BLT.LST";
-    app.main.label1Caption = headerCaption(kBulletins, false);
+    app.main.label1Caption = kindInfo(kBulletins)->header;
     app.main.label1Color = kHeaderColor;
     app.state.UnsavedChanges = 1;
   }
@@ -108,7 +108,7 @@ TEST(LoadCommand, EachKind) {
     int option;
     std::string bytes;
     const char* level;  // nullptr: no prompt
-    int fileType;
+    ListKind fileType;
     Entries entries;
     int frames;
   };
@@ -169,7 +169,7 @@ TEST(LoadCommand, EachKind) {
     EXPECT_EQ(s.app.main.ldeleteEnabled, sortedKind);
     EXPECT_EQ(s.app.state.CurrentFile, s.dir.file(k.name));
     EXPECT_EQ(s.app.main.caption, s.dir.file(k.name));
-    EXPECT_EQ(s.app.main.label1Caption, headerCaption(k.fileType, false));
+    EXPECT_EQ(s.app.main.label1Caption, kindInfo(k.fileType)->header);
     EXPECT_EQ(s.app.main.label1Color, 4);
     EXPECT_EQ(s.app.state.UnsavedChanges, 0);
     EXPECT_FALSE(s.app.windows.pcbfile);
@@ -179,8 +179,8 @@ TEST(LoadCommand, EachKind) {
 
 TEST(LoadCommand, HeaderTexts) {
   const std::string arrow = "\x19";
-  EXPECT_EQ(headerCaption(kDoors, false), std::string(9, ' ') + arrow + "    Description     " + arrow);
-  EXPECT_EQ(headerCaption(kBulletins, false),
+  EXPECT_EQ(kindInfo(kDoors)->header, std::string(9, ' ') + arrow + "    Description     " + arrow);
+  EXPECT_EQ(kindInfo(kBulletins)->header,
             std::string(9, ' ') + arrow + std::string(25, ' ') + "Description" + std::string(25, ' ') + arrow);
 }
 

@@ -3,10 +3,10 @@
 // end-to-end tests expect of the real program.
 #include <gtest/gtest.h>
 
-#include "rip/rip_fixture.h"
-#include "app/menus/make_rip.h"
 #include "app/app.h"
+#include "app/menus/make_rip.h"
 #include "base/text_helpers.h"
+#include "rip/rip_fixture.h"
 #include "support/fixture_file.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
@@ -22,7 +22,7 @@ class MenuFiles : public ::testing::Test {
  protected:
   MenuFiles() : cd_(dir.path()), app(op) {}
 
-  void load(int fileType, std::vector<std::string> entries) {
+  void load(ListKind fileType, std::vector<std::string> entries) {
     app.state.FileType = fileType;
     app.main.showListFor(fileType);
     app.main.listFor(fileType).assign(std::move(entries));
@@ -58,13 +58,13 @@ std::vector<std::string> doors(int count) {
 
 // Doors "Game 01" ... numbered 101 ...: 48 fill one three-column page.
 TEST_F(MenuFiles, FortyEightDoorsFillOnePage) {
-  load(1, doors(48));
+  load(kDoors, doors(48));
   EXPECT_RIP_EQ(make("DoorsR", "Sample BBS"), readFixture("doors-3col-48.rip"));
 }
 
 // The 49th door starts page 2-2; page 1-2 gets the Next Page button.
 TEST_F(MenuFiles, FortyNineDoorsTakeTwoPages) {
-  load(1, doors(49));
+  load(kDoors, doors(49));
   EXPECT_RIP_EQ(make("DoorsR", "Sample BBS"), readFixture("doors-3col-49-two-pages.rip"));
 }
 
@@ -73,7 +73,7 @@ TEST_F(MenuFiles, ThirtyTwoDirectoriesInCyanAndGray) {
   std::vector<std::string> entries;
   for (int i = 1; i <= 32; ++i)
     entries.push_back(padTo("Directory " + twoDigits(i) + " for uploads of all kinds", 36) + " " + std::to_string(i));
-  load(3, entries);
+  load(kDirectories, entries);
   app.state.MenuScheme = 3;
   app.state.ItemScheme = 7;
   EXPECT_RIP_EQ(make("DirsR", "Sample BBS"), readFixture("dirs-2col-32-cyan-gray.rip"));
@@ -81,22 +81,22 @@ TEST_F(MenuFiles, ThirtyTwoDirectoriesInCyanAndGray) {
 
 // Sorted by name, each button choosing its conference by number (0 too).
 TEST_F(MenuFiles, ConferencesNumberedFromZero) {
-  load(2, {padTo("Main Board", 22) + " 0", padTo("Uploads", 22) + " 2", padTo("Sysop Chat", 22) + " 1",
-           padTo("Twenty-two characters!", 22) + " 3"});
+  load(kConferences, {padTo("Main Board", 22) + " 0", padTo("Uploads", 22) + " 2", padTo("Sysop Chat", 22) + " 1",
+                      padTo("Twenty-two characters!", 22) + " 3"});
   EXPECT_RIP_EQ(make("CnfnR", "Sample BBS"), readFixture("conferences-3col-by-number.rip"));
 }
 
 // | ! \ escaped, "<>" split, a tab written as a blank, in labels and the title.
 TEST_F(MenuFiles, LabelsAndBbsNameWithRipscripCharacters) {
-  load(1, {
-              padTo("A", 9) + padTo("Trade|Wars", 22) + " 1",
-              padTo("B", 9) + padTo("Wow!", 22) + " 2",
-              padTo("C", 9) + padTo("C:\\DOORS\\", 22) + " 3",
-              padTo("D", 9) + padTo("Red<>Blue", 22) + " 4",
-              padTo("E", 9) + padTo("Tab\tHere", 22) + " 5",
-              padTo("F", 9) + padTo("", 22) + " 6",
-              padTo("G", 9) + padTo("|1K|#", 22) + " 7",
-          });
+  load(kDoors, {
+                   padTo("A", 9) + padTo("Trade|Wars", 22) + " 1",
+                   padTo("B", 9) + padTo("Wow!", 22) + " 2",
+                   padTo("C", 9) + padTo("C:\\DOORS\\", 22) + " 3",
+                   padTo("D", 9) + padTo("Red<>Blue", 22) + " 4",
+                   padTo("E", 9) + padTo("Tab\tHere", 22) + " 5",
+                   padTo("F", 9) + padTo("", 22) + " 6",
+                   padTo("G", 9) + padTo("|1K|#", 22) + " 7",
+               });
   EXPECT_RIP_EQ(make("DoorsR", "The <>|Board!"), readFixture("doors-3col-ripscrip-characters.rip"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(MenuFiles, SeventeenBulletinsOnTwoPages) {
     const std::string name = "BLT" + std::to_string(18 - i);
     entries.push_back(i == 5 ? name : padTo(name, 9) + "Bulletin number " + std::to_string(18 - i));
   }
-  load(4, entries);
+  load(kBulletins, entries);
   app.state.MenuScheme = 1;
   app.state.ItemScheme = 2;
   EXPECT_RIP_EQ(make("BltR", "Sample BBS"), readFixture("bulletins-1col-17-blue-green-two-pages.rip"));
@@ -118,9 +118,9 @@ TEST_F(MenuFiles, SeventeenBulletinsOnTwoPages) {
 // entries its list then holds: the same expected files.
 TEST_F(MenuFiles, DemoDoorsInRedAndCyanWithTheNameCut) {
   // Up to level 30, sorted; ONELINER left without a description.
-  load(1, {padTo("BLACKJCK", 9) + padTo("Card Games", 22) + " 1",
-           padTo("LORD", 9) + padTo("Legend of the Red Drag", 22) + " 3", padTo("ONELINER", 31) + " 5",
-           padTo("TRADEWAR", 9) + padTo("Trade Wars | 2002!", 22) + " 2"});
+  load(kDoors, {padTo("BLACKJCK", 9) + padTo("Card Games", 22) + " 1",
+                padTo("LORD", 9) + padTo("Legend of the Red Drag", 22) + " 3", padTo("ONELINER", 31) + " 5",
+                padTo("TRADEWAR", 9) + padTo("Trade Wars | 2002!", 22) + " 2"});
   app.state.MenuScheme = 4;
   app.state.ItemScheme = 3;
   EXPECT_RIP_EQ(make("owlmenu", "Night Owl <> BBS of the Valley"), readFixture("demo-doors-red-cyan-night-owl.rip"));
@@ -130,7 +130,7 @@ TEST_F(MenuFiles, DemoDoorsInRedAndCyanWithTheNameCut) {
 }
 
 TEST_F(MenuFiles, DemoBulletinsNumberedByTheirPlace) {
-  load(4, {padTo("BLT1", 9) + "System News", "BLT2", padTo("RULES", 9) + "House Rules"});
+  load(kBulletins, {padTo("BLT1", 9) + "System News", "BLT2", padTo("RULES", 9) + "House Rules"});
   EXPECT_RIP_EQ(make("BltR", "Owl BBS"), readFixture("demo-bulletins-by-place.rip"));
 }
 

@@ -48,7 +48,7 @@ class MakeRip : public ::testing::Test {
  protected:
   MakeRip() : cd_(dir.path()), app(op) {}
 
-  void load(int fileType, std::vector<std::string> entries) {
+  void load(ListKind fileType, std::vector<std::string> entries) {
     app.state.FileType = fileType;
     app.main.showListFor(fileType);
     app.main.listFor(fileType).assign(std::move(entries));
@@ -88,12 +88,12 @@ TEST_F(MakeRip, NothingLoadedOnlyClicksAndFocusesDe) {
 }
 
 TEST_F(MakeRip, ListsWithoutALabelAreRefused) {
-  const std::tuple<int, std::vector<std::string>> table[] = {
-      {1, {}},
-      {1, {door("CARDS", "", 1), door("CHESS", "", 2)}},  // doors with numbers but no descriptions
-      {2, {padTo("", 22) + " 0"}},                        // conferences without names
-      {4, {"NEWS", "RULES"}},                             // bulletins as read
-      {5, {}},
+  const std::tuple<ListKind, std::vector<std::string>> table[] = {
+      {kDoors, {}},
+      {kDoors, {door("CARDS", "", 1), door("CHESS", "", 2)}},  // doors with numbers but no descriptions
+      {kConferences, {padTo("", 22) + " 0"}},                  // conferences without names
+      {kBulletins, {"NEWS", "RULES"}},                         // bulletins as read
+      {kScripts, {}},
   };
   test::forEachCase(table, [this](const auto& row) {
     const auto& [fileType, entries] = row;
@@ -108,14 +108,15 @@ TEST_F(MakeRip, ListsWithoutALabelAreRefused) {
 
 TEST_F(MakeRip, PromptsDefaultsAndFocusOfEachKind) {
   // The kind and its list; the name offered and the focus after.
-  using Row = test::Case<std::tuple<int, std::vector<std::string>>, std::tuple<std::string, std::string>>;
+  using Row = test::Case<std::tuple<ListKind, std::vector<std::string>>, std::tuple<std::string, std::string>>;
   const Row table[] = {
-      {{1, threeDoors()}, {"DoorsR", "focus de"}},
-      {{2, {padTo("Main Board", 22) + " 0", padTo("Sysops", 22) + " 1", padTo("Users", 22) + " 2"}},
+      {{kDoors, threeDoors()}, {"DoorsR", "focus de"}},
+      {{kConferences, {padTo("Main Board", 22) + " 0", padTo("Sysops", 22) + " 1", padTo("Users", 22) + " 2"}},
        {"CnfnR", "focus de"}},
-      {{3, {padTo("Uploads", 36) + " 1", padTo("Games", 36) + " 2", padTo("Utils", 36) + " 3"}}, {"DirsR", "focus de"}},
-      {{4, {padTo("NEWS", 9) + "News", "RULES", padTo("EVENTS", 9) + "Events"}}, {"BltR", "focus de4"}},
-      {{5, {padTo("NEWUSER", 9) + "New Users", "SURVEY", "VOTE"}}, {"ScriptR", "focus de4"}},
+      {{kDirectories, {padTo("Uploads", 36) + " 1", padTo("Games", 36) + " 2", padTo("Utils", 36) + " 3"}},
+       {"DirsR", "focus de"}},
+      {{kBulletins, {padTo("NEWS", 9) + "News", "RULES", padTo("EVENTS", 9) + "Events"}}, {"BltR", "focus de4"}},
+      {{kScripts, {padTo("NEWUSER", 9) + "New Users", "SURVEY", "VOTE"}}, {"ScriptR", "focus de4"}},
   };
   dir.write("ripcfg.cfg", "Sample BBS\r\n");
   test::forEachCase(table, [this](const auto& input, const auto& expected) {
@@ -137,7 +138,7 @@ TEST_F(MakeRip, PromptsDefaultsAndFocusOfEachKind) {
 TEST_F(MakeRip, TheAnimationGoesOnWhereItStoodAndTicksOncePerEntry) {
   std::vector<std::string> entries;
   for (int i = 1; i <= 5; ++i) entries.push_back(door("D" + std::to_string(i), "Door", i));
-  load(1, entries);
+  load(kDoors, entries);
   app.state.BusyIndex = 7;
   op.answerInput("DoorsR").answerInput("BBS");
   makeRipCommand(app);
@@ -152,7 +153,7 @@ TEST_F(MakeRip, QuietExitsWriteNothing) {
       {{"DoorsR", ""}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // BBS name cancelled
       {{"   ", "Sample BBS"}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // a name of blanks
   };
-  load(1, threeDoors());
+  load(kDoors, threeDoors());
   test::forEachCase(table, [this](const std::vector<std::string>& answers, const Log& log) {
     for (const auto& a : answers) op.answerInput(a);
     makeRipCommand(app);
@@ -170,7 +171,7 @@ TEST_F(MakeRip, DefaultBbsNameIsTheFirstLineOfRipcfg) {
       {{true, "Sample BBS\r\nSecond Line\r\n"}, "Sample BBS"},
       {{true, "  Spaced BBS  "}, "  Spaced BBS  "},  // no line end, blanks kept
   };
-  load(1, threeDoors());
+  load(kDoors, threeDoors());
   test::forEachCase(table, [this](const auto& input, const std::string& offered) {
     const auto& [present, content] = input;
     std::filesystem::remove(dir.file("ripcfg.cfg"));
@@ -185,7 +186,7 @@ TEST_F(MakeRip, AHugeRipcfgIsReadOnlyToItsFirstLine) {
   // 100 GB without another line end (a sparse file: no disk is used).
   dir.write("ripcfg.cfg", "Big BBS\r\n");
   ASSERT_EQ(::truncate(dir.file("ripcfg.cfg").c_str(), 100LL << 30), 0);
-  load(1, threeDoors());
+  load(kDoors, threeDoors());
   const auto result = test::runInChild([this] {
     op.answerInput("DoorsR").answerInput("");
     makeRipCommand(app);
@@ -201,7 +202,7 @@ TEST_F(MakeRip, BbsNameIsCutTo21CharactersAsTyped) {
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "<>ABCDEFGHIJKLMNOPQRSTU Doors Menu 1-1<>\r\n"},
       {"  Sample BBS  ", "<>  Sample BBS   Doors Menu 1-1<>\r\n"},
   };
-  load(1, threeDoors());
+  load(kDoors, threeDoors());
   test::forEachCase(table, [this](const std::string& typed, const std::string& title) {
     op.answerInput("DoorsR");
     if (dir.exists("DoorsR")) op.answerMessage(Answer::Yes);
@@ -213,7 +214,7 @@ TEST_F(MakeRip, BbsNameIsCutTo21CharactersAsTyped) {
 
 TEST_F(MakeRip, AnExistingFileIsReplacedOnlyOnYes) {
   dir.write("DOORSR", "old menu\r\n");
-  load(1, threeDoors());
+  load(kDoors, threeDoors());
 
   op.answerInput("DOORSR.RIP").answerMessage(Answer::No);
   makeRipCommand(app);
@@ -231,7 +232,7 @@ TEST_F(MakeRip, AnExistingFileIsReplacedOnlyOnYes) {
 
 TEST_F(MakeRip, TheOutputNameKeepsDotsOfDirectories) {
   std::filesystem::create_directory(dir.file("menus.d"));
-  load(1, threeDoors());
+  load(kDoors, threeDoors());
   // The answer; the name told and the file written.
   const test::Case<std::string, std::tuple<std::string, std::string>> table[] = {
       {"menus.d/DOORSR", {"menus.d/DOORSR", "menus.d/DOORSR"}},
@@ -256,7 +257,7 @@ TEST_F(MakeRip, TheOutputNameKeepsDotsOfDirectories) {
 
 TEST_F(MakeRip, AnInvalidPathIsReportedAndTheFileNameAskedAgain) {
   std::filesystem::create_directory(dir.file("menus"));
-  load(4, {padTo("NEWS", 9) + "News"});
+  load(kBulletins, {padTo("NEWS", 9) + "News"});
   // The answer; the name the message shows.
   const test::Case<std::string, std::string> table[] = {
       {"missing/BLTR", "missing/BLTR"},
@@ -287,7 +288,7 @@ TEST_F(MakeRip, AnInvalidPathIsReportedAndTheFileNameAskedAgain) {
 TEST_F(MakeRip, AFailedWriteLeavesTheOldMenuAndNoPartialFile) {
   std::vector<std::string> entries;
   for (int i = 1; i <= 48; ++i) entries.push_back(door("D" + std::to_string(i), "Door Game", i));
-  load(1, entries);
+  load(kDoors, entries);
   dir.write("DOORSR", "old menu\r\n");
 
   // The file size limit makes the writes fail part way, for root as well.

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
-#include "rip/text_menu.h"
+#include <sys/resource.h>
+
 #include "app/app.h"
 #include "base/text_helpers.h"
+#include "rip/text_menu.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -48,7 +51,7 @@ class MakeTextMenus : public ::testing::Test {
 
   MakeTextMenus() : cd_(dir.path()), app(op) {}
 
-  void load(int fileType, std::vector<std::string> entries) {
+  void load(ListKind fileType, std::vector<std::string> entries) {
     app.state.FileType = fileType;
     app.main.showListFor(fileType);
     app.main.listFor(fileType).assign(std::move(entries));
@@ -58,7 +61,7 @@ class MakeTextMenus : public ::testing::Test {
   // What the writer makes of the loaded list with these settings.
   Menus expected(const std::string& bbsName) const {
     StringSink ansi, plain;
-    const int kind = app.state.FileType;
+    const ListKind kind = app.state.FileType;
     writeTextMenus({&ansi, &plain}, *kindInfo(kind), {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
                    app.main.listFor(kind).entries(), {});
     return {ansi.bytes(), plain.bytes()};
@@ -178,6 +181,28 @@ TEST_F(MakeTextMenus, AnInvalidNameIsToldAndAskedAgain) {
                            "focus de"};
   EXPECT_EQ(log, expectedLog);
   EXPECT_TRUE(files().empty());  // no temporary file left either
+}
+
+TEST_F(MakeTextMenus, AFullDiskIsSaidAsSuchNotAsABadName) {
+  loadDoors();
+  dir.write("Doors", "old menu\r\n");
+  // The file size limit makes the writes fail part way, for root as well.
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 20;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  op.answerInput("Doors").answerMessage(Answer::Yes).answerInput("Owl").answerInput("");
+  makeTextMenusCommand(app);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  const Log log = op.takeLog();
+  EXPECT_NE(std::find(log.begin(), log.end(), okBox("Error!!!  Disk full")), log.end());
+  EXPECT_EQ(std::find(log.begin(), log.end(), okBox("Doors Is invalid Path/File Name")), log.end());
+  EXPECT_EQ(dir.read("Doors"), "old menu\r\n");
+  EXPECT_EQ(files(), std::vector<std::string>({"Doors"}));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "rip/cell_checks.h"
-#include "app/menus/make_rip.h"
 #include "app/app.h"
+#include "app/menus/make_rip.h"
 #include "base/text_helpers.h"
+#include "rip/cell_checks.h"
 #include "support/scripted_operator.h"
 #include "support/table.h"
 #include "support/temp_dir.h"
@@ -34,7 +34,7 @@ class MenuPreviewTest : public ::testing::Test {
  protected:
   MenuPreviewTest() : cd_(dir.path()), app(op) { dir.write("ripcfg.cfg", "Owl BBS\r\n"); }
 
-  void load(int fileType, std::vector<std::string> entries) {
+  void load(ListKind fileType, std::vector<std::string> entries) {
     app.state.FileType = fileType;
     app.main.showListFor(fileType);
     app.main.listFor(fileType).assign(std::move(entries));
@@ -58,10 +58,10 @@ class MenuPreviewTest : public ::testing::Test {
 };
 
 TEST_F(MenuPreviewTest, WithoutADescriptionOnlyMakeRipsMessageShows) {
-  const std::tuple<int, std::vector<std::string>> table[] = {
-      {0, {}},                                            // nothing loaded
-      {1, {door("CARDS", "", 1), door("CHESS", "", 2)}},  // doors without descriptions
-      {4, {"NEWS", "RULES"}},
+  const std::tuple<ListKind, std::vector<std::string>> table[] = {
+      {kNone, {}},                                             // nothing loaded
+      {kDoors, {door("CARDS", "", 1), door("CHESS", "", 2)}},  // doors without descriptions
+      {kBulletins, {"NEWS", "RULES"}},
   };
   test::forEachCase(table, [this](const auto& row) {
     const auto& [fileType, entries] = row;
@@ -78,7 +78,7 @@ TEST_F(MenuPreviewTest, WithoutADescriptionOnlyMakeRipsMessageShows) {
 TEST_F(MenuPreviewTest, TheBytesAreThoseMakeRipWrites) {
   std::vector<std::string> doors;
   for (int i = 1; i <= 50; ++i) doors.push_back(door("D" + std::to_string(i), "Door number " + std::to_string(i), i));
-  load(1, doors);
+  load(kDoors, doors);
   app.state.MenuScheme = 4;
   app.state.ItemScheme = 5;
   const MenuPreview p = preview();
@@ -90,7 +90,7 @@ TEST_F(MenuPreviewTest, TheBytesAreThoseMakeRipWrites) {
 }
 
 TEST_F(MenuPreviewTest, ATalvorPageShowsItsLabelsInTheirCells) {
-  load(1, {door("CARDS", "Card Games", 1), door("CHESS", "Chess", 2), door("TRADE", "Trade Wars", 3)});
+  load(kDoors, {door("CARDS", "Card Games", 1), door("CHESS", "Chess", 2), door("TRADE", "Trade Wars", 3)});
   app.state.ItemScheme = 3;  // white labels on cyan faces
   const PreviewPage page = preview().page(1);
   EXPECT_EQ(page.number, 1u);
@@ -122,7 +122,7 @@ TEST_F(MenuPreviewTest, PagesFollowTheListAndStayWithinIt) {
   // Names that sort as their numbers: the doors list is kept sorted.
   for (int i = 1; i <= 49; ++i)
     doors.push_back(door((i < 10 ? "D0" : "D") + std::to_string(i), "Door " + std::to_string(i), i));
-  load(1, doors);
+  load(kDoors, doors);
   const MenuPreview p = preview();
   ASSERT_EQ(p.pageCount(), 2u);
   // Page 1: doors 1-48, the last at position 48 (row 16 of buttons, column 3:
@@ -149,7 +149,7 @@ TEST_F(MenuPreviewTest, ALabelWiderThanItsButtonIsMarkedAndNamed) {
   // A one-column button is 610 pixels wide: 76 characters fit, 77 do not.
   const std::string fits(76, 'F');
   const std::string tooWide = "Welcome to the board, " + std::string(55, 'W');  // 77
-  load(4, {padTo("NEWS", 9) + fits, padTo("RULES", 9) + tooWide});
+  load(kBulletins, {padTo("NEWS", 9) + fits, padTo("RULES", 9) + tooWide});
   const MenuPreview p = preview();
   const PreviewPage page = p.page(1);
   ASSERT_EQ(page.problems.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(MenuPreviewTest, TheLongestTitleStillFitsItsBox) {
   std::vector<std::string> dirs;
   for (int i = 1; i <= 3200; ++i)
     dirs.push_back(padTo("Dir " + std::to_string(10000 + i), 36) + " " + std::to_string(i));
-  load(3, dirs);
+  load(kDirectories, dirs);
   const MenuPreview p = preview();
   ASSERT_EQ(p.pageCount(), 100u);
   EXPECT_TRUE(p.page(1).problems.empty());
@@ -192,7 +192,7 @@ TEST_F(MenuPreviewTest, ManyProblemsLeaveTheirCountInTheLastLine) {
   std::vector<std::string> bulletins;
   for (int i = 0; i < 5; ++i)
     bulletins.push_back(padTo("B" + std::to_string(i), 9) + std::string(80, static_cast<char>('a' + i)));
-  load(4, bulletins);
+  load(kBulletins, bulletins);
   const PreviewPage page = preview().page(1);
   ASSERT_EQ(page.problems.size(), 5u);
   EXPECT_EQ(textAt(page.cells, 21, 0, 79), page.problems[0].message);
