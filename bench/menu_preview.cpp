@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menus/menu_preview.h"
 #include "app/app.h"
+#include "app/menus/menu_preview.h"
 #include "base/text_helpers.h"
 #include "silent_operator.h"
 
@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
 
   std::size_t pages = 0;
   const double open = best(3, [&] {
-    talvor::MenuPreview p(app, kind, "Benchmark Bulletin B");
+    talvor::MenuPreview p(kind, {}, "Benchmark Bulletin B", app.main.de.entries());
     pages = p.pageCount();
     (void)p.page(1);
   });
-  const talvor::MenuPreview preview(app, kind, "Benchmark Bulletin B");
+  const talvor::MenuPreview preview(kind, {}, "Benchmark Bulletin B", app.main.de.entries());
   const double middle = best(5, [&] { (void)preview.page(pages / 2); });
   const double last = best(5, [&] { (void)preview.page(pages); });
   const auto start = std::chrono::steady_clock::now();

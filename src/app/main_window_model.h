@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lists/list_kind.h"
+#include "rip/schemes.h"
 #include "widgets/list_box.h"
 #include "widgets/operator.h"
 
@@ -20,9 +21,9 @@ struct MainWindowModel {
   int label1Color = 0;
   bool linsertEnabled = true;
   bool ldeleteEnabled = true;
-  bool refreshEnabled = false;        // File > Refresh from PCBoard List: a list is loaded
-  std::string menucolour = "Normal";  // Menucolour label
-  std::string itemcolour = "Normal";  // Itemcolour label
+  bool refreshEnabled = false;            // File > Refresh from PCBoard List: a list is loaded
+  std::string menucolour{schemeName(0)};  // Menucolour label
+  std::string itemcolour{schemeName(0)};  // Itemcolour label
   FocusTarget focus = FocusTarget::De;
 
   MainWindowModel() { de4.visible = false; }

@@ -6,6 +6,7 @@
 #include "app/menus/menu_files.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "rip/schemes.h"
 
 namespace talvor {
 
@@ -41,8 +42,8 @@ void aboutInfo(App& app) {
 
 void aboutOk(App& app) {
   app.op.tone(Tone::Click);
-  app.main.itemcolour = "Normal";
-  app.main.menucolour = "Normal";
+  app.main.itemcolour = schemeName(0);
+  app.main.menucolour = schemeName(0);
 }
 
 void exitCommand(App& app) {
@@ -98,19 +99,14 @@ void configCommand(App& app) {
   }
 }
 
-const char* schemeName(int scheme) {
-  static const char* const kNames[] = {"Normal", "Blue", "Green", "Cyan", "Red", "Magenta", "Brown", "Gray"};
-  return (scheme >= 0 && scheme <= 7) ? kNames[scheme] : "";
-}
-
 void chooseMenuScheme(App& app, int scheme) {
-  if (scheme < 0 || scheme > 6) return;
+  if (scheme < 0 || scheme > kHighestMenuScheme) return;
   app.state.MenuScheme = scheme;
   app.main.menucolour = schemeName(scheme);
 }
 
 void chooseItemScheme(App& app, int scheme) {
-  if (scheme < 0 || scheme > 7) return;
+  if (scheme < 0 || scheme > kHighestItemScheme) return;
   app.state.ItemScheme = scheme;
   app.main.itemcolour = schemeName(scheme);
 }

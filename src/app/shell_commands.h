@@ -32,7 +32,4 @@ void configCommand(App& app);
 void chooseMenuScheme(App& app, int scheme);
 void chooseItemScheme(App& app, int scheme);
 
-// "Normal", "Blue", ... "Gray" for 0-7.
-const char* schemeName(int scheme);
-
 }  // namespace talvor

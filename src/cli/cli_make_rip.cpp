@@ -4,18 +4,19 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/menus/menu_files.h"
-#include "rip/rip_menu.h"
-#include "rip/text_menu.h"
-#include "cli/cli_commands.h"
-#include "cli/cli_support.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_support.h"
+#include "lists/bbs_config.h"
+#include "rip/rip_menu.h"
+#include "rip/schemes.h"
+#include "rip/text_menu.h"
 
 namespace talvor {
 namespace {
 
-constexpr const char* kMakeRipHelp =
+constexpr const char* kMakeRipHelpText =
     "Usage: talvor make-rip INPUT [--kind KIND [--level N]] [-o OUT] [--bbs NAME]\n"
     "                       [--menu-scheme S] [--item-scheme S] [--text-menus]\n"
     "\n"
@@ -32,13 +33,24 @@ constexpr const char* kMakeRipHelp =
     "                     ScriptR)\n"
     "  --bbs NAME         the BBS name in the page titles (default: the first\n"
     "                     line of ripcfg.cfg); at most 21 characters are used\n"
-    "  --menu-scheme S    panel colours: 0-6 or Normal, Blue, Green, Cyan, Red,\n"
-    "                     Magenta, Brown (default Normal)\n"
-    "  --item-scheme S    item colours: 0-7 or the same names and Gray\n"
-    "                     (default Normal)\n"
+    "%SCHEMES%"
     "  --text-menus       also the ANSI and plain text menus, named from OUT: its\n"
     "                     final R replaced by G, and dropped (DoorsR gives DoorsG\n"
     "                     and Doors); OUT must then end in R\n";
+
+// The help, its scheme options named from the schemes table.
+std::string makeRipHelp() {
+  const std::string schemes =
+      cli::helpOption("--menu-scheme S", "panel colours: 0-" + std::to_string(kHighestMenuScheme) + " or " +
+                                             schemeNameList(kHighestMenuScheme, ", ") + " (default " +
+                                             std::string(schemeName(0)) + ")") +
+      cli::helpOption("--item-scheme S", "item colours: 0-" + std::to_string(kHighestItemScheme) +
+                                             " or the same names and " + std::string(schemeName(kHighestItemScheme)) +
+                                             "\n(default " + std::string(schemeName(0)) + ")");
+  std::string help = kMakeRipHelpText;
+  help.replace(help.find("%SCHEMES%"), 9, schemes);
+  return help;
+}
 
 constexpr cli::KnownOption kMakeRipOptions[] = {
     {"--kind", true},        {"--level", true},       {"-o", true}, {"--bbs", true}, {"--menu-scheme", true},
@@ -133,7 +145,7 @@ MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
     plan.colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
   plan.bbsName = parsed.has("--bbs") ? *parsed.value("--bbs") : storedBbsName();
   if (plan.bbsName.empty()) throw cli::UsageError("no BBS name: give --bbs NAME, or set it with Config (ripcfg.cfg)");
-  plan.bbsName.resize(std::min(plan.bbsName.size(), kBbsNameLength));  // as Make Rip cuts it
+  plan.bbsName = menuBbsName(plan.bbsName);  // as Make Rip cuts it
   plan.out = parsed.value("-o");
   plan.textMenus = parsed.has("--text-menus");
   // The kind's own names end in R; a given OUT is checked now.
@@ -144,7 +156,7 @@ MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
 int makeRip(const CliArgs& args, std::ostream& out) {
   const cli::ParsedArgs parsed = cli::parseArgs(args, kMakeRipOptions);
   if (parsed.help) {
-    out << kMakeRipHelp;
+    out << makeRipHelp();
     return cli::kExitDone;
   }
   const MakeRipPlan plan = planOf(parsed);

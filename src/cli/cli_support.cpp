@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "app/shell_commands.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
 #include "lists/convfile_format.h"
 #include "lists/pcb_list.h"
+#include "rip/schemes.h"
 #include "widgets/list_box.h"
 
 namespace talvor::cli {
@@ -120,14 +120,44 @@ double parseLevel(const ParsedArgs& args, const KindInfo& kind) {
 }
 
 int parseScheme(std::string_view text, int highest, std::string_view option) {
-  std::string names;
-  for (int n = 0; n <= highest; ++n) {
-    const std::string name = schemeName(n);
-    if (text == std::to_string(n) || upperAscii(text) == upperAscii(name)) return n;
-    names += (n == 0 ? "" : n == highest ? " or " : ", ") + name;
-  }
+  int scheme = 0;
+  if (schemeByName(text, highest, scheme)) return scheme;
   throw UsageError("unknown " + std::string(option) + " '" + std::string(text) + "': 0 to " + std::to_string(highest) +
-                   ", or " + names);
+                   ", or " + schemeNameList(highest, " or "));
+}
+
+std::string helpOption(std::string_view option, std::string_view text) {
+  constexpr std::size_t kIndent = 21;
+  constexpr std::size_t kWidth = 78;
+  std::string out = "  " + std::string(option);
+  out.append(kIndent > out.size() ? kIndent - out.size() : 1, ' ');
+  std::size_t column = out.size();
+  bool lineStart = true;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find_first_of(" \n", at);
+    const std::string_view word = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+    if (!lineStart && column + 1 + word.size() > kWidth) {
+      out += "\n" + std::string(kIndent, ' ');
+      column = kIndent;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    lineStart = false;
+    if (end == std::string_view::npos) break;
+    if (text[end] == '\n') {
+      out += "\n" + std::string(kIndent, ' ');
+      column = kIndent;
+      lineStart = true;
+    }
+    at = end + 1;
+  }
+  return out + "\n";
 }
 
 int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body) {

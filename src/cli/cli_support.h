@@ -77,6 +77,11 @@ double parseLevel(const ParsedArgs& args, const KindInfo& kind);
 // name as the main window shows it ("Red", "gray"), case aside.
 int parseScheme(std::string_view text, int highest, std::string_view option);
 
+// One option of a command's help: "  --name VALUE" padded to column 22,
+// then text wrapped at 78 columns (and at each "\n"), its later lines
+// indented to column 22.
+std::string helpOption(std::string_view option, std::string_view text);
+
 // Runs a command's body and turns what it throws into the message and the
 // exit code: UsageError 2, InputError (and any FileError) 1.
 int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body);

@@ -1,7 +1,7 @@
 #include "rip/rip_menu.h"
 
-#include "rip/rip_text.h"
 #include "base/text_helpers.h"
+#include "rip/rip_text.h"
 
 namespace talvor {
 namespace {
@@ -137,6 +137,17 @@ void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::
                   const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
   writeMenuPages(out, kind, colours, bbsName, entries, onEntry);
   writeClosingLine(out);
+}
+
+std::string ripOutputName(std::string_view answer) {
+  std::string name = trimTrailingBlanks(answer);
+  const std::size_t slash = name.find_last_of("/\\");
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot < start) return name;
+  if (name.find_first_not_of('.', start) == std::string::npos) return name;  // "." or ".."
+  if (dot > start) name.erase(dot);
+  return name;
 }
 
 }  // namespace talvor

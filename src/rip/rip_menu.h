@@ -52,4 +52,10 @@ void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std
 void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
                   const std::vector<std::string>& entries, const std::function<void()>& onEntry);
 
+// The file the answer to "Enter Filename to Save to" names: trailing blanks
+// removed, then the extension of the last path component dropped
+// ("DOORSR.RIP" gives "DOORSR"; "menus.d/DOORSR" and "./DOORSR" stay as
+// they are; a leading dot, as in ".menu", is no extension).
+std::string ripOutputName(std::string_view answer);
+
 }  // namespace talvor

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rip/rip_text.h"
+#include "rip/schemes.h"
 
 namespace talvor {
 namespace {
@@ -45,21 +46,6 @@ constexpr std::array<std::string_view, 4> kPageClosing = {
 // Delete mouse fields twice, reset the windows, end of RIPscrip data three times.
 constexpr std::string_view kClosingLine = "!|1K|1K|*|#|#|#";
 
-// The menu panel styles differ only in their bright and surface colours.
-struct PanelColours {
-  unsigned bright;
-  unsigned surface;
-};
-constexpr std::array<PanelColours, 7> kMenuPanelColours = {{
-    {15, 7},  // Normal
-    {9, 1},   // Blue
-    {10, 2},  // Green
-    {11, 3},  // Cyan
-    {12, 4},  // Red
-    {13, 5},  // Magenta
-    {14, 6},  // Brown
-}};
-
 struct LayoutGrid {
   int columns;
   std::array<unsigned, 3> columnX;
@@ -83,17 +69,8 @@ const LayoutGrid& gridOf(PageLayout layout) {
 
 std::size_t layoutIndex(PageLayout layout) { return static_cast<std::size_t>(layout); }
 
-std::size_t menuSchemeIndex(int menuScheme) {
-  return (menuScheme >= 0 && menuScheme <= 6) ? static_cast<std::size_t>(menuScheme) : 0;
-}
-
-unsigned itemSchemeIndex(int itemScheme) {
-  return (itemScheme >= 0 && itemScheme <= 7) ? static_cast<unsigned>(itemScheme) : 0;
-}
-
-// Odd item schemes have white labels, even ones yellow; Normal its own per layout.
-unsigned itemLabelColour(PageLayout layout, unsigned scheme) {
-  return scheme == 0 ? gridOf(layout).normalLabelColour : (scheme % 2 == 1 ? 15 : 14);
+unsigned itemLabelColour(PageLayout layout, const ItemSchemeInfo& scheme) {
+  return scheme.layoutLabel ? gridOf(layout).normalLabelColour : scheme.label;
 }
 
 // The templates of every position, made once from the grid.
@@ -144,22 +121,23 @@ std::string buttonStyleLine(const ButtonStyle& s) {
 
 namespace {
 
-std::string makeMenuPanelStyle(std::size_t scheme) {
+// The menu panel styles differ only in their bright and surface colours.
+std::string makeMenuPanelStyle(const MenuSchemeInfo& scheme) {
   ButtonStyle s;
   s.orientation = 2;
   s.flags = 768;  // "00LC"
   s.bevel = 3;
   s.labelColour = 15;
   s.dropShadowColour = 0;
-  s.brightColour = kMenuPanelColours[scheme].bright;
+  s.brightColour = scheme.bright;
   s.darkColour = 8;
-  s.surfaceColour = kMenuPanelColours[scheme].surface;
+  s.surfaceColour = scheme.surface;
   s.underlineColour = 15;
   s.cornerColour = 7;
   return buttonStyleLine(s);
 }
 
-std::string makeItemButtonStyle(PageLayout layout, unsigned scheme) {
+std::string makeItemButtonStyle(PageLayout layout, const ItemSchemeInfo& scheme) {
   const LayoutGrid& grid = gridOf(layout);
   ButtonStyle s;
   s.width = grid.buttonWidth;
@@ -171,7 +149,7 @@ std::string makeItemButtonStyle(PageLayout layout, unsigned scheme) {
   s.dropShadowColour = 0;
   s.brightColour = 15;
   s.darkColour = 8;
-  s.surfaceColour = scheme;
+  s.surfaceColour = scheme.surface;
   s.flags2 = 4;
   s.underlineColour = 4;
   s.cornerColour = 7;
@@ -179,37 +157,43 @@ std::string makeItemButtonStyle(PageLayout layout, unsigned scheme) {
   return buttonStyleLine(s);
 }
 
-const std::array<std::string, 7>& menuPanelStyles() {
-  static const std::array<std::string, 7> kLines = [] {
-    std::array<std::string, 7> lines;
-    for (std::size_t scheme = 0; scheme < lines.size(); ++scheme) lines[scheme] = makeMenuPanelStyle(scheme);
+const std::array<std::string, kHighestMenuScheme + 1>& menuPanelStyles() {
+  static const std::array<std::string, kHighestMenuScheme + 1> kLines = [] {
+    std::array<std::string, kHighestMenuScheme + 1> lines;
+    for (std::size_t n = 0; n < lines.size(); ++n) lines[n] = makeMenuPanelStyle(menuScheme(static_cast<int>(n)));
     return lines;
   }();
   return kLines;
 }
 
-const std::array<std::array<std::string, 8>, 3>& itemButtonStyles() {
-  static const std::array<std::array<std::string, 8>, 3> kLines = [] {
-    std::array<std::array<std::string, 8>, 3> lines;
+using ItemStyles = std::array<std::array<std::string, kHighestItemScheme + 1>, 3>;
+const ItemStyles& itemButtonStyles() {
+  static const ItemStyles kLines = [] {
+    ItemStyles lines;
     for (PageLayout l : {PageLayout::ThreeColumn, PageLayout::TwoColumn, PageLayout::OneColumn})
-      for (unsigned scheme = 0; scheme < 8; ++scheme) lines[layoutIndex(l)][scheme] = makeItemButtonStyle(l, scheme);
+      for (int n = 0; n <= kHighestItemScheme; ++n)
+        lines[layoutIndex(l)][static_cast<std::size_t>(n)] = makeItemButtonStyle(l, itemScheme(n));
     return lines;
   }();
   return kLines;
 }
+
+// A scheme out of range counts as 0, as menuScheme and itemScheme count it.
+std::size_t schemeIndex(int n, int highest) { return (n >= 0 && n <= highest) ? static_cast<std::size_t>(n) : 0; }
 
 }  // namespace
 
-const std::string& menuPanelStyle(int menuScheme) { return menuPanelStyles()[menuSchemeIndex(menuScheme)]; }
+const std::string& menuPanelStyle(int n) { return menuPanelStyles()[schemeIndex(n, kHighestMenuScheme)]; }
 
-const std::string& itemButtonStyle(PageLayout layout, int itemScheme) {
-  return itemButtonStyles()[layoutIndex(layout)][itemSchemeIndex(itemScheme)];
+const std::string& itemButtonStyle(PageLayout layout, int n) {
+  return itemButtonStyles()[layoutIndex(layout)][schemeIndex(n, kHighestItemScheme)];
 }
 
-PageColours pageColours(PageLayout layout, int menuScheme, int itemScheme) {
-  const PanelColours& panel = kMenuPanelColours[menuSchemeIndex(menuScheme)];
-  const unsigned item = itemSchemeIndex(itemScheme);
-  return {panel.bright, panel.surface, kTitleLabelColour, kTitleSurfaceColour, itemLabelColour(layout, item), item};
+PageColours pageColours(PageLayout layout, int menuSchemeNumber, int itemSchemeNumber) {
+  const MenuSchemeInfo& panel = menuScheme(menuSchemeNumber);
+  const ItemSchemeInfo& item = itemScheme(itemSchemeNumber);
+  return {panel.bright, panel.surface, kTitleLabelColour, kTitleSurfaceColour, itemLabelColour(layout, item),
+          item.surface};
 }
 
 Point positionCorner(PageLayout layout, int k) {

@@ -1,17 +1,10 @@
 #include "tui/main_window.h"
 
+#include "rip/schemes.h"
 #include "tui/text.h"
 
 namespace talvor::fc {
 namespace {
-
-// The number in brackets is each entry's access key (shown underlined, the
-// caption reads the same).
-constexpr const char* kMenuSchemes[] = {"Normal (&0)",   "Blue Menu (&1)",    "Green Menu (&2)", "Cyan Menu (&3)",
-                                        "Red Menu (&4)", "Magenta Menu (&5)", "Brown Menu (&6)"};
-constexpr const char* kItemSchemes[] = {"Normal (Recommended) (&0)", "Blue Scheme (&1)", "Green Scheme (&2)",
-                                        "Cyan Scheme (&3)",          "Red Scheme (&4)",  "Magenta Scheme (&5)",
-                                        "Brown Scheme (&6)",         "Gray Scheme (&7)"};
 
 // The menu list's remove() cuts an item loose from its bar and insert() does
 // not tie it back, so its Alt key would stop working. The bar is set again
@@ -88,13 +81,15 @@ void MainWindow::buildMenus() {
   onClicked(quitit_, [this] { commands_.editorExit(); });
   menubar_.remove(&saveit_);
   menubar_.remove(&quitit_);
-  for (int i = 0; i < 7; ++i) {
-    auto item = std::make_unique<finalcut::FMenuItem>(kMenuSchemes[i], &menucolor_);
+  // The number in brackets is each entry's access key (shown underlined, the
+  // caption reads the same).
+  for (int i = 0; i <= kHighestMenuScheme; ++i) {
+    auto item = std::make_unique<finalcut::FMenuItem>(std::string(menuScheme(i).caption), &menucolor_);
     onClicked(*item, [this, i] { commands_.menuScheme(i); });
     schemeItems_.push_back(std::move(item));
   }
-  for (int i = 0; i < 8; ++i) {
-    auto item = std::make_unique<finalcut::FMenuItem>(kItemSchemes[i], &itemcolor_);
+  for (int i = 0; i <= kHighestItemScheme; ++i) {
+    auto item = std::make_unique<finalcut::FMenuItem>(std::string(itemScheme(i).caption), &itemcolor_);
     onClicked(*item, [this, i] { commands_.itemScheme(i); });
     schemeItems_.push_back(std::move(item));
   }

@@ -27,17 +27,6 @@ void writeListMenu(RipSink& out, const App& app, const KindInfo& kind, std::stri
                onEntry);
 }
 
-std::string ripOutputName(std::string_view answer) {
-  std::string name = trimTrailingBlanks(answer);
-  const std::size_t slash = name.find_last_of("/\\");
-  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot < start) return name;
-  if (name.find_first_not_of('.', start) == std::string::npos) return name;  // "." or ".."
-  if (dot > start) name.erase(dot);
-  return name;
-}
-
 void makeRipCommand(App& app) {
   app.op.tone(Tone::Click);
   const KindInfo* kind = kindInfo(app.state.FileType);

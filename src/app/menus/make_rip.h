@@ -17,12 +17,6 @@ class RipSink;
 void writeListMenu(RipSink& out, const App& app, const KindInfo& kind, std::string_view bbsName,
                    const std::function<void()>& onEntry);
 
-// The file the answer to "Enter Filename to Save to" names: trailing blanks
-// removed, then the extension of the last path component dropped
-// ("DOORSR.RIP" gives "DOORSR"; "menus.d/DOORSR" and "./DOORSR" stay as
-// they are; a leading dot, as in ".menu", is no extension).
-std::string ripOutputName(std::string_view answer);
-
 // Asks for the file and BBS names, writes the menu (to a temporary file
 // renamed over the target once complete) and reports it. Talks to the
 // operator only through app.op; the list itself is never changed.

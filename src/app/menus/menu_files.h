@@ -1,7 +1,6 @@
 #pragma once
-// What the commands that write menu files share, in the window and on the
-// command line: the file a sink writes to and the
-// BBS name of the page titles.
+// What the commands that write menu files share: the busy window while
+// they write, the BBS name of the page titles, how a failed write is said.
 #include <string>
 #include <string_view>
 
@@ -10,19 +9,9 @@
 #include "base/file_io.h"
 #include "lists/bbs_config.h"
 #include "lists/list_kind.h"
-#include "rip/rip_page.h"
+#include "rip/file_sink.h"
 
 namespace talvor {
-
-// A menu's bytes into a file that replaces its target only on commit().
-class FileSink final : public RipSink {
- public:
-  explicit FileSink(AtomicFileWriter& file) : file_(file) {}
-  void write(std::string_view bytes) override { file_.write(bytes); }
-
- private:
-  AtomicFileWriter& file_;
-};
 
 // Shows the busy window while a menu is written and closes it when the
 // writing ends, however it ends.

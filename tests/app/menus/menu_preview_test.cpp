@@ -44,7 +44,7 @@ class MenuPreviewTest : public ::testing::Test {
     std::optional<MenuPreview> p = previewMenuCommand(app);
     EXPECT_TRUE(p.has_value());
     EXPECT_EQ(op.takeLog(), Log({"tone click"}));
-    return std::move(p).value_or(MenuPreview(app, *kindInfo(kDoors), ""));
+    return std::move(p).value_or(MenuPreview(*kindInfo(kDoors), {}, "", {}));
   }
 
   test::TempDir dir;
