@@ -1,15 +1,17 @@
 #include "cli/cli_rip_tools.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <vector>
 
+#include "base/file_errors.h"
+#include "base/file_io.h"
+#include "cli/cli_support.h"
 #include "rip/png_writer.h"
 #include "rip/rip_check.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_render.h"
-#include "base/file_errors.h"
-#include "base/file_io.h"
 
 namespace talvor {
 namespace {
@@ -38,25 +40,24 @@ constexpr const char* kPreviewUsage =
     "Exit status: 0 when the pictures were written, 1 when a file cannot be\n"
     "read or written or the page does not exist, 2 for a bad command line.\n";
 
+constexpr cli::KnownOption kPreviewOptions[] = {{"--page", true}, {"--all", false}, {"-o", true}, {"--scale", true}};
+
 std::optional<std::string> readFile(const std::string& path, std::ostream& err) {
   try {
     return readWholeFile(path);
   } catch (const FileError& e) {
-    err << "talvor: " << path << ": " << e.description() << "\n";
+    err << cli::inputErrorLine(cli::InputError(path, "", e.description()));
     return std::nullopt;
   }
 }
 
-std::optional<int> positiveNumber(const std::string& text) {
+// A whole number from 1 to highest, or the usage error message.
+int numberOption(const std::string& text, int highest, const std::string& message) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+  if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > highest)
+    throw cli::UsageError(message);
   return value;
-}
-
-int usageError(std::ostream& err, const std::string& tool, const std::string& message) {
-  err << "talvor " << tool << ": " << message << " (try talvor " << tool << " --help)\n";
-  return 2;
 }
 
 // OUT.png -> OUT-n.png; a name without ".png" gets "-n" at its end.
@@ -83,7 +84,7 @@ bool writeFile(const std::string& path, const std::string& bytes, std::ostream& 
     writer.commit();
     return true;
   } catch (const FileError& e) {
-    err << "talvor: " << path << ": " << e.description() << "\n";
+    err << cli::inputErrorLine(cli::InputError(path, "", e.description()));
     return false;
   }
 }
@@ -97,107 +98,85 @@ void reportUndrawn(const std::string& file, const std::vector<RipUndrawn>& undra
   }
 }
 
-}  // namespace
-
-int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::vector<std::string> files;
-  bool optionsDone = false;
-  for (const std::string& a : args) {
-    if (!optionsDone && a == "--help") {
-      out << kCheckUsage;
-      return 0;
-    }
-    if (!optionsDone && a == "--") {
-      optionsDone = true;
-      continue;
-    }
-    if (!optionsDone && a.size() > 1 && a[0] == '-') return usageError(err, "check", "unknown option '" + a + "'");
-    files.push_back(a);
+int check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const cli::ParsedArgs parsed = cli::parseArgs(args, {});
+  if (parsed.help) {
+    out << kCheckUsage;
+    return cli::kExitDone;
   }
-  if (files.empty()) return usageError(err, "check", "no file to check");
-  int status = 0;
-  for (const std::string& file : files) {
+  if (parsed.operands.empty()) throw cli::UsageError("no file to check");
+  int status = cli::kExitDone;
+  for (const std::string& file : parsed.operands) {
     const std::optional<std::string> bytes = readFile(file, err);
     if (!bytes) {
-      status = 1;
+      status = cli::kExitBadInput;
       continue;
     }
     for (const RipProblem& p : checkRip(*bytes)) {
       out << file << ":" << p.line << ": " << (p.isWarning ? "warning: " : "") << p.message << "\n";
-      if (!p.isWarning) status = 1;
+      if (!p.isWarning) status = cli::kExitBadInput;
     }
   }
   return status;
 }
 
-int runPreviewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string file, output;
-  std::optional<int> page;
-  bool all = false;
-  int scale = 1;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      return args[++i];
-    };
-    if (a == "--help") {
-      out << kPreviewUsage;
-      return 0;
-    }
-    if (a == "--all") {
-      all = true;
-    } else if (a == "--page") {
-      const auto v = value();
-      if (!v) return usageError(err, "preview", "--page needs a page number");
-      page = positiveNumber(*v);
-      if (!page) return usageError(err, "preview", "--page needs a page number from 1, not '" + *v + "'");
-    } else if (a == "-o") {
-      const auto v = value();
-      if (!v || v->empty()) return usageError(err, "preview", "-o needs the name of the PNG file");
-      output = *v;
-    } else if (a == "--scale") {
-      const auto v = value();
-      const std::optional<int> k = v ? positiveNumber(*v) : std::nullopt;
-      if (!k || *k > 8) return usageError(err, "preview", "--scale needs a whole number from 1 to 8");
-      scale = *k;
-    } else if (a.size() > 1 && a[0] == '-') {
-      return usageError(err, "preview", "unknown option '" + a + "'");
-    } else if (!file.empty()) {
-      return usageError(err, "preview", "one RIP file at a time");
-    } else {
-      file = a;
-    }
+int preview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const cli::ParsedArgs parsed = cli::parseArgs(args, kPreviewOptions);
+  if (parsed.help) {
+    out << kPreviewUsage;
+    return cli::kExitDone;
   }
-  if (file.empty()) return usageError(err, "preview", "no RIP file given");
-  if (output.empty()) return usageError(err, "preview", "no output file given (-o OUT.png)");
-  if (all && page) return usageError(err, "preview", "--page and --all do not go together");
+  if (parsed.operands.size() > 1) throw cli::UsageError("one RIP file at a time");
+  if (parsed.operands.empty()) throw cli::UsageError("no RIP file given");
+  const std::string& file = parsed.operands[0];
+  const std::string* output = parsed.value("-o");
+  if (output == nullptr || output->empty()) throw cli::UsageError("no output file given (-o OUT.png)");
+  const bool all = parsed.has("--all");
+  const std::string* pageText = parsed.value("--page");
+  if (all && pageText != nullptr) throw cli::UsageError("--page and --all do not go together");
+  const std::size_t wanted =
+      pageText == nullptr
+          ? 1
+          : static_cast<std::size_t>(numberOption(*pageText, std::numeric_limits<int>::max(),
+                                                  "--page needs a page number from 1, not '" + *pageText + "'"));
+  const std::string* scaleText = parsed.value("--scale");
+  const int scale = scaleText == nullptr ? 1 : numberOption(*scaleText, 8, "--scale needs a whole number from 1 to 8");
 
   const std::optional<std::string> bytes = readFile(file, err);
-  if (!bytes) return 1;
+  if (!bytes) return cli::kExitBadInput;
   try {
     if (all) {
       const RipRendering rendering = renderRipPages(*bytes);
       reportUndrawn(file, rendering.undrawn, err);
       for (std::size_t n = 0; n < rendering.pages.size(); ++n)
-        if (!writeFile(numberedName(output, n + 1), pictureToPng(rendering.pages[n], scale), err)) return 1;
-      return 0;
+        if (!writeFile(numberedName(*output, n + 1), pictureToPng(rendering.pages[n], scale), err))
+          return cli::kExitBadInput;
+      return cli::kExitDone;
     }
     std::vector<RipUndrawn> undrawn;
-    const std::size_t wanted = static_cast<std::size_t>(page.value_or(1));
     const std::optional<RipPicture> picture = renderRipPage(*bytes, wanted, &undrawn);
     reportUndrawn(file, undrawn, err);
     if (!picture) {
       const std::size_t pages = renderRipPages(*bytes).pages.size();
       err << "talvor: " << file << ": has " << pages << (pages == 1 ? " page" : " pages") << ", no page " << wanted
           << "\n";
-      return 1;
+      return cli::kExitBadInput;
     }
-    return writeFile(output, pictureToPng(*picture, scale), err) ? 0 : 1;
+    return writeFile(*output, pictureToPng(*picture, scale), err) ? cli::kExitDone : cli::kExitBadInput;
   } catch (const std::exception& e) {
-    err << "talvor: " << output << ": " << e.what() << "\n";
-    return 1;
+    err << "talvor: " << *output << ": " << e.what() << "\n";
+    return cli::kExitBadInput;
   }
+}
+
+}  // namespace
+
+int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return cli::runGuarded("check", err, [&] { return check(args, out, err); });
+}
+
+int runPreviewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return cli::runGuarded("preview", err, [&] { return preview(args, out, err); });
 }
 
 }  // namespace talvor

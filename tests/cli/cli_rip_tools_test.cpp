@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/text_helpers.h"
 #include "rip/png_reader.h"
 #include "rip/rip_fixture.h"
 #include "rip/rip_menu.h"
 #include "rip/rip_page.h"
-#include "base/text_helpers.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -86,8 +86,13 @@ TEST(CheckCommand, CommandLine) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("usage: talvor check FILE...\n", 0), 0u);
   EXPECT_EQ(check({}).status, 2);
-  EXPECT_EQ(check({}).err, "talvor check: no file to check (try talvor check --help)\n");
-  EXPECT_EQ(check({"--quiet", "x.rip"}).err, "talvor check: unknown option '--quiet' (try talvor check --help)\n");
+  EXPECT_EQ(check({}).err, "talvor: check: no file to check (try talvor check --help)\n");
+  EXPECT_EQ(check({"--quiet", "x.rip"}).err, "talvor: check: unknown option '--quiet' (try talvor check --help)\n");
+  for (const char* h : {"-h", "--help"}) {
+    const ToolRun r = check({"x.rip", h});
+    EXPECT_EQ(r.status, 0) << h;
+    EXPECT_EQ(r.out, help.out) << h;
+  }
   test::TempDir dir;
   dir.write("-odd.rip", ripLines("!|*|#\n"));
   test::ChangeDirectory cd(dir.path());
@@ -168,20 +173,25 @@ TEST(PreviewCommand, MissingPagesFilesAndBadCommandLines) {
       {{"-o", "x.png"}, "no RIP file given"},
       {{m, "-o", "x.png", "--all", "--page", "1"}, "--page and --all do not go together"},
       {{m, "-o", "x.png", "--page", "0"}, "--page needs a page number from 1, not '0'"},
-      {{m, "-o", "x.png", "--page"}, "--page needs a page number"},
+      {{m, "-o", "x.png", "--page"}, "--page needs a value"},
+      {{m, "-o", "x.png", "--page", "1", "--page", "2"}, "--page is given twice"},
+      {{m, "-o", "x.png", "-o", "y.png"}, "-o is given twice"},
+      {{m, "-o", "x.png", "--all", "--all"}, "--all is given twice"},
       {{m, "-o", "x.png", "--scale", "9"}, "--scale needs a whole number from 1 to 8"},
       {{m, "-o", "x.png", "--scale", "2x"}, "--scale needs a whole number from 1 to 8"},
       {{m, m, "-o", "x.png"}, "one RIP file at a time"},
-      {{m, "-o"}, "-o needs the name of the PNG file"},
+      {{m, "-o"}, "-o needs a value"},
+      {{m, "-o", ""}, "no output file given (-o OUT.png)"},
       {{m, "-x"}, "unknown option '-x'"},
   };
   for (const Bad& b : bad) {
     r = preview(b.args);
     EXPECT_EQ(r.status, 2) << b.message;
-    EXPECT_EQ(r.err, "talvor preview: " + b.message + " (try talvor preview --help)\n");
+    EXPECT_EQ(r.err, "talvor: preview: " + b.message + " (try talvor preview --help)\n");
   }
-  r = preview({"--help"});
+  r = preview({"-h"});
   EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, preview({"--help"}).out);
   EXPECT_EQ(r.out.rfind("usage: talvor preview FILE [--page N | --all] -o OUT.png [--scale K]\n", 0), 0u);
 }
 

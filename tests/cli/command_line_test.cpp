@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/list/convfile_commands.h"
-#include "app/menus/make_rip.h"
-#include "app/menus/make_text_menus.h"
 #include "app/app.h"
+#include "app/list/convfile_commands.h"
 #include "app/list/load_command.h"
 #include "app/list/refresh_command.h"
+#include "app/menus/make_rip.h"
+#include "app/menus/make_text_menus.h"
 #include "base/text_helpers.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
@@ -180,6 +180,17 @@ struct Failure {
   std::string message;
 };
 
+TEST_F(CommandLine, EveryCommandTakesDashHAndDashDashHelp) {
+  for (const char* command : {"convert", "make-rip", "check", "preview"}) {
+    EXPECT_EQ(cli({command, "--help"}), 0) << command;
+    const std::string help = out.str();
+    EXPECT_EQ(help.rfind("sage: talvor ", 1), 1u) << command << ": " << help;  // Usage: or usage:
+    EXPECT_EQ(cli({command, "-h"}), 0) << command;
+    EXPECT_EQ(out.str(), help) << command;
+    EXPECT_EQ(err.str(), "") << command;
+  }
+}
+
 TEST_F(CommandLine, WrongUsage) {
   const std::vector<Failure> cases = {
       {{"frobnicate"}, 2, "talvor: unknown command or option 'frobnicate' (try talvor --help)\n"},
@@ -229,6 +240,17 @@ TEST_F(CommandLine, WrongUsage) {
       {{"make-rip", "--bbs", "Owl"},
        2,
        "talvor: make-rip: give one converted file or PCBoard list (try talvor make-rip --help)\n"},
+      // Every command refuses an option given twice, whatever the values.
+      {{"convert", "--kind", "doors", "--kind", "doors", "DOORS.LST"},
+       2,
+       "talvor: convert: --kind is given twice (try talvor convert --help)\n"},
+      {{"make-rip", "Ripdoors", "--bbs", "Owl", "--bbs=Owl"},
+       2,
+       "talvor: make-rip: --bbs is given twice (try talvor make-rip --help)\n"},
+      {{"preview", "DoorsR", "-o", "a.png", "--scale", "1", "--scale", "2"},
+       2,
+       "talvor: preview: --scale is given twice (try talvor preview --help)\n"},
+      {{"check"}, 2, "talvor: check: no file to check (try talvor check --help)\n"},
   };
   dir.write("Ripdoors", " 1\r\n" + door("LORD", "Legend", 3) + "\r\n");
   for (const Failure& f : cases) {
