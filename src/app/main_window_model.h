@@ -11,7 +11,7 @@
 
 namespace talvor {
 
-inline constexpr const char* kMainTitle = " TAL VOR 1.2 ";
+inline constexpr const char* kMainTitle = " TAL VOR " TALVOR_RELEASE " ";
 
 struct MainWindowModel {
   ListBox de{true};    // doors, conferences, file directories (sorted)

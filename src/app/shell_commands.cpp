@@ -10,6 +10,12 @@
 
 namespace talvor {
 
+std::string aboutInfoTitle() {
+  std::string title = "T A L V O R ";
+  for (const char c : std::string_view(TALVOR_RELEASE)) title += std::string(" ") + c;
+  return title + " !";
+}
+
 std::string aboutInfoText() {
   static const char* const kLines[] = {
       "             T A L V O R   for   PCBOARD BBS",
@@ -36,7 +42,7 @@ std::string aboutInfoText() {
 
 void aboutInfo(App& app) {
   app.op.tone(Tone::Click);
-  app.op.messageBox(aboutInfoText(), Buttons::Ok, Answer::Ok, kAboutInfoTitle);
+  app.op.messageBox(aboutInfoText(), Buttons::Ok, Answer::Ok, aboutInfoTitle());
   app.op.tone(Tone::Click);
 }
 

@@ -10,7 +10,8 @@ struct App;
 
 // The 13 lines of the About window's Info box, joined by CR LF.
 std::string aboutInfoText();
-inline constexpr const char* kAboutInfoTitle = "T A L V O R  1 . 2 !";
+// "T A L V O R  1 . 2 !": the release's characters spaced out.
+std::string aboutInfoTitle();
 
 void aboutInfo(App& app);  // click, the Info box, click
 void aboutOk(App& app);    // click; the main window opens

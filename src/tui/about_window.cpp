@@ -14,7 +14,7 @@ struct AboutLabel {
 // problems are reported.
 constexpr AboutLabel kLabels[] = {
     {1, 8, 36, 14, "T A L V O R  for PC Board BBS"},
-    {3, 0, 52, 7, "Version 1.2"},
+    {3, 0, 52, 7, "Version " TALVOR_RELEASE},
     {5, 0, 52, 10, "PC Board Files to Rip Files Conversion Utility"},
     {7, 0, 52, 3, "Copyright (c) 2026 the Talvor developers"},
     {8, 0, 52, 3, "Free software under the MIT licence"},
