@@ -57,7 +57,7 @@ void exitCommand(App& app) {
   if (app.state.UnsavedChanges == 1) {
     app.op.tone(Tone::Warning);
     // Enter keeps the work: No is the default.
-    const Answer a = app.op.messageBox("Changes Not Saved, Exit Anyway?", Buttons::YesNo, Answer::No, "WARNING");
+    const Answer a = app.op.messageBox(kUnsavedExitQuestion, Buttons::YesNo, Answer::No, "WARNING");
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       focusVisibleList(app);

@@ -79,7 +79,7 @@ void editorSave(App& app) {
 void editorExit(App& app) {
   if (app.editor.file.modified()) {
     app.op.tone(Tone::Warning);
-    const Answer a = app.op.messageBox(kEditorExitQuestion, Buttons::YesNo, Answer::No, kEditorExitTitle);
+    const Answer a = app.op.messageBox(kUnsavedExitQuestion, Buttons::YesNo, Answer::No, kEditorExitTitle);
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       giveFocus(app, FocusTarget::Editor);
