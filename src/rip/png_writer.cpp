@@ -23,15 +23,14 @@ void noWarning(png_structp, png_const_charp) {}
 
 // Writes rows made by makeRow(sourceRow, out) once per output row.
 template <typename MakeRow>
-std::string encode(int width, int height, int scale, bool indexed, std::span<const std::uint32_t> palette,
-                   MakeRow makeRow) {
+std::string encode(int width, int height, int scale, std::span<const std::uint32_t> palette, MakeRow makeRow) {
   if (width <= 0 || height <= 0 || scale < 1) throw std::runtime_error("bad picture size");
   std::string out;
   const auto w = static_cast<png_uint_32>(width * scale), h = static_cast<png_uint_32>(height * scale);
   std::vector<png_color> colours;
   for (std::uint32_t c : palette)
     colours.push_back({static_cast<png_byte>(c >> 16), static_cast<png_byte>(c >> 8), static_cast<png_byte>(c)});
-  std::vector<png_byte> row(static_cast<std::size_t>(w) * (indexed ? 1 : 3));
+  std::vector<png_byte> row(static_cast<std::size_t>(w));
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, noWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -45,9 +44,9 @@ std::string encode(int width, int height, int scale, bool indexed, std::span<con
     throw std::runtime_error("cannot encode the PNG picture");
   }
   png_set_write_fn(png, &out, appendBytes, noFlush);
-  png_set_IHDR(png, info, w, h, 8, indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (indexed) png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
     makeRow(y, row);
@@ -67,26 +66,11 @@ std::string encodeIndexedPng(int width, int height, std::span<const std::uint8_t
     throw std::runtime_error("bad picture size");
   for (std::uint8_t p : pixels)
     if (p >= palette.size()) throw std::runtime_error("pixel outside the palette");
-  return encode(width, height, scale, true, palette, [&](int y, std::vector<png_byte>& row) {
+  return encode(width, height, scale, palette, [&](int y, std::vector<png_byte>& row) {
     const std::uint8_t* src = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     std::size_t o = 0;
     for (int x = 0; x < width; ++x)
       for (int k = 0; k < scale; ++k) row[o++] = src[x];
-  });
-}
-
-std::string encodeRgbPng(int width, int height, std::span<const std::uint8_t> rgb, int scale) {
-  if (rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
-    throw std::runtime_error("bad picture size");
-  return encode(width, height, scale, false, {}, [&](int y, std::vector<png_byte>& row) {
-    const std::uint8_t* src = rgb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 3;
-    std::size_t o = 0;
-    for (int x = 0; x < width; ++x)
-      for (int k = 0; k < scale; ++k) {
-        row[o++] = src[3 * x];
-        row[o++] = src[3 * x + 1];
-        row[o++] = src[3 * x + 2];
-      }
   });
 }
 

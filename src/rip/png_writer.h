@@ -1,6 +1,6 @@
 #pragma once
 // PNG files in memory, with libpng: an indexed picture (one palette index
-// per pixel) or an RGB one, each pixel scaled up to K x K.
+// per pixel), each pixel scaled up to K x K.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,8 +11,5 @@ namespace talvor {
 // most 256). Throws std::runtime_error if libpng fails.
 std::string encodeIndexedPng(int width, int height, std::span<const std::uint8_t> pixels,
                              std::span<const std::uint32_t> palette, int scale = 1);
-
-// rgb: width * height pixels of 3 bytes (red, green, blue).
-std::string encodeRgbPng(int width, int height, std::span<const std::uint8_t> rgb, int scale = 1);
 
 }  // namespace talvor

@@ -12,11 +12,10 @@
 
 #include "rip/rip_button.h"
 #include "rip/rip_font.h"
+#include "rip/rip_raster.h"
+#include "rip/rip_undrawn.h"
 
 namespace talvor {
-
-inline constexpr int kRipWidth = 640;
-inline constexpr int kRipHeight = 350;
 
 // A button label drawn in font 0 on a screen, in screen coordinates: what a
 // picture made of text cells needs to write it as characters, and to tell
@@ -48,15 +47,6 @@ struct RipPicture {
 std::uint32_t egaMasterRgb(unsigned colour);
 // The 16-colour palette after a reset: black, blue ... white.
 const std::array<std::uint8_t, 16>& defaultRipPalette();
-
-// A command the renderer left out of the pictures (or drew only in part):
-// its name, why, the first line it was met on and how often.
-struct RipUndrawn {
-  std::string command;  // "1I", "C", ...
-  std::string reason;   // "icon files are not drawn"
-  std::size_t firstLine = 0;
-  std::size_t count = 0;
-};
 
 struct RipRendering {
   std::vector<RipPicture> pages;

@@ -55,11 +55,6 @@ TextBox::TextBox(finalcut::FWidget* parent, TextBoxModel& model) : finalcut::FWi
   setVisibleCursor();
 }
 
-void TextBox::setModel(TextBoxModel& model) {
-  model_ = &model;
-  refresh();
-}
-
 void TextBox::setColors(int background, int foreground) {
   background_ = background;
   foreground_ = foreground;

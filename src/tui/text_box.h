@@ -18,7 +18,6 @@ class TextBox : public finalcut::FWidget {
   // (horizontal bar) of the widget.
   TextBox(finalcut::FWidget* parent, TextBoxModel& model);
 
-  void setModel(TextBoxModel& model);
   TextBoxModel& model() { return *model_; }
 
   // Called after a key changed the text.

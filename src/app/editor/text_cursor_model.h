@@ -63,7 +63,6 @@ class TextBoxModel {
   // ---- the view: the box shows rows x columns cells from topLine, leftColumn
   void setViewport(std::size_t rows, std::size_t columns);
   std::size_t viewRows() const { return rows_; }
-  std::size_t viewColumns() const { return columns_; }
   std::size_t topLine() const { return top_; }
   std::size_t leftColumn() const { return left_; }
   // The scroll bars' ranges: the last top line and left column there is to scroll to.
@@ -75,7 +74,7 @@ class TextBoxModel {
   void scrollLines(long delta);
   void scrollColumns(long delta);
   // What row viewRow of the view shows: CP437 bytes, one per cell, tabs
-  // expanded to blanks, at most viewColumns() of them (nothing after the
+  // expanded to blanks, at most the view's columns (nothing after the
   // text's end; the widget turns each byte into its glyph).
   std::string viewLine(std::size_t viewRow) const;
   // A click on cell (row, column) of the view puts the cursor there, or at

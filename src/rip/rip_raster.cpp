@@ -1,0 +1,297 @@
+#include "rip/rip_raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace talvor {
+namespace {
+
+constexpr std::array<RipFillPattern, 12> kFillPatterns = {{
+    {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+    {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+    {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00},
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},
+    {0xE0, 0xC1, 0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70},
+    {0xF0, 0x78, 0x3C, 0x1E, 0x0F, 0x87, 0xC3, 0xE1},
+    {0xA5, 0xD2, 0x69, 0xB4, 0x5A, 0x2D, 0x96, 0x4B},
+    {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},
+    {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},
+    {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},
+    {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},
+}};
+
+// Line styles 0-3 as RIP terminals draw them: bit 0 is the first pixel of
+// the line, bit 1 the next. (The custom pattern of style 4 is drawn the
+// same way, from its lowest bit.)
+constexpr std::array<std::uint16_t, 4> kLineStyles = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
+
+}  // namespace
+
+const RipFillPattern& ripFillPattern(int style) {
+  return kFillPatterns[static_cast<std::size_t>(std::clamp(style, 0, 11))];
+}
+
+std::uint16_t ripLineStyle(int style) { return kLineStyles[static_cast<std::size_t>(style)]; }
+
+RipRaster::RipRaster() : fillPattern_(kFillPatterns[1]) {
+  pixels_.assign(static_cast<std::size_t>(kRipWidth * kRipHeight), 0);
+  clear();
+}
+
+void RipRaster::clear() {
+  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  viewport_ = {0, 0, kRipWidth - 1, kRipHeight - 1};
+  viewportOn_ = true;
+  clip_.reset();
+}
+
+// --- screen coordinates ----------------------------------------------------
+
+void RipRaster::putScreen(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= kRipWidth || y >= kRipHeight) return;
+  pixels_[static_cast<std::size_t>(y * kRipWidth + x)] = static_cast<std::uint8_t>(colour & 15);
+}
+
+std::uint8_t RipRaster::getScreen(int x, int y) const { return pixels_[static_cast<std::size_t>(y * kRipWidth + x)]; }
+
+// Whole bytes of the EGA's planes: x0 rounds down and x1 up to a multiple of 8.
+void RipRaster::copyRows(int x0, int y0, int x1, int y1, int destY) {
+  x0 = x0 / 8 * 8;
+  x1 = (x1 + 7) / 8 * 8;
+  if (y1 < y0 || x1 <= x0 || destY + (y1 - y0) >= kRipHeight || x1 > kRipWidth || y1 >= kRipHeight) return;
+  std::vector<std::uint8_t> rows;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x < x1; ++x) rows.push_back(getScreen(x, y));
+  std::size_t k = 0;
+  for (int y = destY; y <= destY + (y1 - y0); ++y)
+    for (int x = x0; x < x1; ++x) putScreen(x, y, rows[k++]);
+  drawn_ = true;
+}
+
+// --- the viewport ----------------------------------------------------------
+
+void RipRaster::setViewport(const RipRect& r) {
+  viewport_ = r;
+  viewportOn_ = !(r.x0 == 0 && r.y0 == 0 && r.x1 == 0 && r.y1 == 0);
+}
+
+bool RipRaster::inViewport(int gx, int gy) const {
+  return viewportOn_ && gx >= viewport_.x0 && gx <= viewport_.x1 && gy >= viewport_.y0 && gy <= viewport_.y1 &&
+         gx < kRipWidth && gy < kRipHeight;
+}
+
+void RipRaster::eraseViewport() {
+  if (!viewportOn_) return;
+  for (int y = viewport_.y0; y <= std::min(viewport_.y1, kRipHeight - 1); ++y)
+    for (int x = viewport_.x0; x <= std::min(viewport_.x1, kRipWidth - 1); ++x) putScreen(x, y, 0);
+  drawn_ = true;
+}
+
+// --- viewport coordinates --------------------------------------------------
+
+void RipRaster::plot(int x, int y, int colour, bool useWriteMode) {
+  const int gx = viewport_.x0 + x, gy = viewport_.y0 + y;
+  if (!inViewport(gx, gy)) return;
+  auto& p = pixels_[static_cast<std::size_t>(gy * kRipWidth + gx)];
+  p = static_cast<std::uint8_t>((useWriteMode && xorMode_ ? (p ^ colour) : colour) & 15);
+  drawn_ = true;
+}
+
+void RipRaster::line(int x0, int y0, int x1, int y1) {
+  const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  const bool xMajor = dx >= dy;
+  const int half = thickness_ == 3 ? 1 : 0;
+  int step = 0;
+  auto dot = [&](int x, int y) {
+    if ((linePattern_ >> (step++ & 15)) & 1) {
+      for (int t = -half; t <= half; ++t) {
+        if (xMajor)
+          plot(x, y + t, colour_, true);
+        else
+          plot(x + t, y, colour_, true);
+      }
+    }
+  };
+  int x = x0, y = y0;
+  if (xMajor) {
+    int err = dx / 2;
+    for (int i = 0; i <= dx; ++i) {
+      dot(x, y);
+      err -= dy;
+      if (err < 0) {
+        y += sy;
+        err += dx;
+      }
+      x += sx;
+    }
+  } else {
+    int err = dy / 2;
+    for (int i = 0; i <= dy; ++i) {
+      dot(x, y);
+      err -= dx;
+      if (err < 0) {
+        x += sx;
+        err += dy;
+      }
+      y += sy;
+    }
+  }
+}
+
+void RipRaster::rectangle(const RipRect& r) {
+  line(r.x0, r.y0, r.x1, r.y0);
+  line(r.x1, r.y0, r.x1, r.y1);
+  line(r.x1, r.y1, r.x0, r.y1);
+  line(r.x0, r.y1, r.x0, r.y0);
+}
+
+void RipRaster::outline(const RipRect& r, int colour) {
+  for (int x = r.x0; x <= r.x1; ++x) {
+    plot(x, r.y0, colour, false);
+    plot(x, r.y1, colour, false);
+  }
+  for (int y = r.y0; y <= r.y1; ++y) {
+    plot(r.x0, y, colour, false);
+    plot(r.x1, y, colour, false);
+  }
+}
+
+void RipRaster::solidRect(const RipRect& r, int colour) {
+  for (int y = r.y0; y <= r.y1; ++y)
+    for (int x = r.x0; x <= r.x1; ++x) plot(x, y, colour, false);
+}
+
+void RipRaster::fillRect(RipRect r) {
+  if (r.x0 > r.x1) std::swap(r.x0, r.x1);
+  if (r.y0 > r.y1) std::swap(r.y0, r.y1);
+  const RipRect g = r.moved(viewport_.x0, viewport_.y0);
+  const int x0 = std::max({g.x0, viewport_.x0, 0}), x1 = std::min({g.x1, viewport_.x1, kRipWidth - 1});
+  const int y0 = std::max({g.y0, viewport_.y0, 0}), y1 = std::min({g.y1, viewport_.y1, kRipHeight - 1});
+  if (!viewportOn_ || x0 > x1 || y0 > y1) return;
+  for (int y = y0; y <= y1; ++y) {
+    const std::uint8_t bits = fillPattern_[static_cast<std::size_t>(y & 7)];
+    std::uint8_t* row = &pixels_[static_cast<std::size_t>(y * kRipWidth)];
+    for (int x = x0; x <= x1; ++x) row[x] = ((bits >> (7 - (x & 7))) & 1) ? static_cast<std::uint8_t>(fillColour_) : 0;
+  }
+  drawn_ = true;
+}
+
+void RipRaster::polygon(const std::vector<int>& points, bool closed, bool filled) {
+  const int count = points[0];
+  if (count < 1) return;
+  auto px = [&](int i) { return points[static_cast<std::size_t>(1 + 2 * i)]; };
+  auto py = [&](int i) { return points[static_cast<std::size_t>(2 + 2 * i)]; };
+  if (filled) fillPolygon(points);
+  for (int i = 0; i + 1 < count; ++i) line(px(i), py(i), px(i + 1), py(i + 1));
+  if (closed && count > 1) line(px(count - 1), py(count - 1), px(0), py(0));
+}
+
+// Even-odd fill of the polygon's inside, at pixel centres.
+void RipRaster::fillPolygon(const std::vector<int>& v) {
+  const int count = v[0];
+  int top = kRipHeight, bottom = -1;
+  for (int i = 0; i < count; ++i) {
+    top = std::min(top, v[static_cast<std::size_t>(2 + 2 * i)]);
+    bottom = std::max(bottom, v[static_cast<std::size_t>(2 + 2 * i)]);
+  }
+  std::vector<int> xs;
+  for (int y = top; y <= bottom; ++y) {
+    xs.clear();
+    for (int i = 0; i < count; ++i) {
+      const int j = (i + 1) % count;
+      const int xa = v[static_cast<std::size_t>(1 + 2 * i)], ya = v[static_cast<std::size_t>(2 + 2 * i)];
+      const int xb = v[static_cast<std::size_t>(1 + 2 * j)], yb = v[static_cast<std::size_t>(2 + 2 * j)];
+      if ((ya <= y && yb > y) || (yb <= y && ya > y)) xs.push_back(xa + (y - ya) * (xb - xa) / (yb - ya));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) fillRect({xs[k], y, xs[k + 1], y});
+  }
+}
+
+void RipRaster::bezier(const int* n) {
+  const int segments = std::max(n[8], 1);
+  int lastX = n[0], lastY = n[1];
+  for (int i = 1; i <= segments; ++i) {
+    const double t = static_cast<double>(i) / segments, u = 1 - t;
+    const double x = u * u * u * n[0] + 3 * u * u * t * n[2] + 3 * u * t * t * n[4] + t * t * t * n[6];
+    const double y = u * u * u * n[1] + 3 * u * u * t * n[3] + 3 * u * t * t * n[5] + t * t * t * n[7];
+    const int xi = static_cast<int>(x + 0.5), yi = static_cast<int>(y + 0.5);
+    line(lastX, lastY, xi, yi);
+    lastX = xi;
+    lastY = yi;
+  }
+}
+
+// Every pixel joined to (x,y) that is not the border colour, up to the
+// viewport's edges, takes the fill pattern.
+void RipRaster::floodFill(int x, int y, int border) {
+  const int gx = viewport_.x0 + x, gy = viewport_.y0 + y;
+  if (!inViewport(gx, gy) || getScreen(gx, gy) == border) return;
+  std::vector<std::uint8_t> seen(pixels_.size(), 0);
+  std::vector<std::pair<int, int>> stack{{gx, gy}};
+  std::vector<std::pair<int, int>> region;
+  while (!stack.empty()) {
+    const auto [cx, cy] = stack.back();
+    stack.pop_back();
+    if (!inViewport(cx, cy)) continue;
+    const auto at = static_cast<std::size_t>(cy * kRipWidth + cx);
+    if (seen[at] || pixels_[at] == border) continue;
+    seen[at] = 1;
+    region.emplace_back(cx, cy);
+    stack.insert(stack.end(), {{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}});
+  }
+  for (const auto& [px, py] : region) {
+    const bool on = (fillPattern_[static_cast<std::size_t>(py & 7)] >> (7 - (px & 7))) & 1;
+    putScreen(px, py, on ? fillColour_ : 0);
+  }
+  drawn_ = true;
+}
+
+void RipRaster::drawGlyphs(int x, int y, std::string_view text, const Font8x8& font, int size, int colour,
+                           bool useWriteMode) {
+  for (unsigned char c : text) {
+    const Glyph8x8& glyph = font[c];
+    for (int r = 0; r < 8; ++r)
+      for (int b = 0; b < 8; ++b)
+        if ((glyph[static_cast<std::size_t>(r)] >> (7 - b)) & 1)
+          for (int sy = 0; sy < size; ++sy)
+            for (int sx = 0; sx < size; ++sx) plot(x + b * size + sx, y + r * size + sy, colour, useWriteMode);
+    x += 8 * size;
+  }
+}
+
+// --- the clipboard ---------------------------------------------------------
+
+void RipRaster::copyToClip(const RipRect& area) {
+  const RipRect r = area.moved(viewport_.x0, viewport_.y0);
+  if (r.empty() || r.x0 < 0 || r.y0 < 0 || r.x1 >= kRipWidth || r.y1 >= kRipHeight) return;
+  Clip c;
+  c.width = r.width();
+  c.height = r.height();
+  for (int y = r.y0; y <= r.y1; ++y)
+    for (int x = r.x0; x <= r.x1; ++x) c.pixels.push_back(getScreen(x, y));
+  clip_ = std::move(c);
+}
+
+bool RipRaster::pasteClip(int x0, int y0, int mode) {
+  if (!clip_) return true;
+  if (mode > 4) return false;
+  const int gx = viewport_.x0 + x0;
+  if (gx + clip_->width > kRipWidth) return true;  // off the right edge: ignored
+  for (int y = 0; y < clip_->height; ++y)
+    for (int x = 0; x < clip_->width; ++x) {
+      const int sx = gx + x, sy = viewport_.y0 + y0 + y;
+      if (!inViewport(sx, sy)) continue;
+      const int c = clip_->pixels[static_cast<std::size_t>(y * clip_->width + x)];
+      const int old = getScreen(sx, sy);
+      const int v = mode == 0 ? c : mode == 1 ? (old ^ c) : mode == 2 ? (old | c) : mode == 3 ? (old & c) : (~c & 15);
+      putScreen(sx, sy, v);
+    }
+  drawn_ = true;
+  return true;
+}
+
+}  // namespace talvor

@@ -1,0 +1,112 @@
+#pragma once
+// The RIP screen's pixels and the drawing primitives on them: dots, lines,
+// rectangles, polygons, curves, pattern and flood fills, font 0 glyphs and
+// the clipboard, each in the current pen and clipped by the viewport.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "rip/rip_button.h"
+#include "rip/rip_font.h"
+
+namespace talvor {
+
+inline constexpr int kRipWidth = 640;
+inline constexpr int kRipHeight = 350;
+
+// A fill pattern: top row first, bit 7 leftmost; aligned to the screen's
+// own 8 x 8 grid.
+using RipFillPattern = std::array<std::uint8_t, 8>;
+
+// RIP_FILL_STYLE pattern 0-11 (clamped into that range).
+const RipFillPattern& ripFillPattern(int style);
+// The bits of line style 0-3: bit 0 is the first pixel of a line.
+std::uint16_t ripLineStyle(int style);
+
+class RipRaster {
+ public:
+  RipRaster();
+
+  // All pixels black, the viewport the whole screen, the clipboard empty.
+  // The pen stays as it was.
+  void clear();
+
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+  // Whether anything was drawn since resetDrawn(); putScreen does not count.
+  bool drawn() const { return drawn_; }
+  void markDrawn() { drawn_ = true; }
+  void resetDrawn() { drawn_ = false; }
+
+  // --- screen coordinates, no viewport -------------------------------------
+  void putScreen(int x, int y, int colour);                  // ignored off the screen
+  std::uint8_t getScreen(int x, int y) const;                // on the screen only
+  void copyRows(int x0, int y0, int x1, int y1, int destY);  // |1G
+
+  // --- the viewport --------------------------------------------------------
+  // All-zero corners switch drawing off until the next viewport.
+  void setViewport(const RipRect& r);
+  const RipRect& viewport() const { return viewport_; }
+  void eraseViewport();
+
+  // --- the pen -------------------------------------------------------------
+  void setColour(int colour) { colour_ = colour & 15; }
+  int colour() const { return colour_; }
+  void setXorMode(bool on) { xorMode_ = on; }
+  void setLineStyle(std::uint16_t pattern, int thickness) {
+    linePattern_ = pattern;
+    thickness_ = thickness;
+  }
+  void setFill(const RipFillPattern& pattern, int colour) {
+    fillPattern_ = pattern;
+    fillColour_ = colour & 15;
+  }
+
+  // --- viewport coordinates, clipped by the viewport -----------------------
+  // useWriteMode: XOR with the pixel under it when the write mode says so.
+  void plot(int x, int y, int colour, bool useWriteMode);
+  // In the pen's colour, line style and thickness, from (x0,y0) on.
+  void line(int x0, int y0, int x1, int y1);
+  void rectangle(const RipRect& r);              // the outline, in the pen
+  void outline(const RipRect& r, int colour);    // solid, one pixel wide
+  void solidRect(const RipRect& r, int colour);  // every pixel of r
+  void fillRect(RipRect r);                      // the fill pattern and colour
+  // Points as |P, |p and |l give them: a count, then x y pairs.
+  void polygon(const std::vector<int>& points, bool closed, bool filled);
+  // |Z: four control points and the number of straight segments.
+  void bezier(const int* n);
+  void floodFill(int x, int y, int border);
+  // Font 0 glyphs, only their set pixels, each scaled to size x size.
+  void drawGlyphs(int x, int y, std::string_view text, const Font8x8& font, int size, int colour, bool useWriteMode);
+
+  // --- the clipboard -------------------------------------------------------
+  void copyToClip(const RipRect& r);
+  // Paste modes 0-4: copy, XOR, OR, AND, NOT. With a picture on the
+  // clipboard, any other mode pastes nothing and returns false.
+  bool pasteClip(int x, int y, int mode);
+
+ private:
+  struct Clip {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+  };
+
+  bool inViewport(int gx, int gy) const;
+  void fillPolygon(const std::vector<int>& v);
+
+  std::vector<std::uint8_t> pixels_;
+  RipRect viewport_;
+  bool viewportOn_ = true;
+  bool drawn_ = false;
+  int colour_ = 15;
+  bool xorMode_ = false;
+  RipFillPattern fillPattern_;
+  int fillColour_ = 15;
+  std::uint16_t linePattern_ = 0xFFFF;
+  int thickness_ = 1;
+  std::optional<Clip> clip_;
+};
+
+}  // namespace talvor

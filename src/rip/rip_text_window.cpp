@@ -1,0 +1,195 @@
+#include "rip/rip_text_window.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace talvor {
+namespace {
+
+// ANSI colour 0-7 (black, red, green, yellow, ...) as a palette index.
+constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+}  // namespace
+
+void RipTextWindow::define(const int* n) {
+  const bool off = n[0] == 0 && n[1] == 0 && n[2] == 0 && n[3] == 0;
+  const bool same = n[0] == area_.x0 && n[1] == area_.y0 && n[2] == area_.x1 && n[3] == area_.y1 && n[5] == area_.size;
+  area_.wrap = n[4] != 0;
+  if (same && area_.active) return;  // the cursor stays
+  area_.x0 = n[0];
+  area_.y0 = n[1];
+  area_.x1 = std::min(n[2], 79);
+  area_.y1 = std::min(n[3], 42);
+  area_.size = n[5];
+  area_.active = !off;
+  area_.col = area_.x0;
+  area_.row = area_.y0;
+}
+
+void RipTextWindow::erase() {
+  for (int r = area_.y0; r <= area_.y1; ++r) eraseCells(area_.x0, area_.x1, r);
+  area_.col = area_.x0;
+  area_.row = area_.y0;
+}
+
+void RipTextWindow::moveCursor(int col, int row) {
+  if (!area_.active) return;
+  area_.col = std::min(area_.x0 + col, area_.x1);
+  area_.row = std::min(area_.y0 + row, area_.y1);
+}
+
+void RipTextWindow::home() {
+  area_.col = area_.x0;
+  area_.row = area_.y0;
+}
+
+void RipTextWindow::eraseToLineEnd() { eraseCells(area_.col, area_.x1, area_.row); }
+
+void RipTextWindow::eraseCells(int fromCol, int toCol, int row) {
+  if (!area_.active) return;
+  for (int c = fromCol; c <= toCol; ++c)
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) raster_.putScreen(c * 8 + x, row * 8 + y, 0);
+}
+
+void RipTextWindow::newLine() {
+  if (area_.row < area_.y1) {
+    ++area_.row;
+    return;
+  }
+  if (!area_.wrap) return;
+  // Scroll the window's pixels up one text row.
+  for (int y = area_.y0 * 8; y < area_.y1 * 8; ++y)
+    for (int x = area_.x0 * 8; x < area_.x1 * 8 + 8; ++x) raster_.putScreen(x, y, raster_.getScreen(x, y + 8));
+  eraseCells(area_.x0, area_.x1, area_.y1);
+}
+
+void RipTextWindow::putCell(unsigned char c) {
+  if (area_.col > area_.x1) {
+    if (!area_.wrap) return;  // cut at the right margin
+    area_.col = area_.x0;
+    newLine();
+  }
+  const Glyph8x8& glyph = font_[c];
+  const int fg = fg_ | (bold_ ? 8 : 0);
+  const int px = area_.col * 8, py = area_.row * 8;
+  bool any = false;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool on = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
+      any = any || on;
+      raster_.putScreen(px + x, py + y, on ? fg : bg_);
+    }
+  // Black text on black paints nothing a caller would see.
+  if ((any && fg != bg_) || bg_ != 0) raster_.markDrawn();
+  ++area_.col;
+}
+
+void RipTextWindow::write(std::string_view bytes) {
+  for (unsigned char c : bytes) {
+    if (escape_ > 0) {
+      ansi(c);
+      continue;
+    }
+    if (!area_.active || area_.size != 0) {
+      if (area_.active) undrawn_.note("w", "text windows in fonts other than 8x8 are not drawn");
+      continue;
+    }
+    switch (c) {
+      case '\x1b': escape_ = 1; break;
+      case '\r': area_.col = area_.x0; break;
+      case '\n': newLine(); break;
+      case '\f': erase(); break;
+      case '\b':
+        if (area_.col > area_.x0) --area_.col;
+        break;
+      case '\t': area_.col = std::min(area_.x1 + 1, area_.x0 + ((area_.col - area_.x0) / 8 + 1) * 8); break;
+      case '\a':
+      case '\0': break;
+      default:
+        if (c >= 32) putCell(c);
+    }
+  }
+}
+
+// ESC [ parameters final-byte: gathers the parameters, then acts on the
+// final byte.
+void RipTextWindow::ansi(unsigned char c) {
+  if (escape_ == 1) {
+    if (c == '[') {
+      escape_ = 2;
+      params_.clear();
+    } else {
+      escape_ = 0;
+    }
+    return;
+  }
+  if ((c >= '0' && c <= '9') || c == ';' || c == '?' || c == '=') {
+    params_.push_back(static_cast<char>(c));
+    return;
+  }
+  escape_ = 0;
+  ansiCommand(c);
+}
+
+void RipTextWindow::ansiCommand(unsigned char final) {
+  std::vector<int> p;
+  int value = -1;
+  for (char ch : params_) {
+    if (ch >= '0' && ch <= '9')
+      value = (value < 0 ? 0 : value * 10) + (ch - '0');
+    else if (ch == ';') {
+      p.push_back(value);
+      value = -1;
+    }
+  }
+  p.push_back(value);
+  const auto arg = [&](std::size_t i, int fallback) { return i < p.size() && p[i] >= 0 ? p[i] : fallback; };
+  switch (final) {
+    case 'm':
+      for (std::size_t i = 0; i < p.size(); ++i) {
+        const int a = arg(i, 0);
+        if (a == 0) {
+          fg_ = 7;
+          bg_ = 0;
+          bold_ = false;
+        } else if (a == 1)
+          bold_ = true;
+        else if (a == 22)
+          bold_ = false;
+        else if (a >= 30 && a <= 37)
+          fg_ = kAnsiColour[a - 30];
+        else if (a >= 40 && a <= 47)
+          bg_ = kAnsiColour[a - 40];
+      }
+      return;
+    case 'H':
+    case 'f':
+      area_.row = std::clamp(area_.y0 + arg(0, 1) - 1, area_.y0, area_.y1);
+      area_.col = std::clamp(area_.x0 + arg(1, 1) - 1, area_.x0, area_.x1);
+      return;
+    case 'A': area_.row = std::max(area_.y0, area_.row - arg(0, 1)); return;
+    case 'B': area_.row = std::min(area_.y1, area_.row + arg(0, 1)); return;
+    case 'C': area_.col = std::min(area_.x1, area_.col + arg(0, 1)); return;
+    case 'D': area_.col = std::max(area_.x0, area_.col - arg(0, 1)); return;
+    case 'J':
+      if (arg(0, 0) == 2)
+        erase();
+      else
+        undrawn_.note("ESC[J", "partial screen erases are not drawn");
+      return;
+    case 'K': return eraseToLineEnd();
+    case 's':
+      savedCol_ = area_.col;
+      savedRow_ = area_.row;
+      return;
+    case 'u':
+      area_.col = savedCol_;
+      area_.row = savedRow_;
+      return;
+    case '!': return;  // RIP version query
+    default: undrawn_.note(std::string("ESC[") + static_cast<char>(final), "ANSI code not drawn");
+  }
+}
+
+}  // namespace talvor
