@@ -1,7 +1,6 @@
 #pragma once
 // The program-wide variables every window reads and writes. One object,
 // owned by the application, passed to every command.
-#include <array>
 #include <string>
 
 namespace talvor {
@@ -20,8 +19,6 @@ struct SharedState {
   int ItemScheme = 0;       // 0-7
   std::string CurrentFile;  // path as typed or chosen (native bytes)
   double HighItemNumber = 0;
-  int BusyIndex = 0;                       // 0 at start, then 1-10
-  std::array<std::string, 10> BusyFrames;  // CP437 bytes, built when the busy window opens
 };
 
 }  // namespace talvor

@@ -163,7 +163,7 @@ TEST(BusyWindow, FramesContinueAcrossUses) {
   busyClose(app);
   busyShow(app, kBusySaving);
   busyTick(app);
-  EXPECT_EQ(app.state.BusyIndex, 2);
+  EXPECT_EQ(app.busy.index, 2);
   EXPECT_EQ(app.busy.text, " \x10   ");
   for (int i = 0; i < 4; ++i) busyTick(app);
   EXPECT_EQ(app.busy.text, "    \x11");  // frame 6
