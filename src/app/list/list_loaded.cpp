@@ -12,7 +12,7 @@ void showLoadedList(App& app, int kind, std::vector<std::string> entries, bool f
   app.main.listFor(kind).assign(std::move(entries));  // de sorts them as adding one by one would
   app.main.caption = app.state.CurrentFile;
   busyClose(app);
-  app.windows.pcbfile = false;
+  closeWindow(app, WindowKind::FileWindow);
   giveFocus(app, MainWindowModel::focusFor(kind));
   app.main.label1Color = kHeaderColor;
   app.main.label1Caption = headerCaption(kind, fromConvertedFile);

@@ -64,11 +64,12 @@ std::string previewStatusLine(std::size_t page, std::size_t pages) {
          "    PgDn: next page    PgUp: previous page    Esc: close";
 }
 
-std::optional<MenuPreview> previewMenuCommand(App& app) {
+bool previewMenuCommand(App& app) {
+  if (!app.windows.mainWindowOnTop()) return false;
   app.op.tone(Tone::Click);
   const KindInfo* kind = kindInfo(app.state.FileType);
-  if (refusedWithoutDescriptions(app, kind)) return std::nullopt;
-  return MenuPreview(app, *kind, menuBbsName(storedBbsName()));
+  if (!refusedWithoutDescriptions(app, kind)) openPreview(app, MenuPreview(app, *kind, menuBbsName(storedBbsName())));
+  return true;
 }
 
 }  // namespace talvor

@@ -49,9 +49,11 @@ class MenuPreview {
 // "Page 1 of 2" and the keys of the window.
 std::string previewStatusLine(std::size_t page, std::size_t pages);
 
-// The Preview Menu command: the preview of the loaded list in the BBS name
-// kept in ripcfg.cfg, or, when no list with a description is loaded, the
-// message Make Rip gives (and nothing).
-std::optional<MenuPreview> previewMenuCommand(App& app);
+// The Preview Menu command: opens the preview window (openPreview) on the
+// loaded list in the BBS name kept in ripcfg.cfg, or, when no list with a
+// description is loaded, gives the message Make Rip gives. The preview is
+// the main window's: with another window over it, the command does nothing
+// at all and returns false (its key reaches it from every window).
+bool previewMenuCommand(App& app);
 
 }  // namespace talvor
