@@ -34,7 +34,8 @@ struct App {
   bool quitRequested = false;  // Exit confirmed: the program ends
 };
 
-// Gives the focus to target and records it in the model.
+// Gives the focus to target and records it in the model: the one way the
+// focus moves.
 void giveFocus(App& app, FocusTarget target);
 
 // The focus goes to the visible list: de for kinds 0-3, de4 for 4 and 5.

@@ -93,7 +93,7 @@ void Desktop::openMainWindow() {
   c.itemScheme = [this](int n) { run([this, n] { chooseItemScheme(app_, n); }); };
   main_ = std::make_unique<MainWindow>(this, app_.main, std::move(c));
   main_->show();
-  main_->focusControl(FocusTarget::De);
+  main_->focusControl(app_.main.focus);
 }
 
 void Desktop::showPreview() {
