@@ -27,6 +27,9 @@ struct OpenWindow {
   friend bool operator==(const OpenWindow&, const OpenWindow&) = default;
 };
 
+// The record alone. Commands open and close windows through the functions
+// below, which also set up and drop the windows' models; tests and
+// benchmarks set a scene with it directly.
 class WindowStack {
  public:
   // Puts the window on top. A window of that kind already open keeps its
