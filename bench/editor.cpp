@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
   SilentOperator op;
   talvor::App app(op);
   talvor::EditorWindowModel& editor = app.editor;
-  app.state.EditorMode = 1;
-  app.windows.pcbfile = true;
+  app.windows.open(talvor::OpenWindow::fileWindow(talvor::WindowPurpose::EditText));
   try {
     auto t0 = std::chrono::steady_clock::now();
     talvor::editorLoad(app, argv[1]);

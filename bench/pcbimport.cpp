@@ -242,13 +242,13 @@ struct LoadResult {
 LoadResult timeLoad(const std::string& path, int option, BenchOperator::Drawing drawing) {
   BenchOperator op(drawing);
   App app(op);
-  app.windows.pcbfile = true;
+  app.windows.open(talvor::OpenWindow::fileWindow(talvor::WindowPurpose::LoadList));
   app.fileWindow.txtOpenFile = path;
   app.fileWindow.selectedOption = option;
   const auto start = Clock::now();
   talvor::loadCommand(app);
   const double t = secondsSince(start);
-  if (op.failed || app.windows.pcbfile) {
+  if (op.failed || app.windows.isOpen(talvor::WindowKind::FileWindow)) {
     std::fprintf(stderr, "load of %s failed\n", path.c_str());
     std::exit(1);
   }

@@ -1,23 +1,21 @@
 #pragma once
 // The running program's state as the commands see it: the shared variables,
-// the models of the main window, the file window and the editor, the item
-// list's undo history, the busy window and the operator.
-#include "app/editor/editor_model.h"
-#include "app/list/item_history.h"
-#include "app/list/file_window_model.h"
+// the models of the main window, the file window, the editor and the
+// preview, which of those windows are open, the item list's undo history,
+// the busy window and the operator.
+#include <optional>
+
 #include "app/busy.h"
+#include "app/editor/editor_model.h"
+#include "app/list/file_window_model.h"
+#include "app/list/item_history.h"
 #include "app/main_window_model.h"
+#include "rip/menu_preview.h"
 #include "app/shared_state.h"
+#include "app/windows.h"
 #include "widgets/operator.h"
 
 namespace talvor {
-
-// Which of the windows opened from the main window are open. Commands open
-// and close them by these flags; the terminal program follows them.
-struct OpenWindows {
-  bool pcbfile = false;   // file selection window
-  bool editfile = false;  // text editor
-};
 
 struct App {
   explicit App(Operator& theOperator) : op(theOperator) {}
@@ -27,15 +25,17 @@ struct App {
   Operator& op;
   SharedState state;
   MainWindowModel main;
-  FileWindowModel fileWindow;  // while app.windows.pcbfile
-  EditorWindowModel editor;    // while app.windows.editfile
-  ItemHistory history;         // of the loaded list; a load starts it afresh
+  FileWindowModel fileWindow;          // while app.windows has the file window
+  EditorWindowModel editor;            // while app.windows has the editor
+  std::optional<MenuPreview> preview;  // while app.windows has the preview
+  ItemHistory history;                 // of the loaded list; a load starts it afresh
   BusyWindow busy;
-  OpenWindows windows;
+  WindowStack windows;         // what is open over the main window (app/windows.h)
   bool quitRequested = false;  // Exit confirmed: the program ends
 };
 
-// Gives the focus to target and records it in the model.
+// Gives the focus to target and records it in the model: the one way the
+// focus moves.
 void giveFocus(App& app, FocusTarget target);
 
 // The focus goes to the visible list: de for kinds 0-3, de4 for 4 and 5.

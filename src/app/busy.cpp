@@ -8,18 +8,16 @@ namespace {
 constexpr char kRightTriangle = 16;
 constexpr char kLeftTriangle = 17;
 
-void buildFrames(SharedState& state) {
-  for (int k = 1; k <= 5; ++k)
-    state.BusyFrames[k - 1] = std::string(k - 1, ' ') + kRightTriangle + std::string(5 - k, ' ');
-  for (int k = 6; k <= 10; ++k)
-    state.BusyFrames[k - 1] = std::string(10 - k, ' ') + kLeftTriangle + std::string(k - 6, ' ');
+void buildFrames(BusyWindow& busy) {
+  for (int k = 1; k <= 5; ++k) busy.frames[k - 1] = std::string(k - 1, ' ') + kRightTriangle + std::string(5 - k, ' ');
+  for (int k = 6; k <= 10; ++k) busy.frames[k - 1] = std::string(10 - k, ' ') + kLeftTriangle + std::string(k - 6, ' ');
 }
 
 }  // namespace
 
 void busyShow(App& app) {
   if (!app.busy.open) {
-    buildFrames(app.state);
+    buildFrames(app.busy);
     app.busy.open = true;
     app.busy.label = kBusyLoading;
     app.busy.text.clear();
@@ -29,7 +27,7 @@ void busyShow(App& app) {
 
 void busyShow(App& app, const std::string& message) {
   if (!app.busy.open) {
-    buildFrames(app.state);
+    buildFrames(app.busy);
     app.busy.open = true;
     app.busy.text.clear();
   }
@@ -38,9 +36,10 @@ void busyShow(App& app, const std::string& message) {
 }
 
 void busyTick(App& app) {
-  if (++app.state.BusyIndex >= 11) app.state.BusyIndex = 1;
-  app.busy.text = app.state.BusyFrames[static_cast<std::size_t>(app.state.BusyIndex - 1)];
-  app.op.busyFrame(app.state.BusyIndex, app.busy.text);
+  BusyWindow& busy = app.busy;
+  if (++busy.index >= 11) busy.index = 1;
+  busy.text = busy.frames[static_cast<std::size_t>(busy.index - 1)];
+  app.op.busyFrame(busy.index, busy.text);
 }
 
 void busyClose(App& app) {

@@ -24,7 +24,7 @@ struct MainWindowModel {
   bool refreshEnabled = false;            // File > Refresh from PCBoard List: a list is loaded
   std::string menucolour{schemeName(0)};  // Menucolour label
   std::string itemcolour{schemeName(0)};  // Itemcolour label
-  FocusTarget focus = FocusTarget::De;
+  FocusTarget focus = FocusTarget::De;    // where the keys are: the one record, set by giveFocus (app.h)
 
   MainWindowModel() { de4.visible = false; }
 

@@ -79,14 +79,10 @@ void loadFileCommand(App& app) {
       return;
     }
   }
-  app.state.EditorMode = 0;
-  app.windows.pcbfile = true;
+  openFileWindow(app, WindowPurpose::LoadList);
 }
 
-void textEditorCommand(App& app) {
-  app.state.EditorMode = 1;
-  app.windows.pcbfile = true;
-}
+void textEditorCommand(App& app) { openFileWindow(app, WindowPurpose::EditText); }
 
 void configCommand(App& app) {
   const std::string stored = storedBbsName();

@@ -21,9 +21,9 @@ void aboutOk(App& app);    // click; the main window opens
 void exitCommand(App& app);
 
 // File > Load File: asks first when a description edit is unsaved, then
-// opens the file window for loading a list (EditorMode 0).
+// opens the file window for loading a list (WindowPurpose::LoadList).
 void loadFileCommand(App& app);
-// File > Text Editor: opens the file window for the editor (EditorMode 1).
+// File > Text Editor: opens the file window for the editor (WindowPurpose::EditText).
 void textEditorCommand(App& app);
 
 // Config: edits the BBS name kept in ripcfg.cfg (in the current directory).

@@ -4,7 +4,7 @@
 // returns when it is closed.
 #include <final/final.h>
 
-#include "app/menus/menu_preview.h"
+#include "rip/menu_preview.h"
 #include "tui/window.h"
 
 namespace talvor::fc {

@@ -2,16 +2,15 @@
 
 #include <csignal>
 
-#include "app/list/convfile_commands.h"
 #include "app/editor/editor_commands.h"
+#include "app/list/convfile_commands.h"
 #include "app/list/item_commands.h"
+#include "app/list/load_command.h"
+#include "app/list/refresh_command.h"
 #include "app/list/undo_commands.h"
-#include "tui/preview_window.h"
 #include "app/menus/make_rip.h"
 #include "app/menus/make_text_menus.h"
 #include "app/menus/menu_preview.h"
-#include "app/list/load_command.h"
-#include "app/list/refresh_command.h"
 #include "app/shell_commands.h"
 #include "base/atomic_file_writer.h"
 #include "base/file_errors.h"
@@ -84,9 +83,9 @@ void Desktop::openMainWindow() {
   c.refreshList = [this] { run([this] { refreshListCommand(app_); }); };
   c.makeTextMenus = [this] { run([this] { makeTextMenusCommand(app_); }); };
   c.previewMenu = [this] {
-    // Its key reaches here from every window and box; it belongs to the
-    // main window alone (and running a command would take a box's focus).
-    if (!fileWindow_ && !editor_ && getModalDialogCounter() == 0) run([this] { previewMenu(); });
+    // Its key reaches here from every window and box. A box runs inside the
+    // command that opened it: no other command may start under it.
+    if (getModalDialogCounter() == 0 && previewMenuCommand(app_)) afterCommand();
   };
   c.exit = [this] { run([this] { exitCommand(app_); }); };
   c.config = [this] { run([this] { configCommand(app_); }); };
@@ -94,16 +93,15 @@ void Desktop::openMainWindow() {
   c.itemScheme = [this](int n) { run([this, n] { chooseItemScheme(app_, n); }); };
   main_ = std::make_unique<MainWindow>(this, app_.main, std::move(c));
   main_->show();
-  main_->focusControl(FocusTarget::De);
+  main_->focusControl(app_.main.focus);
 }
 
-void Desktop::previewMenu() {
-  const std::optional<MenuPreview> preview = previewMenuCommand(app_);
-  if (!preview || !main_) return;
-  {
-    PreviewWindow window(this, *preview);
-    window.run();
-  }
+void Desktop::showPreview() {
+  preview_ = std::make_unique<PreviewWindow>(this, *app_.preview);
+  preview_->run();  // modal: returns once Esc has closed it
+  preview_.reset();
+  closeWindow(app_, WindowKind::Preview);
+  if (!main_) return;
   // The keys go back to the main window (the focus itself follows the model).
   finalcut::FWindow::setActiveWindow(main_.get());
   main_->redraw();
@@ -132,26 +130,26 @@ void Desktop::focus(FocusTarget target) {
 }
 
 void Desktop::syncWindows() {
-  if (app_.windows.pcbfile && !fileWindow_) {
-    app_.fileWindow = FileWindowModel{};
-    app_.fileWindow.open(app_);
+  const WindowStack& open = app_.windows;
+  if (open.isOpen(WindowKind::Preview) && !preview_ && app_.preview) showPreview();
+  if (open.isOpen(WindowKind::FileWindow) && !fileWindow_) {
     fileWindow_ = std::make_unique<FileWindow>(
         this, app_, app_.fileWindow, [this](std::function<void()> handler) { run(handler); },
         [this] { run([this] { loadCommand(app_); }); });
     fileWindow_->show();
     fileWindow_->focusFirst();
-  } else if (!app_.windows.pcbfile && fileWindow_) {
+  } else if (!open.isOpen(WindowKind::FileWindow) && fileWindow_) {
     fileWindow_->hide();
     closed_.push_back(std::move(fileWindow_));
   }
-  if (app_.windows.editfile && !editor_) {
+  if (open.isOpen(WindowKind::Editor) && !editor_) {
     editor_ = std::make_unique<EditorWindow>(this, app_.editor);
     editor_->onSave = [this] { run([this] { editorSave(app_); }); };
     editor_->onExit = [this] { run([this] { editorExit(app_); }); };
     if (main_) main_->showEditorMenu(true);
     editor_->show();
     editor_->focusText();
-  } else if (!app_.windows.editfile && editor_) {
+  } else if (!open.isOpen(WindowKind::Editor) && editor_) {
     editor_->hide();
     closed_.push_back(std::move(editor_));
     if (main_) main_->showEditorMenu(false);
@@ -163,9 +161,10 @@ void Desktop::syncWindows() {
   // the file window is open, say) must not leave them on its menu entry.
   auto* focused = finalcut::FWidget::getFocusWidget();
   auto* focusedWindow = focused ? finalcut::FWindow::getWindowWidget(focused) : nullptr;
-  if (editor_) {
+  const std::optional<OpenWindow> top = open.top();
+  if (top && top->kind == WindowKind::Editor) {
     if (focusedWindow != editor_.get()) editor_->focusText();
-  } else if (fileWindow_) {
+  } else if (top && top->kind == WindowKind::FileWindow) {
     if (focusedWindow != fileWindow_.get()) fileWindow_->focusFirst();
   } else if (main_) {
     main_->focusControl(app_.main.focus);

@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "tui/editor_window.h"
-#include "tui/file_window.h"
 #include "app/app.h"
 #include "tui/about_window.h"
+#include "tui/editor_window.h"
+#include "tui/file_window.h"
 #include "tui/main_window.h"
+#include "tui/preview_window.h"
 #include "tui/terminal_operator.h"
 
 namespace talvor::fc {
@@ -28,9 +29,11 @@ class Desktop final : public finalcut::FWidget {
   void adjustSize() override;
   void showAbout();
   void openMainWindow();
-  void previewMenu();
   void afterCommand();
+  // Makes the windows match app_.windows: opens and closes them, then
+  // gives the keys to the one on top.
   void syncWindows();
+  void showPreview();
   void focus(FocusTarget target);
   template <typename Command>
   void run(Command&& command) {
@@ -46,6 +49,7 @@ class Desktop final : public finalcut::FWidget {
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<FileWindow> fileWindow_;
   std::unique_ptr<EditorWindow> editor_;
+  std::unique_ptr<PreviewWindow> preview_;
   // Windows closed by their own handlers; deleted once those have returned.
   std::vector<std::unique_ptr<finalcut::FWidget>> closed_;
   std::unique_ptr<finalcut::FDialog> tooSmall_;

@@ -163,7 +163,7 @@ TEST(BusyWindow, FramesContinueAcrossUses) {
   busyClose(app);
   busyShow(app, kBusySaving);
   busyTick(app);
-  EXPECT_EQ(app.state.BusyIndex, 2);
+  EXPECT_EQ(app.busy.index, 2);
   EXPECT_EQ(app.busy.text, " \x10   ");
   for (int i = 0; i < 4; ++i) busyTick(app);
   EXPECT_EQ(app.busy.text, "    \x11");  // frame 6
@@ -193,12 +193,17 @@ namespace talvor {
 namespace {
 
 TEST(LoadFile, OpensTheFileWindowAtOnceWithoutUnsavedChanges) {
+  test::TempDir dir;
+  test::ChangeDirectory cd(dir.path());
   test::ScriptedOperator op;
   App app(op);
-  app.state.EditorMode = 1;
+  openFileWindow(app, WindowPurpose::EditText);  // an earlier use, for the editor
+  app.fileWindow.cancel(app);
+  op.takeLog();
   loadFileCommand(app);
-  EXPECT_TRUE(app.windows.pcbfile);
-  EXPECT_EQ(app.state.EditorMode, 0);
+  EXPECT_EQ(app.windows.fileWindowPurpose(), WindowPurpose::LoadList);
+  EXPECT_TRUE(app.fileWindow.frame1Enabled);  // opened afresh, for a list
+  EXPECT_EQ(app.fileWindow.lblOpenPath, dir.path());
   EXPECT_TRUE(op.log().empty());
 }
 
@@ -210,7 +215,7 @@ TEST(LoadFile, AsksWithTheShortWarningWhenADescriptionIsUnsaved) {
     app.state.UnsavedChanges = 1;
     app.state.FileType = kDoors;
     loadFileCommand(app);
-    EXPECT_EQ(app.windows.pcbfile, answer == Answer::Yes);
+    EXPECT_EQ(app.windows.isOpen(WindowKind::FileWindow), answer == Answer::Yes);
     std::vector<std::string> expected = {
         "tone short warning",
         "message \"Changes Not Saved, Load New File Anyway?\" title \"WARNING\" yes/no default no", "tone click"};
@@ -220,12 +225,14 @@ TEST(LoadFile, AsksWithTheShortWarningWhenADescriptionIsUnsaved) {
 }
 
 TEST(TextEditor, OpensTheFileWindowForTheEditorSilently) {
+  test::TempDir dir;
+  test::ChangeDirectory cd(dir.path());
   test::ScriptedOperator op;
   App app(op);
   app.state.UnsavedChanges = 1;
   textEditorCommand(app);
-  EXPECT_TRUE(app.windows.pcbfile);
-  EXPECT_EQ(app.state.EditorMode, 1);
+  EXPECT_EQ(app.windows.fileWindowPurpose(), WindowPurpose::EditText);
+  EXPECT_FALSE(app.fileWindow.frame1Enabled);
   EXPECT_TRUE(op.log().empty());
 }
 

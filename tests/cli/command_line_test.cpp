@@ -48,13 +48,12 @@ class CommandLine : public ::testing::Test {
 
   // The window: File > Load File with the file and option, level 255 where asked.
   void windowLoad(const std::string& name, int option) {
-    app.state.EditorMode = 0;
-    app.windows.pcbfile = true;
+    app.windows.open(OpenWindow::fileWindow(WindowPurpose::LoadList));
     app.fileWindow.txtOpenFile = name;
     app.fileWindow.selectedOption = option;
     if (option == optionOf(kDoors) || option == optionOf(kConferences)) op.answerInput("255");
     loadCommand(app);
-    ASSERT_FALSE(app.windows.pcbfile) << name;
+    ASSERT_FALSE(app.windows.isOpen(WindowKind::FileWindow)) << name;
   }
   void windowSave(const std::string& name) {
     op.answerInput(name);

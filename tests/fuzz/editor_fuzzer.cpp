@@ -18,12 +18,12 @@ std::string loadedAndSaved(const std::string& path) {
   bench::SilentOperator op;
   App app(op);
   EditorWindowModel& editor = app.editor;
-  app.state.EditorMode = 1;
+  app.windows.open(OpenWindow::fileWindow(WindowPurpose::EditText));
   editorLoad(app, path);
   editor.Filename = fuzz::scratchFolder() + "/edited";
   editorSave(app);
   FUZZ_CHECK(op.lastMessage.empty(), op.lastMessage);
-  FUZZ_CHECK(!app.windows.editfile, "the editor stayed open after Save");
+  FUZZ_CHECK(!app.windows.isOpen(WindowKind::Editor), "the editor stayed open after Save");
   return fuzz::readAll(fuzz::scratchFolder() + "/edited");
 }
 

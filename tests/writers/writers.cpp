@@ -110,8 +110,8 @@ class EditorWriter final : public Writer {
     ScriptedOperator op;
     App app(op);
     EditorWindowModel& editor = app.editor;
-    app.state.EditorMode = 1;
-    app.windows.pcbfile = app.windows.editfile = true;
+    app.windows.open(OpenWindow::fileWindow(WindowPurpose::EditText));
+    app.windows.open(OpenWindow::editor());
     editor.Filename = name;
     editor.file.appendLoadedLine("first line");
     editor.file.appendLoadedLine("second \xB3 line");

@@ -8,12 +8,11 @@
 namespace talvor {
 namespace {
 
-// Both windows close and the file window forgets the editor.
+// The editor closes, then the file window that chose its file.
 void closeEditor(App& app) {
   app.editor.file.clear();
-  app.windows.editfile = false;
-  app.windows.pcbfile = false;
-  app.state.EditorMode = 0;
+  closeWindow(app, WindowKind::Editor);
+  closeWindow(app, WindowKind::FileWindow);
   focusVisibleList(app);
 }
 
@@ -29,7 +28,7 @@ void editorLoad(App& app, const std::string& fileName) {
   editor.file.loadFile(readWholeFile(fileName), [&app] { busyTick(app); });
   busyClose(app);
   editor.Filename = fileName;
-  app.windows.editfile = true;
+  openEditor(app);
   giveFocus(app, FocusTarget::Editor);
 }
 
@@ -53,7 +52,7 @@ void editorOpen(App& app, const std::string& fileName) {
     editor.file.clear();
     editor.file.setModified(false);
     editor.Filename = fileName;
-    app.windows.editfile = true;
+    openEditor(app);
     giveFocus(app, FocusTarget::Editor);
     return;
   }

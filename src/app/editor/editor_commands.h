@@ -7,8 +7,8 @@ namespace talvor {
 struct App;
 
 // Reads fileName into the editor (emptied first) while the busy window
-// shows, then opens the editor window (app.windows.editfile) with the name
-// in Filename. Throws FileError on failure, the editor not shown; the
+// shows, then opens the editor window (openEditor) with the name in
+// Filename. Throws FileError on failure, the editor not shown; the
 // caller's failure path closes the busy window and reports it.
 void editorLoad(App& app, const std::string& fileName);
 

@@ -235,13 +235,14 @@ void FileWindowModel::showFiles(const std::string& path, std::vector<std::string
   txtOpenFile = joinName(directoryPath, filePart);
 }
 
-void FileWindowModel::open(App& app) { open(app, systemDrives(), currentDirectory()); }
+void FileWindowModel::open(App& app, WindowPurpose purpose) { open(app, purpose, systemDrives(), currentDirectory()); }
 
-void FileWindowModel::open(App& app, std::vector<std::string> driveEntries, const std::string& startDirectory) {
+void FileWindowModel::open(App& app, WindowPurpose purpose, std::vector<std::string> driveEntries,
+                           const std::string& startDirectory) {
   caption = kFileWindowCaption;
-  frame1Enabled = app.state.EditorMode != 1;
+  frame1Enabled = purpose != WindowPurpose::EditText;
   selectedOption = 1;
-  if (app.state.EditorMode == kEditorModeRefresh) {
+  if (purpose == WindowPurpose::Refresh) {
     // Only a PCBoard list of the loaded kind: its option, fixed.
     caption = kRefreshWindowCaption;
     frame1Enabled = false;
@@ -328,7 +329,7 @@ void FileWindowModel::fileDoubleClick(App& app, int index) {
 
 void FileWindowModel::cancel(App& app) {
   app.op.tone(Tone::Click);
-  app.windows.pcbfile = false;
+  closeWindow(app, WindowKind::FileWindow);
 }
 
 std::string_view optionCaption(int option) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/windows.h"
 #include "lists/list_kind.h"
 
 namespace talvor {
@@ -74,13 +75,14 @@ int driveIndexFor(const std::vector<std::string>& drives, const std::string& dir
 
 class FileWindowModel {
  public:
-  // Window opens: lists start at the current directory; Option1 selected,
-  // Frame1 enabled unless EditorMode is 1, caption "Open File". For a
-  // refresh (EditorMode 2) the option of the loaded kind is selected and
-  // Frame1 disabled, caption "Refresh from PCBoard List".
-  void open(App& app);
+  // Window opens for purpose (openFileWindow in app/windows.h runs this):
+  // lists start at the current directory; Option1 selected, Frame1 enabled
+  // unless it picks a text for the editor, caption "Open File". For a
+  // refresh the option of the loaded kind is selected and Frame1 disabled,
+  // caption "Refresh from PCBoard List".
+  void open(App& app, WindowPurpose purpose);
   // The same with the drives and start directory given (absolute path).
-  void open(App& app, std::vector<std::string> driveEntries, const std::string& startDirectory);
+  void open(App& app, WindowPurpose purpose, std::vector<std::string> driveEntries, const std::string& startDirectory);
 
   // drvOpenList change: the directory list moves to the drive; a drive that
   // cannot be read is reported as "Disk not ready", the other lists stay.
@@ -96,7 +98,7 @@ class FileWindowModel {
   // filOpenList double click: as a click, then a check that the file can be
   // opened for reading (errors reported), then the double tone. No load.
   void fileDoubleClick(App& app, int index);
-  // cmdOpenCancel or Esc: click, the window closes. EditorMode stays.
+  // cmdOpenCancel or Esc: click, the window closes (and its purpose goes).
   void cancel(App& app);
 
   // Controls, as the window shows them.

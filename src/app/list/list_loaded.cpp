@@ -12,7 +12,7 @@ void showLoadedList(App& app, const KindInfo& kind, std::vector<std::string> ent
   app.main.listFor(kind.kind).assign(std::move(entries));  // de sorts them as adding one by one would
   app.main.caption = app.state.CurrentFile;
   busyClose(app);
-  app.windows.pcbfile = false;
+  closeWindow(app, WindowKind::FileWindow);
   giveFocus(app, MainWindowModel::focusFor(kind.kind));
   app.main.label1Color = kHeaderColor;
   app.main.label1Caption = fromConvertedFile ? kind.convertedHeader : kind.header;

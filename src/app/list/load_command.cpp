@@ -15,11 +15,12 @@ void loadCommand(App& app) {
   const std::string name = app.fileWindow.txtOpenFile;
   const ListKind fileTypeBefore = app.state.FileType;
   try {
-    if (app.state.EditorMode == 1) {
+    const WindowPurpose purpose = app.windows.fileWindowPurpose().value_or(WindowPurpose::LoadList);
+    if (purpose == WindowPurpose::EditText) {
       editorOpen(app, name);  // a new name may become a new file
       return;
     }
-    if (app.state.EditorMode == kEditorModeRefresh) {
+    if (purpose == WindowPurpose::Refresh) {
       requireReadableRegularFile(name);
       refreshFromPcbList(app, name);
       return;
@@ -35,7 +36,7 @@ void loadCommand(App& app) {
       app.op.tone(Tone::Warning);
       app.op.messageBox(kNoKindMessage, Buttons::Ok, Answer::Ok, "");
       app.op.tone(Tone::Click);
-      app.windows.pcbfile = false;
+      closeWindow(app, WindowKind::FileWindow);
     }
   } catch (const FileError& e) {
     busyClose(app);

@@ -15,14 +15,13 @@ void refreshListCommand(App& app) {
     focusVisibleList(app);
     return;
   }
-  app.state.EditorMode = kEditorModeRefresh;
-  app.windows.pcbfile = true;
+  openFileWindow(app, WindowPurpose::Refresh);
 }
 
 void refreshFromPcbList(App& app, const std::string& fileName) {
   const KindInfo* kind = kindInfo(app.state.FileType);
   if (kind == nullptr) {
-    app.windows.pcbfile = false;
+    closeWindow(app, WindowKind::FileWindow);
     return;
   }
   double maxLevel = 0;
@@ -40,7 +39,7 @@ void refreshFromPcbList(App& app, const std::string& fileName) {
   RefreshResult result = refreshEntries(*kind, app.main.listFor(kind->kind).entries(), fresh);
   replaceListEntries(app, std::move(result.entries));
   busyClose(app);
-  app.windows.pcbfile = false;
+  closeWindow(app, WindowKind::FileWindow);
   app.op.messageBox(refreshSummary(result), Buttons::Ok, Answer::Ok, kRefreshTitle);
   app.op.tone(Tone::Click);
   focusVisibleList(app);

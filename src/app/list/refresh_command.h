@@ -11,8 +11,8 @@ struct App;
 
 inline constexpr const char* kRefreshTitle = "Refresh";
 
-// Opens the file window for a PCBoard list of the loaded kind (EditorMode
-// 2). With no list loaded it does nothing but focus the list.
+// Opens the file window for a PCBoard list of the loaded kind (purpose
+// Refresh). With no list loaded it does nothing but focus the list.
 void refreshListCommand(App& app);
 
 // The file window's OK in refresh mode: asks for the level where the kind

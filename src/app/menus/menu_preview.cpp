@@ -5,12 +5,14 @@
 
 namespace talvor {
 
-std::optional<MenuPreview> previewMenuCommand(App& app) {
+bool previewMenuCommand(App& app) {
+  if (!app.windows.mainWindowOnTop()) return false;
   app.op.tone(Tone::Click);
   const KindInfo* kind = kindInfo(app.state.FileType);
-  if (refusedWithoutDescriptions(app, kind)) return std::nullopt;
-  return MenuPreview(*kind, {app.state.MenuScheme, app.state.ItemScheme}, menuBbsName(storedBbsName()),
-                     app.main.listFor(kind->kind).entries());
+  if (!refusedWithoutDescriptions(app, kind))
+    openPreview(app, MenuPreview(*kind, {app.state.MenuScheme, app.state.ItemScheme}, menuBbsName(storedBbsName()),
+                                 app.main.listFor(kind->kind).entries()));
+  return true;
 }
 
 }  // namespace talvor

@@ -21,8 +21,11 @@ using Log = std::vector<std::string>;
 const std::string kBusyOpen = "busy open \"Loading, Please Wait...\"";
 const std::string kQuestion = "message \"Changes Not Saved, Exit Anyway?\" title \"WARNING\" yes/no default no";
 
-// The editor as File > Text Editor and the file window leave it: both
-// windows open, EditorMode 1, a list of bulletins in the main window.
+// The file window open for the editor, over a list of bulletins, as File >
+// Text Editor leaves it; a load opens the editor over the file window.
+const OpenWindow kTextFileWindow = OpenWindow::fileWindow(WindowPurpose::EditText);
+using Windows = std::vector<OpenWindow>;
+
 struct Editor {
   test::TempDir dir;
   ScriptedOperator op;
@@ -30,9 +33,8 @@ struct Editor {
   EditorWindowModel& editor = app.editor;
 
   Editor() {
-    app.state.EditorMode = 1;
     app.state.FileType = kBulletins;
-    app.windows.pcbfile = true;
+    app.windows.open(kTextFileWindow);
   }
   void load(const std::string& name, const std::string& bytes) {
     dir.write(name, bytes);
@@ -40,16 +42,10 @@ struct Editor {
     op.takeLog();
   }
   void expectClosed() {
-    EXPECT_FALSE(app.windows.editfile);
-    EXPECT_FALSE(app.windows.pcbfile);
-    EXPECT_EQ(app.state.EditorMode, 0);
+    EXPECT_EQ(app.windows.windows(), Windows());  // both, and the purpose with them
     EXPECT_EQ(editor.file.text(), "");
   }
-  void expectStillOpen() {
-    EXPECT_TRUE(app.windows.editfile);
-    EXPECT_TRUE(app.windows.pcbfile);
-    EXPECT_EQ(app.state.EditorMode, 1);
-  }
+  void expectStillOpen() { EXPECT_EQ(app.windows.windows(), Windows({kTextFileWindow, OpenWindow::editor()})); }
   // Names in the directory other than the ones given: left-over temporary files.
   std::vector<std::string> strayFiles(std::initializer_list<std::string> known) {
     std::vector<std::string> stray;
@@ -71,9 +67,7 @@ TEST(EditorLoad, ShowsTheTextAndTheNameAsChosen) {
   EXPECT_EQ(s.editor.file.buffer().lineCount(), 3u);  // the empty line after the last CR LF
   EXPECT_EQ(s.editor.file.cursorRow(), 0u);
   EXPECT_FALSE(s.editor.file.modified());
-  EXPECT_TRUE(s.app.windows.editfile);
-  EXPECT_TRUE(s.app.windows.pcbfile);
-  EXPECT_EQ(s.app.state.EditorMode, 1);
+  s.expectStillOpen();
   EXPECT_EQ(s.app.state.FileType, kBulletins);
   EXPECT_FALSE(s.app.busy.open);
   EXPECT_EQ(s.op.log(), Log({kBusyOpen, "busy frames 1 2", "busy close", "focus editor"}));
@@ -113,7 +107,7 @@ TEST(EditorLoad, ReadsEveryKindOfLineEnd) {
 TEST(EditorLoad, EmptiesTheBoxFirstSoAFailedLoadLeavesNothing) {
   Editor s;
   s.load("A", "old text\r\n");
-  s.app.windows.editfile = false;  // as if left by Exit without clearing
+  s.app.windows.close(WindowKind::Editor);  // as if left by Exit without clearing
   try {
     editorLoad(s.app, s.dir.file("MISSING"));
     FAIL() << "no error";
@@ -121,9 +115,8 @@ TEST(EditorLoad, EmptiesTheBoxFirstSoAFailedLoadLeavesNothing) {
     EXPECT_EQ(e.description(), "File not found");
   }
   EXPECT_EQ(s.editor.file.text(), "");
-  EXPECT_FALSE(s.app.windows.editfile);
-  EXPECT_TRUE(s.app.windows.pcbfile);  // the load command keeps the file window
-  EXPECT_EQ(s.app.state.EditorMode, 1);
+  // The load command keeps the file window, for the editor still.
+  EXPECT_EQ(s.app.windows.windows(), Windows({kTextFileWindow}));
   // The next load shows only its own file.
   s.load("B", "new\r\n");
   EXPECT_EQ(s.editor.file.text(), "new\r\n");
@@ -149,7 +142,7 @@ TEST(EditorLoad, FailuresCarryTheirDescription) {
     } catch (const FileError& e) {
       EXPECT_EQ(e.description(), c.description);
     }
-    EXPECT_FALSE(s.app.windows.editfile);
+    EXPECT_FALSE(s.app.windows.isOpen(WindowKind::Editor));
   }
 }
 
@@ -186,8 +179,7 @@ TEST(EditorSave, OpeningAndSavingAgainChangesNothing) {
   s.load("DOORS.LST", "DOOR1,,,30\r\nDOOR2,,,40\r\n");
   for (int i = 0; i < 3; ++i) {
     editorSave(s.app);
-    s.app.windows.pcbfile = true;
-    s.app.state.EditorMode = 1;
+    s.app.windows.open(kTextFileWindow);
     s.load("DOORS.LST", s.dir.read("DOORS.LST"));
   }
   EXPECT_EQ(s.dir.read("DOORS.LST"), "DOOR1,,,30\r\nDOOR2,,,40\r\n");
@@ -297,8 +289,7 @@ TEST(EditorExit, NoThenYes) {
   editorExit(s.app);
   s.expectClosed();
   // Opened again, the file is unchanged and so is the fresh text.
-  s.app.windows.pcbfile = true;
-  s.app.state.EditorMode = 1;
+  s.app.windows.open(kTextFileWindow);
   s.op.takeLog();
   s.load("MENU", s.dir.read("MENU"));
   EXPECT_EQ(s.editor.file.text(), "abc\r\n");

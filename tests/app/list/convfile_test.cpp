@@ -52,9 +52,10 @@ struct Snapshot {
   bool operator==(const Snapshot&) const = default;
 };
 Snapshot snapshot(const App& a) {
+  const bool fileWindow = a.windows.isOpen(WindowKind::FileWindow);
   return {a.state.FileType,      a.state.UnsavedChanges, a.main.de.entries(), a.main.de4.entries(),
           a.main.de.selected(),  a.main.de4.selected(),  a.main.de.visible,   a.main.de4.visible,
-          a.main.linsertEnabled, a.main.ldeleteEnabled,  a.windows.pcbfile,   a.main.caption,
+          a.main.linsertEnabled, a.main.ldeleteEnabled,  fileWindow,          a.main.caption,
           a.main.label1Caption,  a.main.label1Color};
 }
 
@@ -268,7 +269,7 @@ Log loaded(const std::string& frames, const char* list) {
 TEST(Load, ReplacesTheListAndSetsTheMainWindow) {
   Session s(kBulletins, {"BLT1     Old"});
   s.app.main.de.addAt(0, "OLD CONFERENCE         9");
-  s.app.windows.pcbfile = true;
+  s.app.windows.open(OpenWindow::fileWindow(WindowPurpose::LoadList));
   s.dir.write("Ripconfs", " 2\r\nZeta                   2\r\nalpha                  0\r\nBeta                   1\r\n");
   s.app.state.CurrentFile = "Ripconfs";
   s.app.history.replaceEntry(s.app.main.de4, 0, "BLT1     Edited");  // an edit of the old list
@@ -289,7 +290,7 @@ TEST(Load, ReplacesTheListAndSetsTheMainWindow) {
   EXPECT_EQ(s.app.main.caption, "Ripconfs");
   EXPECT_EQ(s.app.main.label1Caption, "\x19    Description     \x19");
   EXPECT_EQ(s.app.main.label1Color, 4);
-  EXPECT_FALSE(s.app.windows.pcbfile);
+  EXPECT_FALSE(s.app.windows.isOpen(WindowKind::FileWindow));
   EXPECT_EQ(s.app.main.focus, FocusTarget::MainWindow);
   EXPECT_EQ(s.op.log(), loaded("1 2 3", "focus de"));
 }
@@ -355,7 +356,7 @@ TEST(Load, RejectsAFirstLineThatNamesNoKind) {
     SCOPED_TRACE(test::visible(bytes));
     Session s(kBulletins, {"BLT1     Kept"});
     s.app.main.de.addAt(0, "KEPT TOO");
-    s.app.windows.pcbfile = true;
+    s.app.windows.open(OpenWindow::fileWindow(WindowPurpose::LoadList));
     s.app.main.caption = "BLT.LST";
     s.dir.write("bad", bytes);
     s.app.state.CurrentFile = "bad";
@@ -383,7 +384,7 @@ TEST(Load, AFileThatCannotBeReadChangesNothing) {
   };
   test::forEachCase(rows, [](const std::string& name, const std::string& error) {
     Session s(kDirectories, {"Uploads                              1"});
-    s.app.windows.pcbfile = true;
+    s.app.windows.open(OpenWindow::fileWindow(WindowPurpose::LoadList));
     s.dir.write("empty", "");
     std::filesystem::create_directory(s.dir.file("sub"));
     s.app.state.CurrentFile = name;

@@ -155,14 +155,13 @@ struct Window {
 TEST(FileWindowOpen, StartsInTheCurrentDirectoryWithNoFileChosen) {
   Tree t;
   test::ChangeDirectory cd(t.root);
-  for (int mode : {0, 1}) {
-    SCOPED_TRACE(mode);
+  for (WindowPurpose purpose : {WindowPurpose::LoadList, WindowPurpose::EditText}) {
+    SCOPED_TRACE(static_cast<int>(purpose));
     Window s;
-    s.app.state.EditorMode = mode;
     s.w.selectedOption = 4;  // a window opened afresh forgets the last choice
-    s.w.open(s.app);
+    s.w.open(s.app, purpose);
     EXPECT_EQ(s.w.caption, "Open File");
-    EXPECT_EQ(s.w.frame1Enabled, mode != 1);
+    EXPECT_EQ(s.w.frame1Enabled, purpose != WindowPurpose::EditText);
     EXPECT_EQ(s.w.selectedOption, 1);
     EXPECT_EQ(s.w.lblOpenPath, t.root);
     EXPECT_EQ(s.w.txtOpenFile, t.root + "/*.*");
@@ -180,7 +179,7 @@ TEST(FileWindowOpen, StartsInTheCurrentDirectoryWithNoFileChosen) {
 TEST(FileWindowEvents, DirectoryClickMovesTheFileListOnly) {
   Tree t;
   Window s;
-  s.w.open(s.app, {"/"}, t.root);
+  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root);
   const auto before = s.w.directories;
   const int charlie = s.w.directoryIndex + 3;
   ASSERT_EQ(s.w.directories[static_cast<std::size_t>(charlie)].name, "charlie");
@@ -213,7 +212,7 @@ TEST(FileWindowEvents, DirectoryClickMovesTheFileListOnly) {
 TEST(FileWindowEvents, FileClickJoinsTheName) {
   Tree t;
   Window s;
-  s.w.open(s.app, {"/"}, t.root);
+  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root);
   ASSERT_EQ(s.w.files[3], "DOORS.LST");
   s.w.fileClick(s.app, 3);
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/DOORS.LST");
@@ -225,7 +224,7 @@ TEST(FileWindowEvents, DoubleClickChecksTheFileAndSoundsTheDoubleToneWithoutLoad
   Tree t;
   Window s;
   s.app.state.FileType = kBulletins;
-  s.w.open(s.app, {"/"}, t.root);
+  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root);
   s.w.fileDoubleClick(s.app, 3);
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/DOORS.LST");
   EXPECT_EQ(s.op.takeLog(), Log({"tone double"}));
@@ -253,7 +252,7 @@ TEST(FileWindowEvents, DriveChange) {
   const std::string otherRoot = std::filesystem::canonical(other.path()).string();
   other.write("BLT.LST", "x");
   Window s;
-  s.w.open(s.app, {"/", otherRoot, t.root + "/missing"}, t.root);
+  s.w.open(s.app, WindowPurpose::LoadList, {"/", otherRoot, t.root + "/missing"}, t.root);
   EXPECT_EQ(s.w.driveIndex, 0);
 
   s.w.driveChange(s.app, 1);
@@ -282,7 +281,7 @@ TEST(FileWindowEvents, AnUnreadableDriveIsNotReady) {
   Tree t;
   ::chmod((t.root + "/alpha").c_str(), 0);
   Window s;
-  s.w.open(s.app, {"/", t.root + "/alpha"}, t.root);
+  s.w.open(s.app, WindowPurpose::LoadList, {"/", t.root + "/alpha"}, t.root);
   s.w.driveChange(s.app, 1);
   EXPECT_EQ(s.op.log(), errorLog("Disk not ready"));
   EXPECT_EQ(s.w.lblOpenPath, t.root);
@@ -291,7 +290,7 @@ TEST(FileWindowEvents, AnUnreadableDriveIsNotReady) {
 TEST(FileWindowEvents, AVanishedDirectoryIsReportedAndNothingMoves) {
   Tree t;
   Window s;
-  s.w.open(s.app, {"/"}, t.root);
+  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root);
   const int bravo = s.w.directoryIndex + 2;
   ASSERT_EQ(s.w.directories[static_cast<std::size_t>(bravo)].name, "Bravo");
   std::filesystem::remove(t.root + "/Bravo");
@@ -310,7 +309,7 @@ TEST(FileWindowEvents, AVanishedDirectoryIsReportedAndNothingMoves) {
 TEST(FileWindowEvents, OpeningInAVanishedDirectoryIsReported) {
   Tree t;
   Window s;
-  s.w.open(s.app, {"/"}, t.root + "/gone");
+  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root + "/gone");
   EXPECT_EQ(s.op.log(), errorLog("Path not found"));
   EXPECT_TRUE(s.w.files.empty());
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/gone/*.*");
@@ -318,11 +317,9 @@ TEST(FileWindowEvents, OpeningInAVanishedDirectoryIsReported) {
 
 TEST(FileWindowEvents, CancelClosesWithAClick) {
   Window s;
-  s.app.state.EditorMode = 1;
-  s.app.windows.pcbfile = true;
+  s.app.windows.open(OpenWindow::fileWindow(WindowPurpose::EditText));
   s.w.cancel(s.app);
-  EXPECT_FALSE(s.app.windows.pcbfile);
-  EXPECT_EQ(s.app.state.EditorMode, 1);
+  EXPECT_TRUE(s.app.windows.mainWindowOnTop());  // the purpose goes with the window
   EXPECT_EQ(s.op.log(), Log({"tone click"}));
 }
 

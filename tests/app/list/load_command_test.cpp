@@ -71,7 +71,9 @@ struct Load {
   FileWindowModel& window = app.fileWindow;
   EditorWindowModel& editor = app.editor;
 
-  Load() { app.windows.pcbfile = true; }
+  Load() { app.windows.open(OpenWindow::fileWindow(WindowPurpose::LoadList)); }
+  // The file window as File > Text Editor opens it.
+  void forTheEditor() { app.windows.open(OpenWindow::fileWindow(WindowPurpose::EditText)); }
 
   // A main window showing a bulletin list, with old doors hidden in de.
   void showBulletins() {
@@ -172,7 +174,7 @@ TEST(LoadCommand, EachKind) {
     EXPECT_EQ(s.app.main.label1Caption, kindInfo(k.fileType)->header);
     EXPECT_EQ(s.app.main.label1Color, 4);
     EXPECT_EQ(s.app.state.UnsavedChanges, 0);
-    EXPECT_FALSE(s.app.windows.pcbfile);
+    EXPECT_FALSE(s.app.windows.isOpen(WindowKind::FileWindow));
     EXPECT_FALSE(s.app.busy.open);
   }
 }
@@ -192,7 +194,7 @@ TEST(LoadCommand, ConvertedFile) {
   EXPECT_EQ(s.app.state.FileType, kDoors);
   EXPECT_EQ(s.app.main.de.entries(), Entries({doorEntry("ARENA", 2), doorEntry("ZORK", 1)}));
   EXPECT_EQ(s.app.main.de4.entries(), Entries({"OLDBLT"}));
-  EXPECT_FALSE(s.app.windows.pcbfile);
+  EXPECT_FALSE(s.app.windows.isOpen(WindowKind::FileWindow));
   EXPECT_EQ(s.op.log().front(), "tone click");
 }
 
@@ -203,7 +205,7 @@ TEST(LoadCommand, ANotConvertedFileForTheFirstKindChangesNothing) {
   s.choose("DOORS.LST", kDoorsFile, 1);
   s.run();
   EXPECT_EQ(snapshot(s.app), before);
-  EXPECT_TRUE(s.app.windows.pcbfile);
+  EXPECT_TRUE(s.app.windows.isOpen(WindowKind::FileWindow));
 }
 
 TEST(LoadCommand, TheLevelPrompt) {
@@ -241,7 +243,7 @@ TEST(LoadCommand, ACancelledLevelPromptChangesNothing) {
     s.run();
     EXPECT_EQ(s.op.log(), Log({"tone click", kLevelBox}));
     EXPECT_EQ(snapshot(s.app), before);
-    EXPECT_TRUE(s.app.windows.pcbfile);
+    EXPECT_TRUE(s.app.windows.isOpen(WindowKind::FileWindow));
     EXPECT_EQ(s.app.state.CurrentFile, s.window.txtOpenFile);
   }
 }
@@ -259,7 +261,7 @@ TEST(LoadCommand, AnErrorWhileReadingChangesNothing) {
   for (const auto& line : errorLog("Error!!!  Input past end of file\\r\\nLine 41")) expected.push_back(line);
   EXPECT_EQ(s.op.log(), expected);
   EXPECT_EQ(snapshot(s.app), before);
-  EXPECT_TRUE(s.app.windows.pcbfile);
+  EXPECT_TRUE(s.app.windows.isOpen(WindowKind::FileWindow));
   EXPECT_FALSE(s.app.busy.open);
   EXPECT_EQ(s.app.state.CurrentFile, s.dir.file("CNAMES"));
 
@@ -271,7 +273,7 @@ TEST(LoadCommand, AnErrorWhileReadingChangesNothing) {
   EXPECT_EQ(s.app.state.FileType, kConferences);
   EXPECT_EQ(s.app.main.de.count(), 3u);
   EXPECT_EQ(s.app.main.de4.entries(), Entries({"OLDBLT"}));
-  EXPECT_FALSE(s.app.windows.pcbfile);
+  EXPECT_FALSE(s.app.windows.isOpen(WindowKind::FileWindow));
 }
 
 TEST(LoadCommand, NamesThatCannotBeReadAreReportedBeforeThePrompt) {
@@ -304,7 +306,7 @@ TEST(LoadCommand, NamesThatCannotBeReadAreReportedBeforeThePrompt) {
       for (const auto& line : errorLog(std::string("Error!!!  ") + n.error)) expected.push_back(line);
       EXPECT_EQ(s.op.takeLog(), expected);
       EXPECT_EQ(snapshot(s.app), before);
-      EXPECT_TRUE(s.app.windows.pcbfile);
+      EXPECT_TRUE(s.app.windows.isOpen(WindowKind::FileWindow));
       EXPECT_EQ(s.app.state.CurrentFile, n.name);
     }
   }
@@ -331,7 +333,7 @@ TEST(LoadCommand, NoKindSelected) {
   for (const auto& line : errorLog("ERROR A100 - Contact Quorvane Software")) expected.push_back(line);
   EXPECT_EQ(s.op.log(), expected);
   EXPECT_EQ(snapshot(s.app), before);
-  EXPECT_FALSE(s.app.windows.pcbfile);
+  EXPECT_FALSE(s.app.windows.isOpen(WindowKind::FileWindow));
 }
 
 TEST(LoadCommand, EachLoadReplacesItsList) {
@@ -341,13 +343,13 @@ TEST(LoadCommand, EachLoadReplacesItsList) {
   s.run();
   EXPECT_EQ(s.app.main.de.entries(), Entries({doorEntry("ARENA", 2), doorEntry("ZORK", 1)}));
 
-  s.app.windows.pcbfile = true;
+  s.app.windows.open(OpenWindow::fileWindow(WindowPurpose::LoadList));
   s.choose("BLT.LST", kBltFile, 5);
   s.run();
   EXPECT_EQ(s.app.state.FileType, kBulletins);
   EXPECT_FALSE(s.app.main.linsertEnabled);
 
-  s.app.windows.pcbfile = true;
+  s.app.windows.open(OpenWindow::fileWindow(WindowPurpose::LoadList));
   s.choose("DOORS.LST", "CHESS,PW,5\r\n", 2);
   s.op.answerInput("30");
   s.run();
@@ -371,26 +373,26 @@ TEST(LoadCommand, AnEmptyFileGivesAnEmptyList) {
 
 // ---- the editor's load, through the same command (kept last)
 
-TEST(LoadCommand, EditorModeHandsTheFileToTheEditor) {
+TEST(LoadCommand, ForTheEditorHandsTheFileToTheEditor) {
   Load s;
-  s.app.state.EditorMode = 1;
+  s.forTheEditor();
   s.app.state.FileType = kBulletins;
   s.app.state.CurrentFile = "before";
   s.choose("DOORS.LST", "ONE\r\nTWO\r\n", 3);  // the kind plays no part
   s.run();
   EXPECT_EQ(s.op.log(), Log({"tone click", kBusyOpen, "busy frames 1 2", "busy close", "focus editor"}));
   EXPECT_EQ(s.editor.Filename, s.dir.file("DOORS.LST"));
-  EXPECT_TRUE(s.app.windows.editfile);
-  EXPECT_TRUE(s.app.windows.pcbfile);  // stays open beneath the editor
-  EXPECT_EQ(s.app.state.EditorMode, 1);
+  // The file window stays open beneath the editor, for the editor still.
+  EXPECT_EQ(s.app.windows.windows(),
+            std::vector<OpenWindow>({OpenWindow::fileWindow(WindowPurpose::EditText), OpenWindow::editor()}));
   EXPECT_EQ(s.app.state.FileType, kBulletins);
   EXPECT_EQ(s.app.state.CurrentFile, "before");
   EXPECT_FALSE(s.app.busy.open);
 }
 
-TEST(LoadCommand, EditorModeRefusesWhatIsNotARegularFile) {
+TEST(LoadCommand, ForTheEditorRefusesWhatIsNotARegularFile) {
   Load s;
-  s.app.state.EditorMode = 1;
+  s.forTheEditor();
   ASSERT_EQ(::mkfifo(s.dir.file("FIFO").c_str(), 0600), 0);
   const std::pair<std::string, const char*> rows[] = {
       {"FIFO", "Path/File access error"},
@@ -404,25 +406,25 @@ TEST(LoadCommand, EditorModeRefusesWhatIsNotARegularFile) {
     Log expected = {"tone click"};
     for (const auto& line : errorLog(std::string("Error!!!  ") + error)) expected.push_back(line);
     EXPECT_EQ(s.op.takeLog(), expected);
-    EXPECT_FALSE(s.app.windows.editfile);
-    EXPECT_TRUE(s.app.windows.pcbfile);
+    EXPECT_FALSE(s.app.windows.isOpen(WindowKind::Editor));
+    EXPECT_TRUE(s.app.windows.isOpen(WindowKind::FileWindow));
   }
 }
 
-TEST(LoadCommand, EditorModeOffersToCreateAFileThatDoesNotExist) {
+TEST(LoadCommand, ForTheEditorOffersToCreateAFileThatDoesNotExist) {
   const Log question = {"tone click", "tone warning",
                         "message \"File not found. Create it?\" title \"Text Editor\" yes/no default yes",
                         "tone click"};
   Load s;
-  s.app.state.EditorMode = 1;
+  s.forTheEditor();
   s.window.txtOpenFile = s.dir.file("NEW.TXT");
   s.op.answerMessage(Answer::No);
   s.run();
   Log expected = question;
   expected.push_back("focus file window");
   EXPECT_EQ(s.op.takeLog(), expected);
-  EXPECT_FALSE(s.app.windows.editfile);
-  EXPECT_TRUE(s.app.windows.pcbfile);
+  EXPECT_FALSE(s.app.windows.isOpen(WindowKind::Editor));
+  EXPECT_TRUE(s.app.windows.isOpen(WindowKind::FileWindow));
 
   // Yes: an empty editor for that name; nothing is written before Save.
   s.editor.file.appendLoadedLine("left over");
@@ -431,12 +433,12 @@ TEST(LoadCommand, EditorModeOffersToCreateAFileThatDoesNotExist) {
   expected = question;
   expected.push_back("focus editor");
   EXPECT_EQ(s.op.takeLog(), expected);
-  EXPECT_TRUE(s.app.windows.editfile);
+  EXPECT_TRUE(s.app.windows.isOpen(WindowKind::Editor));
   EXPECT_EQ(s.editor.Filename, s.dir.file("NEW.TXT"));
   EXPECT_EQ(s.editor.file.buffer().fileLineCount(), 0u);
   EXPECT_FALSE(s.editor.file.modified());
   EXPECT_FALSE(s.dir.exists("NEW.TXT"));
-  EXPECT_EQ(s.app.state.EditorMode, 1);
+  EXPECT_EQ(s.app.windows.fileWindowPurpose(), WindowPurpose::EditText);
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ struct Refresh : ::testing::Test {
   // Refresh, the file window opens, the file is chosen and OK pressed.
   void refreshFrom(const std::string& name, const std::string& bytes) {
     refreshListCommand(app);
-    ASSERT_TRUE(app.windows.pcbfile);
-    app.fileWindow.open(app, {"/"}, dir.path());
+    ASSERT_EQ(app.windows.fileWindowPurpose(), WindowPurpose::Refresh);
+    app.fileWindow.open(app, WindowPurpose::Refresh, {"/"}, dir.path());
     dir.write(name, bytes);
     app.fileWindow.txtOpenFile = dir.file(name);
     op.takeLog();
@@ -60,7 +60,7 @@ struct Refresh : ::testing::Test {
 
 TEST_F(Refresh, NothingLoadedOpensNoWindow) {
   refreshListCommand(app);
-  EXPECT_FALSE(app.windows.pcbfile);
+  EXPECT_FALSE(app.windows.isOpen(WindowKind::FileWindow));
   EXPECT_EQ(op.log(), Log({"focus de"}));
   EXPECT_FALSE(app.main.refreshEnabled);
   app.main.showListFor(kScripts);
@@ -69,9 +69,11 @@ TEST_F(Refresh, NothingLoadedOpensNoWindow) {
 
 TEST_F(Refresh, TheFileWindowTakesOnlyTheLoadedKind) {
   loadDoors();
+  test::ChangeDirectory cd(dir.path());
   refreshListCommand(app);
-  EXPECT_EQ(app.state.EditorMode, kEditorModeRefresh);
-  app.fileWindow.open(app, {"/"}, dir.path());
+  EXPECT_EQ(app.windows.fileWindowPurpose(), WindowPurpose::Refresh);
+  EXPECT_EQ(op.log(), Log());  // the window opened afresh, in the current directory
+  EXPECT_EQ(app.fileWindow.lblOpenPath, dir.path());
   EXPECT_EQ(app.fileWindow.caption, "Refresh from PCBoard List");
   EXPECT_EQ(app.fileWindow.selectedOption, 2);  // Doors.Lst
   EXPECT_FALSE(app.fileWindow.frame1Enabled);
@@ -90,7 +92,7 @@ TEST_F(Refresh, DoorsKeepTheirDescriptions) {
                                             door("NEWDOOR", "", 4), door("TRADEWAR", "Trade Wars 2002", 3)}));
   EXPECT_EQ(app.state.UnsavedChanges, 1);
   EXPECT_EQ(app.state.FileType, kDoors);
-  EXPECT_FALSE(app.windows.pcbfile);
+  EXPECT_FALSE(app.windows.isOpen(WindowKind::FileWindow));
   // What the window showed of the loaded file stays.
   EXPECT_EQ(app.main.caption, "Ripdoors");
   EXPECT_EQ(app.main.de4.entries(), Entries({"HIDDEN"}));
@@ -120,7 +122,7 @@ TEST_F(Refresh, ACancelledLevelOrABadFileChangesNothing) {
   op.answerInput("");
   refreshFrom("DOORS.LST", kDoorsFile);
   EXPECT_EQ(op.log(), Log({"tone click", kLevelBox}));
-  EXPECT_TRUE(app.windows.pcbfile);
+  EXPECT_TRUE(app.windows.isOpen(WindowKind::FileWindow));
   EXPECT_EQ(app.main.de.entries(), before);
   EXPECT_EQ(app.state.UnsavedChanges, 0);
 
@@ -129,14 +131,14 @@ TEST_F(Refresh, ACancelledLevelOrABadFileChangesNothing) {
   app.main.de.assign({test::confEntry("Main Board", 0)});
   const std::string cut = test::conferenceRecord("Main Board", "0") + test::textLines(7);
   op.answerInput("255");
-  app.windows.pcbfile = false;
+  closeWindow(app, WindowKind::FileWindow);
   refreshFrom("CNAMES", cut);
   const Log log = op.log();
   ASSERT_GE(log.size(), 3u);
   EXPECT_EQ(log[log.size() - 2], "message \"Error!!!  Input past end of file\\r\\nLine 41\" title \"\" ok");
   EXPECT_EQ(app.main.de.entries(), Entries({test::confEntry("Main Board", 0)}));
   EXPECT_EQ(app.state.UnsavedChanges, 0);
-  EXPECT_TRUE(app.windows.pcbfile);
+  EXPECT_TRUE(app.windows.isOpen(WindowKind::FileWindow));
   EXPECT_FALSE(app.busy.open);
 }
 
@@ -149,7 +151,7 @@ TEST_F(Refresh, BulletinsAskNoLevelAndAnEmptyListDropsAll) {
   EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"1 kept, 1 added, 1 dropped\" title \"Refresh\" ok");
   EXPECT_EQ(op.log().back(), "focus de4");
 
-  app.windows.pcbfile = false;
+  closeWindow(app, WindowKind::FileWindow);
   refreshFrom("BLT.LST", "");
   EXPECT_TRUE(app.main.de4.entries().empty());
   EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"0 kept, 0 added, 2 dropped\" title \"Refresh\" ok");

@@ -123,7 +123,7 @@ TEST_F(MakeRip, PromptsDefaultsAndFocusOfEachKind) {
     const auto& [fileType, entries] = input;
     const auto& [defaultName, focus] = expected;
     load(fileType, entries);
-    app.state.BusyIndex = 0;
+    app.busy.index = 0;
     op.answerInput(defaultName).answerInput("Sample BBS");
     makeRipCommand(app);
     EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt(defaultName), bbsNamePrompt("Sample BBS"), kBusyOpen,
@@ -139,11 +139,11 @@ TEST_F(MakeRip, TheAnimationGoesOnWhereItStoodAndTicksOncePerEntry) {
   std::vector<std::string> entries;
   for (int i = 1; i <= 5; ++i) entries.push_back(door("D" + std::to_string(i), "Door", i));
   load(kDoors, entries);
-  app.state.BusyIndex = 7;
+  app.busy.index = 7;
   op.answerInput("DoorsR").answerInput("BBS");
   makeRipCommand(app);
   EXPECT_EQ(op.framesShown(), std::vector<int>({8, 9, 10, 1, 2}));
-  EXPECT_EQ(app.state.BusyIndex, 2);
+  EXPECT_EQ(app.busy.index, 2);
 }
 
 TEST_F(MakeRip, QuietExitsWriteNothing) {

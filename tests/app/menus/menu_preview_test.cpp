@@ -40,11 +40,14 @@ class MenuPreviewTest : public ::testing::Test {
     app.main.listFor(fileType).assign(std::move(entries));
   }
 
+  // The pages the command opens the preview window on; the window closes again.
   MenuPreview preview() {
-    std::optional<MenuPreview> p = previewMenuCommand(app);
-    EXPECT_TRUE(p.has_value());
+    EXPECT_TRUE(previewMenuCommand(app));
     EXPECT_EQ(op.takeLog(), Log({"tone click"}));
-    return std::move(p).value_or(MenuPreview(*kindInfo(kDoors), {}, "", {}));
+    EXPECT_EQ(app.windows.top(), OpenWindow::preview());
+    MenuPreview p = std::move(app.preview).value_or(MenuPreview(*kindInfo(kDoors), {}, "", {}));
+    closeWindow(app, WindowKind::Preview);
+    return p;
   }
 
   test::TempDir dir;
@@ -66,7 +69,8 @@ TEST_F(MenuPreviewTest, WithoutADescriptionOnlyMakeRipsMessageShows) {
   test::forEachCase(table, [this](const auto& row) {
     const auto& [fileType, entries] = row;
     load(fileType, entries);
-    EXPECT_FALSE(previewMenuCommand(app).has_value());
+    EXPECT_TRUE(previewMenuCommand(app));
+    EXPECT_TRUE(app.windows.mainWindowOnTop());
     EXPECT_EQ(
         op.takeLog(),
         Log({"tone click", "tone warning",
