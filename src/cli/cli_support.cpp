@@ -2,13 +2,13 @@
 
 #include <charconv>
 
+#include "base/entry_order.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
 #include "lists/convfile_format.h"
 #include "lists/pcb_list.h"
 #include "rip/schemes.h"
-#include "widgets/list_box.h"
 
 namespace talvor::cli {
 namespace {

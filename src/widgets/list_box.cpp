@@ -1,45 +1,8 @@
 #include "widgets/list_box.h"
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 namespace talvor {
-namespace {
-
-unsigned char folded(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-}
-
-}  // namespace
-
-int compareEntries(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  // Equal bytes are equal folded: skip the common start eight at a time
-  // (sorted lists compare long common prefixes, "Conference 0...") up to
-  // the first byte that differs.
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    std::uint64_t x, y;
-    std::memcpy(&x, a.data() + i, 8);
-    std::memcpy(&y, b.data() + i, 8);
-    if (x != y) {
-      if constexpr (std::endian::native == std::endian::little) i += std::countr_zero(x ^ y) / 8;
-      break;
-    }
-  }
-  for (; i < n; ++i) {
-    const unsigned char x = folded(a[i]);
-    const unsigned char y = folded(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
-
 void ListBox::select(int index) {
   if (index < -1 || index >= static_cast<int>(entries_.size())) throw std::out_of_range("list index");
   selected_ = index;
@@ -83,14 +46,6 @@ void ListBox::clear() {
   entries_.clear();
   selected_ = -1;
   ++revision_;
-}
-
-void sortAsAdded(std::vector<std::string>& entries) {
-  // Added one by one, a new entry goes in front of its equals: reversing
-  // first and sorting stably gives exactly that order.
-  std::reverse(entries.begin(), entries.end());
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const std::string& a, const std::string& b) { return compareEntries(a, b) < 0; });
 }
 
 void ListBox::assign(std::vector<std::string> entries) {

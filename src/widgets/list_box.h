@@ -7,15 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/entry_order.h"
+
 namespace talvor {
-
-// Byte by byte, letters a-z counted as A-Z, every other byte by its code;
-// a text that begins another sorts first. <0, 0 or >0.
-int compareEntries(std::string_view a, std::string_view b);
-
-// Puts entries in the order a sorted list gets by adding them one by one
-// without a position (what assign() does), in O(n log n).
-void sortAsAdded(std::vector<std::string>& entries);
 
 class ListBox {
  public:
