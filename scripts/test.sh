@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Builds Talvor and runs every test (unit, command and end-to-end tests of
-# the real program), first in the normal build, then again with the program
-# and the tests built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then (when clang is there) a short run of every fuzz target.
+# the real program), first in the normal build, followed by clang-tidy over
+# the sources, then again with the program and the tests built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, then (when clang is
+# there) a short run of every fuzz target. TALVOR_JOBS sets how many jobs
+# run at a time (default: one per core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
-jobs=$(nproc)
+jobs=${TALVOR_JOBS:-$(nproc)}
+export TALVOR_JOBS=$jobs
 
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+"$root/scripts/tidy.sh" "$root/build"
 
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTALVOR_SANITIZE=ON -DTALVOR_BENCH=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"

@@ -154,7 +154,10 @@ int TmuxTerminal::pid() const {
   const std::string shellPid = tmux("display-message -p -t 0 '#{pane_pid}'");
   std::string out;
   runCommand("pgrep -P " + shellPid.substr(0, shellPid.find('\n')), &out);
-  return std::atoi(out.c_str());
+  // kill() of 0 or -1 would reach the test runner and every test beside it.
+  const int pid = std::atoi(out.c_str());
+  if (pid <= 0) throw std::runtime_error("the program's process was not found: " + out);
+  return pid;
 }
 
 void TmuxTerminal::resize(int width, int height) {

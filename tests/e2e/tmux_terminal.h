@@ -35,7 +35,7 @@ class TmuxTerminal {
   bool waitGone(const std::string& text, std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
   // Exit status of the program, or -1 when it has not ended in time.
   int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
-  // The program's process id.
+  // The program's process id (throws when it has none).
   int pid() const;
   void resize(int width, int height);
 
