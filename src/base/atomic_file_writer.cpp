@@ -49,7 +49,14 @@ std::string followLinks(const std::string& path) {
     std::string text;
     if (const int err = readLinkText(current, static_cast<std::size_t>(st.st_size), text)) throwSystemError(err, path);
     if (text.empty()) throwSystemError(ENOENT, path);
-    current = text.front() == '/' ? text : directoryOf(current) + "/" + text;
+    if (text.front() == '/') {
+      current = std::move(text);
+    } else {
+      std::string next = directoryOf(current);
+      next += '/';
+      next += text;
+      current = std::move(next);
+    }
   }
   throwSystemError(ELOOP, path);
 }

@@ -134,7 +134,7 @@ void Desktop::syncWindows() {
   if (open.isOpen(WindowKind::Preview) && !preview_ && app_.preview) showPreview();
   if (open.isOpen(WindowKind::FileWindow) && !fileWindow_) {
     fileWindow_ = std::make_unique<FileWindow>(
-        this, app_, app_.fileWindow, [this](std::function<void()> handler) { run(handler); },
+        this, app_, app_.fileWindow, [this](const std::function<void()>& handler) { run(handler); },
         [this] { run([this] { loadCommand(app_); }); });
     fileWindow_->show();
     fileWindow_->focusFirst();
