@@ -10,9 +10,9 @@
 #include "app/list/file_window_model.h"
 #include "app/list/item_history.h"
 #include "app/main_window_model.h"
-#include "rip/menu_preview.h"
 #include "app/shared_state.h"
 #include "app/windows.h"
+#include "rip/menu_preview.h"
 #include "widgets/operator.h"
 
 namespace talvor {
@@ -33,6 +33,9 @@ struct App {
   WindowStack windows;         // what is open over the main window (app/windows.h)
   bool quitRequested = false;  // Exit confirmed: the program ends
 };
+
+// The title of the program's Yes/No warnings.
+inline constexpr const char* kWarningTitle = "WARNING";
 
 // Gives the focus to target and records it in the model: the one way the
 // focus moves.

@@ -57,7 +57,7 @@ void exitCommand(App& app) {
   if (app.state.UnsavedChanges == 1) {
     app.op.tone(Tone::Warning);
     // Enter keeps the work: No is the default.
-    const Answer a = app.op.messageBox(kUnsavedExitQuestion, Buttons::YesNo, Answer::No, "WARNING");
+    const Answer a = app.op.messageBox(kUnsavedExitQuestion, Buttons::YesNo, Answer::No, kWarningTitle);
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       focusVisibleList(app);
@@ -72,7 +72,7 @@ void loadFileCommand(App& app) {
   if (app.state.UnsavedChanges == 1) {
     app.op.tone(Tone::ShortWarning);
     const Answer a =
-        app.op.messageBox("Changes Not Saved, Load New File Anyway?", Buttons::YesNo, Answer::No, "WARNING");
+        app.op.messageBox("Changes Not Saved, Load New File Anyway?", Buttons::YesNo, Answer::No, kWarningTitle);
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       focusVisibleList(app);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/editor/editor_model.h"
 #include "app/main_window_model.h"
 #include "tui/list_view.h"
 #include "tui/window.h"
@@ -71,8 +72,8 @@ class MainWindow final : public PcWindow {
   finalcut::FMenu menucolor_{"&Menu Color", &colors_};
   finalcut::FMenu itemcolor_{"&Item Color Scheme", &colors_};
   std::vector<std::unique_ptr<finalcut::FMenuItem>> schemeItems_;
-  finalcut::FMenuItem saveit_{"&Save", &menubar_};
-  finalcut::FMenuItem quitit_{"E&xit", &menubar_};
+  finalcut::FMenuItem saveit_{kEditorSaveCaption, &menubar_};
+  finalcut::FMenuItem quitit_{kEditorExitCaption, &menubar_};
   std::string shownCaption_;
   bool editorMenu_ = false;
 };

@@ -1,7 +1,7 @@
 #include "app/editor/editor_commands.h"
 
-#include "app/editor/editor_model.h"
 #include "app/app.h"
+#include "app/editor/editor_model.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 
@@ -78,7 +78,7 @@ void editorSave(App& app) {
 void editorExit(App& app) {
   if (app.editor.file.modified()) {
     app.op.tone(Tone::Warning);
-    const Answer a = app.op.messageBox(kUnsavedExitQuestion, Buttons::YesNo, Answer::No, kEditorExitTitle);
+    const Answer a = app.op.messageBox(kUnsavedExitQuestion, Buttons::YesNo, Answer::No, kWarningTitle);
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       giveFocus(app, FocusTarget::Editor);

@@ -12,7 +12,6 @@ inline constexpr const char* kEditorSaveCaption = "&Save";  // saveit
 inline constexpr const char* kEditorExitCaption = "E&xit";  // QUITIT
 inline constexpr const char* kEditorLabel1 = "File Name:";  // Label1
 inline constexpr const char* kUnsavedExitQuestion = "Changes Not Saved, Exit Anyway?";
-inline constexpr const char* kEditorExitTitle = "WARNING";
 inline constexpr const char* kEditorCreateQuestion = "File not found. Create it?";
 inline constexpr const char* kEditorCreateTitle = "Text Editor";
 

@@ -41,7 +41,7 @@ void makeRipCommand(App& app) {
     const std::string name = ripOutputName(answer);
     if (isReadableRegularFile(name)) {
       app.op.tone(Tone::Warning);
-      const Answer overwrite = app.op.messageBox("File Exists. Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING");
+      const Answer overwrite = app.op.messageBox(kMenuOverwriteQuestion, Buttons::YesNo, Answer::Yes, kWarningTitle);
       app.op.tone(Tone::Click);
       if (overwrite != Answer::Yes) break;
     }
@@ -60,7 +60,7 @@ void makeRipCommand(App& app) {
       reportMenuWriteError(app, answer, e);
       continue;  // the file-name prompt again, with the kind's default
     }
-    app.op.messageBox(withWrittenPath(name + " Created ", name), Buttons::Ok, Answer::Ok, "");
+    app.op.messageBox(menuCreatedText(name), Buttons::Ok, Answer::Ok, "");
     app.op.tone(Tone::Click);
     break;
   }

@@ -17,8 +17,8 @@ namespace {
 bool mayWrite(App& app, const std::string& name) {
   if (!isReadableRegularFile(name)) return true;
   app.op.tone(Tone::Warning);
-  const Answer overwrite =
-      app.op.messageBox("File Exists. Overwrite?\r\n" + name, Buttons::YesNo, Answer::Yes, "WARNING");
+  const Answer overwrite = app.op.messageBox(kMenuOverwriteQuestion + std::string("\r\n") + name, Buttons::YesNo,
+                                             Answer::Yes, kWarningTitle);
   app.op.tone(Tone::Click);
   return overwrite == Answer::Yes;
 }
@@ -68,9 +68,9 @@ void makeTextMenusCommand(App& app) {
     }
     // Each file's line, and where it went.
     std::string created;
-    if (ansi) created += withWrittenPath(names.ansi + " Created ", names.ansi);
+    if (ansi) created += menuCreatedText(names.ansi);
     if (ansi && plain) created += "\r\n";
-    if (plain) created += withWrittenPath(names.plain + " Created ", names.plain);
+    if (plain) created += menuCreatedText(names.plain);
     app.op.messageBox(created, Buttons::Ok, Answer::Ok, "");
     app.op.tone(Tone::Click);
     break;

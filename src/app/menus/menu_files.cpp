@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "base/file_errors.h"
 #include "base/text_helpers.h"
+#include "base/written_path.h"
 #include "rip/rip_menu.h"
 
 namespace talvor {
@@ -16,6 +17,8 @@ void reportMenuWriteError(App& app, std::string_view answer, const FileError& e)
   app.op.messageBox(trimTrailingBlanks(answer) + " Is invalid Path/File Name", Buttons::Ok, Answer::Ok, "");
   app.op.tone(Tone::Click);
 }
+
+std::string menuCreatedText(const std::string& name) { return withWrittenPath(name + " Created ", name); }
 
 std::string askBbsName(App& app, const std::string& stored, std::size_t limit) {
   return app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text, limit);

@@ -32,6 +32,11 @@ class BusyWindowScope {
 // permissions, the file found there).
 void reportMenuWriteError(App& app, std::string_view answer, const FileError& e);
 
+// The question before a menu file replaces an existing one, and the line
+// that says a menu file was written (with the full path on a second line).
+inline constexpr const char* kMenuOverwriteQuestion = "File Exists. Overwrite?";
+std::string menuCreatedText(const std::string& name);
+
 // "Enter the Name of your BBS", offering stored and keeping at most limit
 // characters; empty when cancelled.
 std::string askBbsName(App& app, const std::string& stored, std::size_t limit);
