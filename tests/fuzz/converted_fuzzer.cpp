@@ -11,13 +11,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/list/convfile_commands.h"
-#include "lists/convfile_format.h"
-#include "fuzz_support.h"
 #include "app/app.h"
+#include "app/list/convfile_commands.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
+#include "fuzz_support.h"
+#include "lists/convfile_format.h"
 #include "widgets/list_box.h"
 
 using namespace talvor;
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(lines.empty() || convertedKind(lines.front()) == 0, "a kind refused: " + fuzz::shown(lines.front()));
     return 0;
   }
-  const int kind = app.state.FileType;
+  const ListKind kind = app.state.FileType;
   FUZZ_CHECK(kind >= 1 && kind <= 5 && kind == convertedKind(lines.front()), std::to_string(kind));
   FUZZ_CHECK(app.main.listFor(kind).count() == lines.size() - 1, "not one entry per line");
   // The load is the parser's result on the file's bytes, in the list's order.

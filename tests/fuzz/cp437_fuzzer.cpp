@@ -4,8 +4,8 @@
 // the decoder moves on by 1 to 4 bytes and gives a Unicode scalar value.
 #include <cstdint>
 
-#include "fuzz_support.h"
 #include "base/cp437.h"
+#include "fuzz_support.h"
 
 using namespace talvor;
 

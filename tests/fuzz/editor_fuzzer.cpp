@@ -4,10 +4,10 @@
 // without one; and a second load and save changes nothing.
 #include <cstdint>
 
+#include "app/app.h"
 #include "app/editor/editor_commands.h"
 #include "app/editor/editor_model.h"
 #include "fuzz_support.h"
-#include "app/app.h"
 
 using namespace talvor;
 

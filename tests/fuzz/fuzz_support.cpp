@@ -4,8 +4,8 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "app/list/convfile_commands.h"
 #include "app/app.h"
+#include "app/list/convfile_commands.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 
@@ -89,7 +89,7 @@ bool holdsControlBytes(std::string_view text) {
   return false;
 }
 
-RoundTrip saveAndLoad(int kind, const Entries& entries) {
+RoundTrip saveAndLoad(ListKind kind, const Entries& entries) {
   RoundTrip trip;
   const std::string name = scratchFolder() + "/converted";
   {

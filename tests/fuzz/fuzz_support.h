@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/list_kind.h"
 #include "silent_operator.h"
 
 namespace talvor::fuzz {
@@ -58,6 +59,6 @@ struct RoundTrip {
   Entries before, after;
   std::string bytes;  // the converted file
 };
-RoundTrip saveAndLoad(int kind, const Entries& entries);
+RoundTrip saveAndLoad(ListKind kind, const Entries& entries);
 
 }  // namespace talvor::fuzz

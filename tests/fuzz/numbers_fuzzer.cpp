@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz_support.h"
 #include "base/text_helpers.h"
+#include "fuzz_support.h"
 
 using namespace talvor;
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <set>
 
+#include "base/file_errors.h"
 #include "fuzz_support.h"
 #include "lists/list_kind.h"
 #include "lists/readers.h"
-#include "base/file_errors.h"
 
 using namespace talvor;
 using talvor::fuzz::Entries;
@@ -38,7 +38,7 @@ Entries readAs(int kind, std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  constexpr int kind = TALVOR_FUZZ_KIND;
+  constexpr ListKind kind = static_cast<ListKind>(TALVOR_FUZZ_KIND);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   Entries entries;
   try {
