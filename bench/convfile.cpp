@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/list/convfile_commands.h"
 #include "app/app.h"
+#include "app/list/convfile_commands.h"
 #include "base/file_errors.h"
 #include "silent_operator.h"
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/app.h"
 #include "app/editor/editor_commands.h"
 #include "app/editor/editor_model.h"
-#include "app/app.h"
 #include "base/file_errors.h"
 #include "silent_operator.h"
 

@@ -10,8 +10,8 @@
 
 #include "app/app.h"
 #include "app/busy.h"
-#include "tui/terminal_operator.h"
 #include "silent_operator.h"
+#include "tui/terminal_operator.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/menus/make_rip.h"
 #include "app/app.h"
+#include "app/menus/make_rip.h"
 #include "base/text_helpers.h"
 #include "silent_operator.h"
 

@@ -1,12 +1,12 @@
 // talvor convert: a PCBoard list to a converted file, as File > Load File
 // and Save write it; with --keep-descriptions, as File > Refresh from
 // PCBoard List and Save would from an earlier converted file.
-#include "lists/convfile_format.h"
-#include "lists/list_refresh.h"
-#include "cli/cli_commands.h"
-#include "cli/cli_support.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_support.h"
+#include "lists/convfile_format.h"
+#include "lists/list_refresh.h"
 
 namespace talvor {
 namespace {

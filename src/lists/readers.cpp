@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "lists/list_kind.h"
 #include "base/file_errors.h"
 #include "base/text_helpers.h"
+#include "lists/list_kind.h"
 
 namespace talvor {
 namespace {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <random>
 
+#include "base/file_errors.h"
 #include "lists/fixtures.h"
 #include "lists/readers.h"
-#include "base/file_errors.h"
 
 namespace talvor {
 namespace {

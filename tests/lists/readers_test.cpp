@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
-#include "lists/fixtures.h"
 #include "base/file_errors.h"
+#include "lists/fixtures.h"
 #include "support/scripted_operator.h"
 
 namespace talvor {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "rip/rip_fixture.h"
 #include "rip/cell_checks.h"
+#include "rip/rip_fixture.h"
 #include "support/table.h"
 
 namespace talvor {

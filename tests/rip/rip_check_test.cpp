@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text_helpers.h"
 #include "rip/rip_fixture.h"
 #include "rip/rip_menu.h"
 #include "rip/rip_page.h"
-#include "base/text_helpers.h"
 
 namespace talvor {
 namespace {

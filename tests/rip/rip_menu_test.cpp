@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/menus/make_rip.h"
-#include "rip/rip_text.h"
 #include "base/text_helpers.h"
+#include "rip/rip_text.h"
 #include "support/table.h"
 
 namespace talvor {

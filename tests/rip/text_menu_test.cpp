@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "rip/rip_fixture.h"
 #include "base/text_helpers.h"
+#include "rip/rip_fixture.h"
 
 namespace talvor {
 namespace {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/list/convfile_commands.h"
 #include "app/app.h"
+#include "app/list/convfile_commands.h"
 #include "base/file_errors.h"
 #include "support/child_process.h"
 #include "support/file_faults.h"

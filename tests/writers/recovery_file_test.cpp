@@ -8,8 +8,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "app/list/convfile_commands.h"
 #include "app/app.h"
+#include "app/list/convfile_commands.h"
 #include "base/file_errors.h"
 #include "support/child_process.h"
 #include "support/scripted_operator.h"

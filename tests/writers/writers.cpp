@@ -4,14 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/list/convfile_commands.h"
+#include "app/app.h"
 #include "app/editor/editor_commands.h"
 #include "app/editor/editor_model.h"
+#include "app/list/convfile_commands.h"
 #include "app/menus/make_rip.h"
-#include "rip/rip_menu.h"
-#include "app/app.h"
 #include "app/shell_commands.h"
 #include "base/written_path.h"
+#include "rip/rip_menu.h"
 #include "support/scripted_operator.h"
 
 namespace talvor::test {

@@ -5,8 +5,8 @@
 #include <unistd.h>
 #include <filesystem>
 
-#include "app/editor/editor_model.h"
 #include "app/app.h"
+#include "app/editor/editor_model.h"
 #include "base/file_errors.h"
 #include "support/scripted_operator.h"
 #include "support/table.h"

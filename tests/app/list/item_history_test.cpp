@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "app/list/item_commands.h"
 #include "app/list/undo_commands.h"
-#include "app/app.h"
 #include "support/scripted_operator.h"
 
 namespace talvor {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "lists/item_layout.h"
-#include "app/list/undo_commands.h"
-#include "lists/fixtures.h"
 #include "app/app.h"
 #include "app/list/load_command.h"
+#include "app/list/undo_commands.h"
 #include "base/text_helpers.h"
+#include "lists/fixtures.h"
+#include "lists/item_layout.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
