@@ -1,15 +1,14 @@
 #include "app/menus/make_rip.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 
 #include "app/app.h"
 #include "base/text_helpers.h"
 #include "support/child_process.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_operator.h"
 #include "support/table.h"
 #include "support/temp_dir.h"
@@ -291,17 +290,11 @@ TEST_F(MakeRip, AFailedWriteLeavesTheOldMenuAndNoPartialFile) {
   load(kDoors, entries);
   dir.write("DOORSR", "old menu\r\n");
 
-  // The file size limit makes the writes fail part way, for root as well.
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 2000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   op.answerInput("DOORSR").answerMessage(Answer::Yes).answerInput("BBS").answerInput("");
-  makeRipCommand(app);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  {
+    const test::FileSizeLimit limit(2000);  // the writes fail part way
+    makeRipCommand(app);
+  }
 
   const Log log = op.takeLog();
   // The file was made and written to before the failure.

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
-
-#include <sys/resource.h>
 
 #include "app/app.h"
 #include "base/text_helpers.h"
 #include "rip/text_menu.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -186,17 +184,11 @@ TEST_F(MakeTextMenus, AnInvalidNameIsToldAndAskedAgain) {
 TEST_F(MakeTextMenus, AFullDiskIsSaidAsSuchNotAsABadName) {
   loadDoors();
   dir.write("Doors", "old menu\r\n");
-  // The file size limit makes the writes fail part way, for root as well.
-  rlimit old{};
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 20;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   op.answerInput("Doors").answerMessage(Answer::Yes).answerInput("Owl").answerInput("");
-  makeTextMenusCommand(app);
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+  {
+    const test::FileSizeLimit limit(20);  // the writes fail part way
+    makeTextMenusCommand(app);
+  }
 
   const Log log = op.takeLog();
   EXPECT_NE(std::find(log.begin(), log.end(), okBox("Error!!!  Disk full")), log.end());
