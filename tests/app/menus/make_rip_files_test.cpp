@@ -6,10 +6,9 @@
 #include "app/app.h"
 #include "app/menus/make_rip.h"
 #include "base/text_helpers.h"
+#include "menu_command_test.h"
 #include "rip/rip_fixture.h"
 #include "support/fixture_file.h"
-#include "support/scripted_operator.h"
-#include "support/temp_dir.h"
 
 namespace talvor {
 namespace {
@@ -18,16 +17,8 @@ using test::readFixture;
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-class MenuFiles : public ::testing::Test {
+class MenuFiles : public test::menus::MenuCommandTest {
  protected:
-  MenuFiles() : cd_(dir.path()), app(op) {}
-
-  void load(ListKind fileType, std::vector<std::string> entries) {
-    app.state.FileType = fileType;
-    app.main.showListFor(fileType);
-    app.main.listFor(fileType).assign(std::move(entries));
-  }
-
   // Runs Make Rip with these answers and returns the file written.
   std::string make(const std::string& fileName, const std::string& bbsName) {
     op.answerInput(fileName).answerInput(bbsName);
@@ -37,15 +28,6 @@ class MenuFiles : public ::testing::Test {
               "message \"" + fileName + " Created \\r\\n" + dir.path() + "/" + fileName + "\" title \"\" ok");
     return dir.read(fileName);
   }
-
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
-  test::ScriptedOperator op;
-  App app;
 };
 
 std::vector<std::string> doors(int count) {

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "base/text_helpers.h"
+#include "menu_command_test.h"
 #include "support/child_process.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_operator.h"
@@ -17,65 +18,27 @@ namespace talvor {
 namespace {
 
 using test::ScriptedOperator;
-using Log = std::vector<std::string>;
-
-const std::string kClick = "tone click";
-const std::string kWarning = "tone warning";
+using namespace test::menus;
 const std::string kBusyOpen = "busy open \"Creating RIP Menu...\"";
-const std::string kBusyClose = "busy close";
 
 std::string fileNamePrompt(const std::string& defaultName) {
   return "input \"Enter Filename to Save to\" title \"Save file As\" default \"" + defaultName + "\" path";
 }
-std::string bbsNamePrompt(const std::string& defaultName) {
-  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\" max 21";
-}
-std::string okBox(const std::string& text) { return "message \"" + text + "\" title \"\" ok"; }
 const std::string kNoDescriptions = okBox("No Descriptions entered. Enter a description(s) to continue");
 const std::string kOverwrite = "message \"File Exists. Overwrite?\" title \"WARNING\" yes/no default yes";
-
-std::string door(const std::string& name, const std::string& description, int number) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
-}
 
 std::vector<std::string> threeDoors() {
   return {door("CARDS", "Card Games", 1), door("CHESS", "Chess", 2), door("TRADE", "Trade Wars", 3)};
 }
 
 // Every test works in its own current directory, where ripcfg.cfg lives.
-class MakeRip : public ::testing::Test {
+class MakeRip : public test::menus::MenuCommandTest {
  protected:
-  MakeRip() : cd_(dir.path()), app(op) {}
-
-  void load(ListKind fileType, std::vector<std::string> entries) {
-    app.state.FileType = fileType;
-    app.main.showListFor(fileType);
-    app.main.listFor(fileType).assign(std::move(entries));
-  }
-
-  // Names in the directory, sorted; hidden ones too (a temporary file left
-  // behind would show here).
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
   // The message after a menu was made: its name, then where the file went.
   std::string createdBox(const std::string& name, const std::string& file) const {
     return okBox(name + " Created \\r\\n" + dir.path() + "/" + file);
   }
   std::string createdBox(const std::string& name) const { return createdBox(name, name); }
-
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
-  ScriptedOperator op;
-  App app;
 };
 
 TEST_F(MakeRip, NothingLoadedOnlyClicksAndFocusesDe) {

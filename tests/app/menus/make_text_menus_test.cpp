@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "base/text_helpers.h"
+#include "menu_command_test.h"
 #include "rip/text_menu.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_operator.h"
@@ -17,43 +18,24 @@ namespace talvor {
 namespace {
 
 using test::ScriptedOperator;
-using Log = std::vector<std::string>;
-
-const std::string kClick = "tone click";
-const std::string kWarning = "tone warning";
+using namespace test::menus;
 const std::string kBusyOpen = "busy open \"Creating Text Menus...\"";
-const std::string kBusyClose = "busy close";
 
 std::string namePrompt(const std::string& defaultName) {
   return "input \"Enter Filename of the plain Text Menu (the ANSI one adds G)\" title \"Save Text Menus As\" default "
          "\"" +
          defaultName + "\" path";
 }
-std::string bbsNamePrompt(const std::string& defaultName) {
-  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\" max 21";
-}
-std::string okBox(const std::string& text) { return "message \"" + text + "\" title \"\" ok"; }
 std::string overwrite(const std::string& name) {
   return "message \"File Exists. Overwrite?\\r\\n" + name + "\" title \"WARNING\" yes/no default yes";
 }
 
-std::string door(const std::string& name, const std::string& description, int number) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
-}
-
-class MakeTextMenus : public ::testing::Test {
+class MakeTextMenus : public test::menus::MenuCommandTest {
  protected:
   struct Menus {
     std::string ansi, plain;
   };
 
-  MakeTextMenus() : cd_(dir.path()), app(op) {}
-
-  void load(ListKind fileType, std::vector<std::string> entries) {
-    app.state.FileType = fileType;
-    app.main.showListFor(fileType);
-    app.main.listFor(fileType).assign(std::move(entries));
-  }
   void loadDoors() { load(kDoors, {door("CARDS", "Card Games", 1), door("CHESS", "Chess", 2)}); }
 
   // What the writer makes of the loaded list with these settings.
@@ -64,22 +46,6 @@ class MakeTextMenus : public ::testing::Test {
                    app.main.listFor(kind).entries(), {});
     return {ansi.bytes(), plain.bytes()};
   }
-
-  std::vector<std::string> files() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
-  ScriptedOperator op;
-  App app;
 };
 
 TEST_F(MakeTextMenus, NothingLoadedOrNothingDescribed) {

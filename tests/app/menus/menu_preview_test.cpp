@@ -5,10 +5,9 @@
 #include "app/app.h"
 #include "app/menus/make_rip.h"
 #include "base/text_helpers.h"
+#include "menu_command_test.h"
 #include "rip/cell_checks.h"
-#include "support/scripted_operator.h"
 #include "support/table.h"
-#include "support/temp_dir.h"
 
 namespace talvor {
 namespace {
@@ -16,12 +15,7 @@ namespace {
 using test::expectColours;
 using test::textAt;
 
-using test::ScriptedOperator;
-using Log = std::vector<std::string>;
-
-std::string door(const std::string& name, const std::string& description, int number) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
-}
+using namespace test::menus;
 
 // The whole screen as text, one row a line: to look for a text anywhere.
 std::string screenText(const CellPicture& cells) {
@@ -30,15 +24,9 @@ std::string screenText(const CellPicture& cells) {
   return out;
 }
 
-class MenuPreviewTest : public ::testing::Test {
+class MenuPreviewTest : public test::menus::MenuCommandTest {
  protected:
-  MenuPreviewTest() : cd_(dir.path()), app(op) { dir.write("ripcfg.cfg", "Owl BBS\r\n"); }
-
-  void load(ListKind fileType, std::vector<std::string> entries) {
-    app.state.FileType = fileType;
-    app.main.showListFor(fileType);
-    app.main.listFor(fileType).assign(std::move(entries));
-  }
+  MenuPreviewTest() { dir.write("ripcfg.cfg", "Owl BBS\r\n"); }
 
   // The pages the command opens the preview window on; the window closes again.
   MenuPreview preview() {
@@ -49,15 +37,6 @@ class MenuPreviewTest : public ::testing::Test {
     closeWindow(app, WindowKind::Preview);
     return p;
   }
-
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
-  ScriptedOperator op;
-  App app;
 };
 
 TEST_F(MenuPreviewTest, WithoutADescriptionOnlyMakeRipsMessageShows) {

@@ -1,0 +1,65 @@
+#pragma once
+// What the tests of the menu commands (Make Rip, Make Text Menus, Preview
+// Menu) share: the operator's log lines they all see, door entries, and a
+// fixture with its own current directory (where ripcfg.cfg lives) and an
+// App holding a loaded list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "base/text_helpers.h"
+#include "support/scripted_operator.h"
+#include "support/temp_dir.h"
+
+namespace talvor::test::menus {
+
+using Log = std::vector<std::string>;
+
+inline const std::string kClick = "tone click";
+inline const std::string kWarning = "tone warning";
+inline const std::string kBusyClose = "busy close";
+
+inline std::string bbsNamePrompt(const std::string& defaultName) {
+  return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\" max 21";
+}
+inline std::string okBox(const std::string& text) { return "message \"" + text + "\" title \"\" ok"; }
+
+// A door entry as the reader makes it, with a description typed in.
+inline std::string door(const std::string& name, const std::string& description, int number) {
+  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
+}
+
+class MenuCommandTest : public ::testing::Test {
+ protected:
+  MenuCommandTest() : cd_(dir.path()), app(op) {}
+
+  void load(ListKind fileType, std::vector<std::string> entries) {
+    app.state.FileType = fileType;
+    app.main.showListFor(fileType);
+    app.main.listFor(fileType).assign(std::move(entries));
+  }
+
+  // Names in the directory, sorted; hidden ones too (a temporary file left
+  // behind would show here).
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempDir dir;
+
+ private:
+  ChangeDirectory cd_;
+
+ protected:
+  ScriptedOperator op;
+  App app;
+};
+
+}  // namespace talvor::test::menus
