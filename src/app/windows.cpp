@@ -7,7 +7,8 @@
 namespace talvor {
 namespace {
 
-auto findKind(const std::vector<OpenWindow>& windows, WindowKind kind) {
+template <typename Windows>
+auto findKind(Windows& windows, WindowKind kind) {
   return std::find_if(windows.begin(), windows.end(), [kind](const OpenWindow& w) { return w.kind == kind; });
 }
 
@@ -18,7 +19,7 @@ void WindowStack::open(OpenWindow window) {
   if (it == windows_.end())
     windows_.push_back(window);
   else
-    windows_[static_cast<std::size_t>(it - windows_.begin())].purpose = window.purpose;
+    it->purpose = window.purpose;
 }
 
 void WindowStack::close(WindowKind kind) { windows_.erase(findKind(windows_, kind), windows_.end()); }

@@ -28,13 +28,8 @@ void writeListMenu(RipSink& out, const App& app, const KindInfo& kind, std::stri
 }
 
 void makeRipCommand(App& app) {
-  app.op.tone(Tone::Click);
-  const KindInfo* kind = kindInfo(app.state.FileType);
-  if (kind == nullptr) {
-    giveFocus(app, FocusTarget::De);
-    return;
-  }
-  if (refusedWithoutDescriptions(app, kind)) return;
+  const KindInfo* kind = menuKindToWrite(app);
+  if (kind == nullptr) return;
   for (;;) {
     const std::string answer = app.op.inputBox("Enter Filename to Save to", "Save file As",
                                                std::string(kind->ripFileName), InputKind::Path, kNoLengthLimit);

@@ -41,13 +41,8 @@ void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool
 }  // namespace
 
 void makeTextMenusCommand(App& app) {
-  app.op.tone(Tone::Click);
-  const KindInfo* kind = kindInfo(app.state.FileType);
-  if (kind == nullptr) {
-    giveFocus(app, FocusTarget::De);
-    return;
-  }
-  if (refusedWithoutDescriptions(app, kind)) return;
+  const KindInfo* kind = menuKindToWrite(app);
+  if (kind == nullptr) return;
   const std::string defaultName = textMenuNames(kind->ripFileName).value().plain;
   for (;;) {
     const std::string answer =

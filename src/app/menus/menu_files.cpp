@@ -8,6 +8,16 @@
 
 namespace talvor {
 
+const KindInfo* menuKindToWrite(App& app) {
+  app.op.tone(Tone::Click);
+  const KindInfo* kind = kindInfo(app.state.FileType);
+  if (kind == nullptr) {
+    giveFocus(app, FocusTarget::De);
+    return nullptr;
+  }
+  return refusedWithoutDescriptions(app, kind) ? nullptr : kind;
+}
+
 void reportMenuWriteError(App& app, std::string_view answer, const FileError& e) {
   if (!isNameError(e)) {
     reportError(app, e.description(), e.where());

@@ -26,6 +26,12 @@ class BusyWindowScope {
   App& app_;
 };
 
+// How Make Rip and Make Text Menus start: the click, then the loaded
+// list's kind. Nullptr, and nothing more to do, when no list is loaded (the
+// focus back on de) or none of its entries has a label (after the "No
+// Descriptions entered" message).
+const KindInfo* menuKindToWrite(App& app);
+
 // A menu file that could not be written: "<answer> Is invalid Path/File
 // Name" for a fault in the name (a missing folder, a directory there, a
 // malformed name), the error report for anything else (the disk, the
