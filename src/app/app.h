@@ -4,11 +4,13 @@
 // preview, which of those windows are open, the item list's undo history,
 // the busy window and the operator.
 #include <optional>
+#include <vector>
 
 #include "app/busy.h"
 #include "app/editor/editor_model.h"
 #include "app/list/file_window_model.h"
 #include "app/list/item_history.h"
+#include "app/list/list_source.h"
 #include "app/main_window_model.h"
 #include "app/shared_state.h"
 #include "app/windows.h"
@@ -25,10 +27,12 @@ struct App {
   Operator& op;
   SharedState state;
   MainWindowModel main;
-  FileWindowModel fileWindow;          // while app.windows has the file window
-  EditorWindowModel editor;            // while app.windows has the editor
-  std::optional<MenuPreview> preview;  // while app.windows has the preview
-  ItemHistory history;                 // of the loaded list; a load starts it afresh
+  FileWindowModel fileWindow;             // while app.windows has the file window
+  EditorWindowModel editor;               // while app.windows has the editor
+  std::optional<MenuPreview> preview;     // while app.windows has the preview
+  ItemHistory history;                    // of the loaded list; a load starts it afresh
+  ListSource source;                      // the files the loaded list came from
+  std::vector<TrackedFile> menusWritten;  // menu files this run wrote, as it left them
   BusyWindow busy;
   WindowStack windows;         // what is open over the main window (app/windows.h)
   bool quitRequested = false;  // Exit confirmed: the program ends

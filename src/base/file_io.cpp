@@ -46,10 +46,17 @@ bool isReadableRegularFile(const std::string& path) {
 void requireReadableRegularFile(const std::string& path) { requireRegularFile(path); }
 
 std::string readWholeFile(const std::string& path) {
+  FileStamp stamp;
+  return readWholeFile(path, stamp);
+}
+
+std::string readWholeFile(const std::string& path, FileStamp& stamp) {
   const FileDescriptor fd = requireRegularFile(path);
   std::string data;
   struct stat st {};
-  if (statFile(fd.get(), st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+  if (const int err = statFile(fd.get(), st)) throwSystemError(err, path);
+  stamp = FileStamp::of(st);
+  if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
   char buf[kBufferSize];
   for (;;) {
     std::size_t n = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/atomic_file_writer.h"
+#include "base/file_stamp.h"
 
 namespace talvor {
 
@@ -18,8 +19,10 @@ bool isReadableRegularFile(const std::string& path);
 // opens a FIFO, socket, device or directory for reading.
 void requireReadableRegularFile(const std::string& path);
 
-// The whole file; throws FileError (checks as above).
+// The whole file; throws FileError (checks as above). With stamp, also
+// what the file was when it was opened, for a later save to compare.
 std::string readWholeFile(const std::string& path);
+std::string readWholeFile(const std::string& path, FileStamp& stamp);
 
 // The first line of a text file (without its line end), or nullopt when the
 // file is missing, unreadable or has no line. Reads at most

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/text_helpers.h"
 
@@ -62,7 +63,10 @@ class KeyedEntries {
 }  // namespace
 
 RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string>& loaded,
-                             const std::vector<std::string>& reread) {
+                             const std::vector<std::string>& reread, const std::vector<std::string>* asRead) {
+  // Loaded entries that stand as the list gave them: nobody typed in them.
+  std::unordered_set<std::string_view> unedited;
+  if (asRead != nullptr) unedited.insert(asRead->begin(), asRead->end());
   RefreshResult result;
   result.entries.reserve(reread.size());
   const auto keyOf = [&kind](const std::string& entry) {
@@ -84,7 +88,8 @@ RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string
       result.entries.push_back(fresh);
       ++result.added;
     } else {
-      result.entries.push_back(merged(kind, fresh, loaded[static_cast<std::size_t>(match)]));
+      const std::string& old = loaded[static_cast<std::size_t>(match)];
+      result.entries.push_back(unedited.contains(old) ? fresh : merged(kind, fresh, old));
       ++result.kept;
     }
   }

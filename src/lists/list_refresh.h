@@ -15,7 +15,10 @@
 // entry's description field put in (columns 10-31 of a door, 1-22 of a
 // conference, 1-36 of a directory, 10 to the end of a bulletin or script
 // that has a description); everything else (name, number) comes from the
-// new entry.
+// new entry. A loaded entry that is one of asRead (the entries as the list
+// gave them when it was loaded, when known) was never edited: the new entry
+// replaces it whole, so a renamed conference or directory shows its new
+// name.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -32,7 +35,7 @@ struct RefreshResult {
 };
 
 RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string>& loaded,
-                             const std::vector<std::string>& reread);
+                             const std::vector<std::string>& reread, const std::vector<std::string>* asRead = nullptr);
 
 // "3 kept, 1 added, 2 dropped".
 std::string refreshSummary(const RefreshResult& result);

@@ -88,7 +88,8 @@ TEST(WindowStack, TheFileWindowOpensAfreshForItsPurpose) {
     EXPECT_EQ(s.app.fileWindow.frame1Enabled, frame1Enabled);
     EXPECT_EQ(s.app.fileWindow.selectedOption, option);
     EXPECT_EQ(s.app.fileWindow.lblOpenPath, s.dir.path());  // its open step ran, here
-    EXPECT_EQ(s.app.fileWindow.txtOpenFile, s.dir.path() + "/*.*");
+    // A refresh offers the kind's PCBoard list.
+    EXPECT_EQ(s.app.fileWindow.txtOpenFile, s.dir.path() + (purpose == WindowPurpose::Refresh ? "/DOORS.LST" : "/*.*"));
     EXPECT_EQ(s.op.log(), Log());
   });
 }

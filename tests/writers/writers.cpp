@@ -113,8 +113,10 @@ class EditorWriter final : public Writer {
     app.windows.open(OpenWindow::fileWindow(WindowPurpose::EditText));
     app.windows.open(OpenWindow::editor());
     editor.Filename = name;
+    editor.stamp = stampOf(name);  // as the file was opened: no question before replacing it
     editor.file.appendLoadedLine("first line");
     editor.file.appendLoadedLine("second \xB3 line");
+    editor.file.setModified(true);
     editorSave(app);
     return okTexts(op.log());
   }

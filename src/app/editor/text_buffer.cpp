@@ -28,6 +28,20 @@ std::size_t indexAtColumn(std::string_view line, std::size_t column) {
   return line.size();
 }
 
+namespace {
+
+std::string_view endBytes(LineEnd end) {
+  switch (end) {
+    case LineEnd::CrLf: return "\r\n";
+    case LineEnd::Lf: return "\n";
+    case LineEnd::Cr: return "\r";
+    case LineEnd::None: break;
+  }
+  return {};
+}
+
+}  // namespace
+
 TextBuffer::TextBuffer() { clear(); }
 
 std::string TextBuffer::text() const {
@@ -35,10 +49,7 @@ std::string TextBuffer::text() const {
   for (const Line& l : lines_) size += l.text.size() + 2;
   std::string out;
   out.reserve(size);
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (i > 0) out += "\r\n";
-    out += lines_[i].text;
-  }
+  writeFile([&out](std::string_view bytes) { out += bytes; });
   return out;
 }
 
@@ -47,6 +58,7 @@ void TextBuffer::clear() {
   loaded_.reset();
   edited_.clear();
   freeStorage_.clear();
+  newLineEnd_ = LineEnd::CrLf;
   resetWidths();
   countWidth(0);
 }
@@ -54,65 +66,65 @@ void TextBuffer::clear() {
 void TextBuffer::setText(std::string_view text) {
   clear();
   loaded_ = std::make_unique<std::string>(text);
-  lines_.clear();
-  resetWidths();
-  std::string_view rest = *loaded_;
-  for (;;) {
-    const auto end = rest.find("\r\n");
-    lines_.push_back(Line{rest.substr(0, end)});
-    countWidth(displayWidth(lines_.back().text));
-    if (end == std::string_view::npos) break;
-    rest.remove_prefix(end + 2);
-  }
+  readLines(nullptr);
 }
 
 void TextBuffer::load(std::string fileBytes, const std::function<void()>& tick) {
   clear();
   loaded_ = std::make_unique<std::string>(std::move(fileBytes));
-  lines_.clear();
   // Room for lines of 24 bytes on average: no copying while the list grows
   // for most text files, and only the room used is ever touched.
   lines_.reserve(loaded_->size() / 24 + 2);
+  readLines(tick ? &tick : nullptr);
+}
+
+void TextBuffer::readLines(const std::function<void()>* tick) {
+  lines_.clear();
   resetWidths();
-  DosLines reader(*loaded_, CtrlZ::IsData);
-  for (std::string_view l; reader.next(l);) {
-    if (tick) tick();
-    lines_.push_back(Line{l});
-    countWidth(displayWidth(l));
+  const char* p = loaded_->data();
+  const char* const end = p + loaded_->size();
+  bool firstEnd = true;
+  for (;;) {
+    const char* q = p;
+    while (q != end && *q != '\r' && *q != '\n') ++q;
+    Line line{std::string_view(p, static_cast<std::size_t>(q - p))};
+    if (q != end) {
+      line.end = *q == '\n' ? LineEnd::Lf : (q + 1 != end && q[1] == '\n') ? LineEnd::CrLf : LineEnd::Cr;
+      if (firstEnd) newLineEnd_ = line.end;
+      firstEnd = false;
+    }
+    if (tick != nullptr && (q != end || q != p)) (*tick)();
+    countWidth(displayWidth(line.text));
+    lines_.push_back(line);
+    if (q == end) break;
+    p = q + endBytes(line.end).size();
   }
-  lines_.push_back(Line{});
-  countWidth(0);
 }
 
 void TextBuffer::appendLine(std::string_view line) {
   changeLine(lines_.size() - 1, [&](std::string& last) { last += line; });
+  lines_.back().end = LineEnd::CrLf;
   lines_.push_back(Line{});
   countWidth(0);
 }
 
-std::size_t TextBuffer::fileLineCount() const { return lines_.back().text.empty() ? lines_.size() - 1 : lines_.size(); }
-
 void TextBuffer::writeFile(const std::function<void(std::string_view)>& write) const {
-  const std::size_t n = fileLineCount();
-  const char* const loadedEnd = loaded_ ? loaded_->data() + loaded_->size() : nullptr;
-  // A CR LF that follows a line in the loaded file: the piece can go on.
-  const auto crLfAfter = [&](const Line& l) {
-    const char* end = l.text.data() + l.text.size();
-    return l.own == kShared && l.text.data() != nullptr && loadedEnd - end >= 2 && end[0] == '\r' && end[1] == '\n';
-  };
   std::size_t i = 0;
-  while (i < n) {
+  while (i < lines_.size()) {
     const Line& first = lines_[i];
-    if (!crLfAfter(first)) {
-      write(first.text);
-      write("\r\n");
+    if (first.own != kShared || first.text.data() == nullptr) {
+      if (!first.text.empty()) write(first.text);
+      if (first.end != LineEnd::None) write(endBytes(first.end));
       ++i;
       continue;
     }
+    // Unedited lines hold their own line ends in the loaded bytes: lines
+    // that follow one another there go out as one piece.
     const char* const begin = first.text.data();
-    const char* end = begin + first.text.size() + 2;
-    for (++i; i < n && lines_[i].text.data() == end && crLfAfter(lines_[i]); ++i) end += lines_[i].text.size() + 2;
-    write(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+    const char* stop = begin + first.text.size() + endBytes(first.end).size();
+    for (++i; i < lines_.size() && lines_[i].own == kShared && lines_[i].text.data() == stop; ++i)
+      stop += lines_[i].text.size() + endBytes(lines_[i].end).size();
+    if (stop != begin) write(std::string_view(begin, static_cast<std::size_t>(stop - begin)));
   }
 }
 
@@ -126,8 +138,10 @@ void TextBuffer::erase(std::size_t row, std::size_t index, std::size_t count) {
 
 void TextBuffer::split(std::size_t row, std::size_t index) {
   std::string rest(lines_[row].text.substr(index));
+  const LineEnd end = lines_[row].end;
   changeLine(row, [&](std::string& l) { l.resize(index); });
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(row + 1), Line{});
+  lines_[row].end = newLineEnd_;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(row + 1), Line{{}, kShared, end});
   countWidth(0);
   changeLine(row + 1, [&](std::string& l) { l = std::move(rest); });
 }
@@ -136,9 +150,11 @@ void TextBuffer::joinWithNext(std::size_t row) {
   Line& next = lines_[row + 1];
   uncountWidth(displayWidth(next.text));
   const std::string nextText(next.text);
+  const LineEnd end = next.end;
   release(next);
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(row + 1));
   changeLine(row, [&](std::string& l) { l += nextText; });
+  lines_[row].end = end;
 }
 
 std::size_t TextBuffer::maxDisplayWidth() const {

@@ -1,7 +1,9 @@
 #pragma once
-// The text of the editor's box: a list of lines of CP437 bytes, without
-// their line ends. The box's text is the lines joined by CR LF, so a box
-// always holds at least one (possibly empty) line.
+// The text of the editor's box: a list of lines of CP437 bytes, each with
+// the line end it had in the file (CR LF, LF, CR or none), so that a file
+// is saved back byte for byte except where it was edited: an LF-only file
+// stays LF, a last line without a line end gets none. A box always holds at
+// least one (possibly empty) line; the last line has no line end.
 //
 // A loaded file stays in one piece: its lines are views into it, so a load
 // costs one pass over the bytes and no allocation per line. A line gets its
@@ -30,6 +32,8 @@ std::size_t displayColumnOf(std::string_view line, std::size_t index);
 // tab's index, a column past the end gives the line's size.
 std::size_t indexAtColumn(std::string_view line, std::size_t column);
 
+enum class LineEnd : std::uint8_t { None, CrLf, Lf, Cr };
+
 class TextBuffer {
  public:
   TextBuffer();
@@ -38,32 +42,35 @@ class TextBuffer {
   // Valid until the next change of the buffer.
   std::string_view line(std::size_t row) const { return lines_[row].text; }
 
-  // The lines joined by CR LF.
+  LineEnd lineEnd(std::size_t row) const { return lines_[row].end; }
+
+  // The bytes of the file this text is: every line and its line end.
   std::string text() const;
-  // Replaces everything by text whose lines are separated by CR LF.
+  // Replaces everything by the lines of text, as load does.
   void setText(std::string_view text);
   // One empty line.
   void clear();
-  // Replaces everything by the lines of a file (DOS line ends, a Ctrl-Z is
-  // data), then the empty line after the last line end. tick runs once per
+  // Replaces everything by the lines of a file: each line ends at CR LF, LF
+  // or a CR alone, and a Ctrl-Z is data. The text after the last line end
+  // (empty when the file ends with one) is the last line. tick runs once per
   // line of the file.
   void load(std::string fileBytes, const std::function<void()>& tick);
   // Adds line and a CR LF at the end of the text, as a line read from a file.
   void appendLine(std::string_view line);
 
-  // The lines a file of this text holds, each to be ended by CR LF: every
-  // line but an empty last one (the line after the text's final CR LF).
-  std::size_t fileLineCount() const;
-  // The bytes of that file, handed to write in as few pieces as it can:
-  // lines that stand unedited and CR LF ended in the loaded file go out as
-  // one piece of it, without a copy.
+  // The bytes of the file this text is, handed to write in as few pieces
+  // as it can: unedited lines that stand together in the loaded file go out
+  // as one piece of it, without a copy.
   void writeFile(const std::function<void(std::string_view)>& write) const;
 
   void insert(std::size_t row, std::size_t index, std::string_view bytes);
   void erase(std::size_t row, std::size_t index, std::size_t count);
-  // Breaks line row at index: its rest becomes a new line below it.
+  // Breaks line row at index: its rest becomes a new line below it, with
+  // the row's line end; the row ends as the file's first line did (CR LF in
+  // a file without line ends).
   void split(std::size_t row, std::size_t index);
-  // Appends line row + 1 to line row (row + 1 must exist).
+  // Appends line row + 1 to line row (row + 1 must exist), which takes its
+  // line end.
   void joinWithNext(std::size_t row);
 
   // The widest line's display width.
@@ -74,7 +81,10 @@ class TextBuffer {
   struct Line {
     std::string_view text;
     std::uint32_t own = kShared;  // its storage in edited_, once edited
+    LineEnd end = LineEnd::None;
   };
+
+  void readLines(const std::function<void()>* tick);
 
   void resetWidths();
   void countWidth(std::size_t width);
@@ -86,6 +96,7 @@ class TextBuffer {
   void changeLine(std::size_t row, Change change);
 
   std::vector<Line> lines_;
+  LineEnd newLineEnd_ = LineEnd::CrLf;  // what Enter ends a line with
   // The loaded bytes, on the heap so that a moved buffer keeps its views.
   std::unique_ptr<std::string> loaded_;
   std::deque<std::string> edited_;  // a deque: growing it moves no string

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "app/app.h"
+#include "app/file_replace.h"
 #include "app/list/list_loaded.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
@@ -38,21 +39,20 @@ void saveCommand(App& app) {
     giveFocus(app, FocusTarget::De);
     return;
   }
-  app.state.CurrentFile = kindInfo(kind)->convertedFileName;
+  // The converted file the list belongs to, else the kind's usual name.
+  const std::optional<TrackedFile>& own = app.source.convertedFile;
+  app.state.CurrentFile = own ? own->path : std::string(kindInfo(kind)->convertedFileName);
   const std::string name = app.op.inputBox("Enter filename to Save Converted file to", "Filename",
                                            app.state.CurrentFile, InputKind::Path, kNoLengthLimit);
   if (name.empty()) {
     giveFocus(app, MainWindowModel::focusFor(kind));
     return;
   }
-  if (isReadableRegularFile(name)) {
-    app.op.tone(Tone::Warning);
-    const Answer a = app.op.messageBox("File Exsists, Overwrite?", Buttons::YesNo, Answer::Yes, "WARNING!");
-    app.op.tone(Tone::Click);
-    if (a != Answer::Yes) {
-      giveFocus(app, MainWindowModel::focusFor(kind));
-      return;
-    }
+  std::vector<TrackedFile> known;
+  if (own) known.push_back(*own);
+  if (!mayReplace(app, name, "File Exsists, Overwrite?", "WARNING!", known, KnownAs::Loaded)) {
+    giveFocus(app, MainWindowModel::focusFor(kind));
+    return;
   }
 
   busyShow(app, kBusySaving);
@@ -68,7 +68,8 @@ void saveCommand(App& app) {
     return;  // UnsavedChanges stays as it was: nothing was saved
   }
   busyClose(app);
-  app.op.messageBox(withWrittenPath(name + " Saved", name), Buttons::Ok, Answer::Ok, "");
+  app.source.convertedFile = trackFile(name);  // the next Save offers it
+  app.op.messageBox(withWrittenPath(name, "Saved"), Buttons::Ok, Answer::Ok, "");
   app.op.tone(Tone::Click);
   giveFocus(app, MainWindowModel::focusFor(kind));
   app.state.UnsavedChanges = 0;
@@ -77,7 +78,8 @@ void saveCommand(App& app) {
 
 bool loadConvertedFile(App& app) {
   // Everything is read and checked before anything on screen changes.
-  const std::string bytes = readWholeFile(app.state.CurrentFile);
+  FileStamp stamp;
+  const std::string bytes = readWholeFile(app.state.CurrentFile, stamp);
   if (convertedFileKind(bytes) == kNone) {
     app.op.tone(Tone::Warning);
     app.op.messageBox(app.state.CurrentFile + " Not a Valid Convert file!", Buttons::Ok, Answer::Ok, "");
@@ -88,6 +90,7 @@ bool loadConvertedFile(App& app) {
   busyShow(app);
   ConvertedList list = parseConvertedFile(bytes, [&app] { busyTick(app); });
   showLoadedList(app, *kindInfo(list.kind), std::move(list.entries), true);
+  app.source = ListSource{TrackedFile{app.state.CurrentFile, stamp}, std::nullopt, {}, {}};
   giveFocus(app, FocusTarget::MainWindow);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "app/app.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "base/written_path.h"
 #include "widgets/list_box.h"
 
 namespace talvor {
@@ -235,7 +237,43 @@ void FileWindowModel::showFiles(const std::string& path, std::vector<std::string
   txtOpenFile = joinName(directoryPath, filePart);
 }
 
-void FileWindowModel::open(App& app, WindowPurpose purpose) { open(app, purpose, systemDrives(), currentDirectory()); }
+namespace {
+
+// Where a refresh starts: the folder of the PCBoard list the list was read
+// from, else of the converted file it was loaded from, and the list's name
+// (the kind's usual one when none was read). Empty when nothing is known.
+std::pair<std::string, std::string> refreshStart(const App& app) {
+  const KindInfo* kind = kindInfo(app.state.FileType);
+  if (kind == nullptr) return {};
+  const std::optional<TrackedFile>& list = app.source.pcbList;
+  const std::optional<TrackedFile>& own = app.source.convertedFile;
+  const std::string known = list ? list->path : own ? own->path : std::string();
+  if (known.empty()) return {{}, std::string(kind->pcbFileName)};
+  const std::filesystem::path full(fullPathOf(known));
+  return {full.parent_path().string(), list ? full.filename().string() : std::string(kind->pcbFileName)};
+}
+
+}  // namespace
+
+void FileWindowModel::open(App& app, WindowPurpose purpose) {
+  if (purpose != WindowPurpose::Refresh) {
+    open(app, purpose, systemDrives(), currentDirectory());
+    return;
+  }
+  const auto [folder, name] = refreshStart(app);
+  open(app, purpose, systemDrives(), folder.empty() || !isDirectory(folder) ? currentDirectory() : folder);
+  offerFile(name);
+}
+
+void FileWindowModel::offerFile(const std::string& name) {
+  if (name.empty()) return;
+  const auto at = std::find(files.begin(), files.end(), name);
+  if (at != files.end()) {
+    fileIndex = static_cast<int>(at - files.begin());
+  }
+  filePart = name;
+  txtOpenFile = joinName(directoryPath, filePart);
+}
 
 void FileWindowModel::open(App& app, WindowPurpose purpose, std::vector<std::string> driveEntries,
                            const std::string& startDirectory) {

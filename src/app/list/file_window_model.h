@@ -79,7 +79,9 @@ class FileWindowModel {
   // lists start at the current directory; Option1 selected, Frame1 enabled
   // unless it picks a text for the editor, caption "Open File". For a
   // refresh the option of the loaded kind is selected and Frame1 disabled,
-  // caption "Refresh from PCBoard List".
+  // caption "Refresh from PCBoard List", and the window offers the PCBoard
+  // list the list was read from (the kind's list beside the converted file
+  // it was loaded from, when it came from one).
   void open(App& app, WindowPurpose purpose);
   // The same with the drives and start directory given (absolute path).
   void open(App& app, WindowPurpose purpose, std::vector<std::string> driveEntries, const std::string& startDirectory);
@@ -98,6 +100,9 @@ class FileWindowModel {
   // filOpenList double click: as a click, then a check that the file can be
   // opened for reading (errors reported), then the double tone. No load.
   void fileDoubleClick(App& app, int index);
+  // The name box gets name, in the directory shown, and the file list
+  // selects it when it is there.
+  void offerFile(const std::string& name);
   // cmdOpenCancel or Esc: click, the window closes (and its purpose goes).
   void cancel(App& app);
 

@@ -23,8 +23,10 @@ bool commonStart(App& app) {
 }
 
 // Puts the new text of the entry at index in its place and selects it again.
+// An entry that comes out as it was is no change: no undo step, nothing to save.
 void replaceEntry(App& app, ListBox& list, std::size_t index, std::string entry) {
   giveFocus(app, MainWindowModel::focusFor(app.state.FileType));
+  if (list.entry(index) == entry) return;
   app.history.replaceEntry(list, index, std::move(entry));
   app.state.UnsavedChanges = 1;
 }
@@ -49,7 +51,7 @@ void describeSortedKind(App& app, ListBox& list, std::size_t index) {
 
   const std::string answer =
       app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text, info.descriptionLimit);
-  if (answer.empty()) {
+  if (answer.empty() || answer == defaultText) {  // cancelled, or confirmed as it stood
     giveFocus(app, FocusTarget::De);
     return;
   }
@@ -71,7 +73,7 @@ void describeFileOrderKind(App& app, ListBox& list, std::size_t index) {
 
   const std::string answer = app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text,
                                              kindInfo(app.state.FileType)->descriptionLimit);
-  if (answer.empty()) {
+  if (answer.empty() || answer == defaultText) {  // cancelled, or confirmed as it stood
     giveFocus(app, FocusTarget::De4);
     return;
   }

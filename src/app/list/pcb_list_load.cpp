@@ -8,20 +8,25 @@
 
 namespace talvor {
 
+std::optional<std::string> askLevel(App& app, const KindInfo& kind, const std::string& offered) {
+  if (!kind.usesLevel) return std::string();
+  std::string answer = app.op.inputBox(kLevelPrompt, kLevelTitle, offered, InputKind::Text, kNoLengthLimit);
+  if (answer.empty()) return std::nullopt;
+  return answer;
+}
+
 void loadPcbList(App& app, const KindInfo& kind) {
-  double maxLevel = 0;
-  if (kind.usesLevel) {
-    const std::string answer =
-        app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text, kNoLengthLimit);
-    if (answer.empty()) return;  // no load; the file window stays open
-    maxLevel = numericValue(answer);
-  }
+  const std::optional<std::string> level = askLevel(app, kind, kLevelDefault);
+  if (!level) return;  // no load; the file window stays open
 
   busyShow(app);
-  const std::string bytes = readWholeFile(app.state.CurrentFile);
-  std::vector<std::string> entries = readPcbList(kind, bytes, maxLevel, [&app] { busyTick(app); });
+  FileStamp stamp;
+  const std::string bytes = readWholeFile(app.state.CurrentFile, stamp);
+  std::vector<std::string> entries = readPcbList(kind, bytes, numericValue(*level), [&app] { busyTick(app); });
   // Everything is read: only now does the main window change.
+  std::vector<std::string> asRead = entries;
   showLoadedList(app, kind, std::move(entries), false);
+  app.source = ListSource{std::nullopt, TrackedFile{app.state.CurrentFile, stamp}, *level, std::move(asRead)};
 }
 
 }  // namespace talvor

@@ -5,6 +5,9 @@
 // replaced. After an error or an empty answer at the level prompt, the
 // main window, both lists and FileType are as they were, and the file
 // window stays open.
+#include <optional>
+#include <string>
+
 #include "lists/list_kind.h"
 
 namespace talvor {
@@ -14,6 +17,10 @@ struct App;
 inline constexpr const char* kLevelPrompt = "Enter the Maximum Security Level for this menu";
 inline constexpr const char* kLevelTitle = "Level";
 inline constexpr const char* kLevelDefault = "30";
+
+// The level prompt, offering offered, where the kind uses a level: the
+// answer ("" for a kind without levels), nullopt when it was cancelled.
+std::optional<std::string> askLevel(App& app, const KindInfo& kind, const std::string& offered);
 
 // Asks for the level where the kind uses one, then reads app.state.CurrentFile
 // into the kind's list. Throws FileError before anything is changed.

@@ -1,6 +1,7 @@
 #include "app/list/refresh_command.h"
 
 #include "app/app.h"
+#include "app/file_replace.h"
 #include "app/list/pcb_list_load.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
@@ -15,6 +16,13 @@ void refreshListCommand(App& app) {
     focusVisibleList(app);
     return;
   }
+  // The list is about to be merged with the PCBoard list again: a converted
+  // file changed by another program meanwhile holds what this list lacks.
+  if (const std::optional<TrackedFile>& own = app.source.convertedFile;
+      own && !goOnThoughChanged(app, *own, kRefreshAnyway, kWarningTitle)) {
+    focusVisibleList(app);
+    return;
+  }
   openFileWindow(app, WindowPurpose::Refresh);
 }
 
@@ -24,20 +32,22 @@ void refreshFromPcbList(App& app, const std::string& fileName) {
     closeWindow(app, WindowKind::FileWindow);
     return;
   }
-  double maxLevel = 0;
-  if (kind->usesLevel) {
-    const std::string answer =
-        app.op.inputBox(kLevelPrompt, kLevelTitle, kLevelDefault, InputKind::Text, kNoLengthLimit);
-    if (answer.empty()) return;  // nothing changes; the file window stays open
-    maxLevel = numericValue(answer);
-  }
+  // The level the list was read with: a refresh drops nothing it showed.
+  const std::string offered = app.source.level.empty() ? std::string(kLevelDefault) : app.source.level;
+  const std::optional<std::string> level = askLevel(app, *kind, offered);
+  if (!level) return;  // nothing changes; the file window stays open
 
   busyShow(app);
-  const std::string bytes = readWholeFile(fileName);
-  std::vector<std::string> fresh = readPcbList(*kind, bytes, maxLevel, [&app] { busyTick(app); });
+  FileStamp stamp;
+  const std::string bytes = readWholeFile(fileName, stamp);
+  std::vector<std::string> fresh = readPcbList(*kind, bytes, numericValue(*level), [&app] { busyTick(app); });
   // Everything is read: only now does the list change.
-  RefreshResult result = refreshEntries(*kind, app.main.listFor(kind->kind).entries(), fresh);
+  const std::vector<std::string>* asRead = app.source.asRead.empty() ? nullptr : &app.source.asRead;
+  RefreshResult result = refreshEntries(*kind, app.main.listFor(kind->kind).entries(), fresh, asRead);
   replaceListEntries(app, std::move(result.entries));
+  app.source.pcbList = TrackedFile{fileName, stamp};
+  app.source.level = *level;
+  app.source.asRead = std::move(fresh);
   busyClose(app);
   closeWindow(app, WindowKind::FileWindow);
   app.op.messageBox(refreshSummary(result), Buttons::Ok, Answer::Ok, kRefreshTitle);

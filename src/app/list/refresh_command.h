@@ -1,7 +1,7 @@
 #pragma once
 // File > Refresh from PCBoard List: the loaded list rebuilt from a PCBoard
 // list of its kind that changed since, keeping the descriptions of the
-// entries found again (matching rules in items/list_refresh.h).
+// entries found again (matching rules in lists/list_refresh.h).
 #include <string>
 #include <vector>
 
@@ -10,6 +10,8 @@ namespace talvor {
 struct App;
 
 inline constexpr const char* kRefreshTitle = "Refresh";
+// Asked, after the name of the converted file, when it changed on disk.
+inline constexpr const char* kRefreshAnyway = "Refresh anyway?";
 
 // Opens the file window for a PCBoard list of the loaded kind (purpose
 // Refresh). With no list loaded it does nothing but focus the list.

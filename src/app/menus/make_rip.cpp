@@ -1,6 +1,7 @@
 #include "app/menus/make_rip.h"
 
 #include "app/app.h"
+#include "app/file_replace.h"
 #include "app/menus/menu_files.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
@@ -34,13 +35,8 @@ void makeRipCommand(App& app) {
     const std::string answer = app.op.inputBox("Enter Filename to Save to", "Save file As",
                                                std::string(kind->ripFileName), InputKind::Path, kNoLengthLimit);
     const std::string name = ripOutputName(answer);
-    if (isReadableRegularFile(name)) {
-      app.op.tone(Tone::Warning);
-      const Answer overwrite = app.op.messageBox(kMenuOverwriteQuestion, Buttons::YesNo, Answer::Yes, kWarningTitle);
-      app.op.tone(Tone::Click);
-      if (overwrite != Answer::Yes) break;
-    }
     if (answer.empty()) break;
+    if (!mayReplace(app, name, kMenuOverwriteQuestion, kWarningTitle, app.menusWritten, KnownAs::Written)) break;
 
     const std::string storedName = storedBbsName();
     const std::string typedName = askBbsName(app, storedName, kBbsNameLength);
@@ -55,6 +51,7 @@ void makeRipCommand(App& app) {
       reportMenuWriteError(app, answer, e);
       continue;  // the file-name prompt again, with the kind's default
     }
+    rememberWritten(app.menusWritten, name);  // a second Make Rip may replace it without asking
     app.op.messageBox(menuCreatedText(name), Buttons::Ok, Answer::Ok, "");
     app.op.tone(Tone::Click);
     break;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/file_replace.h"
 #include "app/menus/make_rip.h"
 #include "app/menus/menu_files.h"
 #include "base/file_errors.h"
@@ -15,12 +16,7 @@ namespace {
 
 // The existing-file question of Make Rip; true when the file may be written.
 bool mayWrite(App& app, const std::string& name) {
-  if (!isReadableRegularFile(name)) return true;
-  app.op.tone(Tone::Warning);
-  const Answer overwrite = app.op.messageBox(kMenuOverwriteQuestion + std::string("\r\n") + name, Buttons::YesNo,
-                                             Answer::Yes, kWarningTitle);
-  app.op.tone(Tone::Click);
-  return overwrite == Answer::Yes;
+  return mayReplace(app, name, kMenuOverwriteQuestion, kWarningTitle, app.menusWritten, KnownAs::Written);
 }
 
 // Both files are complete before either replaces its old version.
@@ -61,6 +57,8 @@ void makeTextMenusCommand(App& app) {
       reportMenuWriteError(app, answer, e);
       continue;  // the name prompt again, with the kind's default
     }
+    if (ansi) rememberWritten(app.menusWritten, names.ansi);
+    if (plain) rememberWritten(app.menusWritten, names.plain);
     // Each file's line, and where it went.
     std::string created;
     if (ansi) created += menuCreatedText(names.ansi);

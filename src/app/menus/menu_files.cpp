@@ -28,7 +28,7 @@ void reportMenuWriteError(App& app, std::string_view answer, const FileError& e)
   app.op.tone(Tone::Click);
 }
 
-std::string menuCreatedText(const std::string& name) { return withWrittenPath(name + " Created ", name); }
+std::string menuCreatedText(const std::string& name) { return withWrittenPath(name, "Created "); }
 
 std::string askBbsName(App& app, const std::string& stored, std::size_t limit) {
   return app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text, limit);

@@ -73,34 +73,61 @@ TEST(EditorLoad, ShowsTheTextAndTheNameAsChosen) {
   EXPECT_EQ(s.op.log(), Log({kBusyOpen, "busy frames 1 2", "busy close", "focus editor"}));
 }
 
-TEST(EditorLoad, ReadsEveryKindOfLineEnd) {
+TEST(EditorLoad, KeepsEveryKindOfLineEnd) {
   const struct {
     const char* name;
     std::string bytes;
-    std::string text;
+    std::size_t lines;  // in the box
     int ticks;
   } cases[] = {
-      {"CR LF", "a\r\nb\r\n", "a\r\nb\r\n", 2},
-      {"LF only", "a\nb\n", "a\r\nb\r\n", 2},
-      {"CR only", "a\rb\r", "a\r\nb\r\n", 2},
-      {"mixed, empty lines kept", "a\n\r\n\rb", "a\r\n\r\n\r\nb\r\n", 4},
-      {"no final line end", "a\r\nb", "a\r\nb\r\n", 2},
-      {"empty file", "", "", 0},
+      {"CR LF", "a\r\nb\r\n", 3, 2},
+      {"LF only", "a\nb\n", 3, 2},
+      {"CR only", "a\rb\r", 3, 2},
+      {"mixed, empty lines kept", "a\n\r\n\rb", 4, 4},
+      {"no final line end", "a\r\nb", 2, 2},
+      {"empty file", "", 1, 0},
       // The editor shows what follows a Ctrl-Z too, so a save cannot lose it.
       {"Ctrl-Z kept with what follows",
        "a\r\n\x1A"
        "b\r\n",
-       "a\r\n\x1A"
-       "b\r\n",
-       2},
+       3, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Editor s;
     s.dir.write("F", c.bytes);
     editorLoad(s.app, s.dir.file("F"));
-    EXPECT_EQ(s.editor.file.text(), c.text);
+    EXPECT_EQ(s.editor.file.text(), c.bytes);
+    EXPECT_EQ(s.editor.file.buffer().lineCount(), c.lines);
     EXPECT_EQ(static_cast<int>(s.op.framesShown().size()), c.ticks);
+  }
+}
+
+TEST(EditorLoad, BinaryDataOpensOnlyWhenTheOperatorSaysSo) {
+  const std::string text = "PCBOARD\x1B[1;33m\t\x0C\x1A";
+  const std::string binary = std::string("C:\\PCB\\DIR1\0\0\0\x05", 17);
+  Editor s;
+  s.dir.write("TEXT", text);
+  editorLoad(s.app, s.dir.file("TEXT"));  // escapes, tabs, form feeds and Ctrl-Z are text
+  EXPECT_EQ(s.op.takeLog(), Log({kBusyOpen, "busy frames 1", "busy close", "focus editor"}));
+
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    Editor b;
+    b.dir.write("DIR.LST", binary);
+    b.op.answerMessage(answer);
+    editorLoad(b.app, b.dir.file("DIR.LST"));
+    const Log log = b.op.takeLog();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0], "tone warning");
+    EXPECT_EQ(log[1],
+              "message \"" + b.dir.file("DIR.LST") + kBinaryFileText + "\" title \"WARNING\" yes/no default no");
+    EXPECT_EQ(log[2], "tone click");
+    EXPECT_EQ(b.app.windows.isOpen(WindowKind::Editor), answer == Answer::Yes);
+    if (answer == Answer::Yes) {
+      // Opened anyway, saving without an edit leaves the bytes as they were.
+      editorSave(b.app);
+      EXPECT_EQ(b.dir.read("DIR.LST"), binary);
+    }
   }
 }
 
@@ -150,28 +177,76 @@ TEST(EditorSave, RoundTripsKeepTheBytes) {
   const struct {
     const char* name;
     std::string bytes;
-    std::string saved;
   } cases[] = {
-      {"CR LF file", "one\r\ntwo\r\n", "one\r\ntwo\r\n"},
-      {"empty lines at the end", "one\r\n\r\n\r\n", "one\r\n\r\n\r\n"},
-      {"LF only", "one\ntwo\n", "one\r\ntwo\r\n"},
-      {"CR only", "one\rtwo\r", "one\r\ntwo\r\n"},
-      {"no final line end", "one\r\ntwo", "one\r\ntwo\r\n"},
-      {"empty file", "", ""},
-      {"one empty line", "\r\n", "\r\n"},
-      {"bytes above 127 and control bytes", "\xC9\xCD\xCD\xBB\r\n\x1B[1;33m\xB0\xB1\xB2\xDB\t\xFF\r\n\x01\x7F\x80\r\n",
-       "\xC9\xCD\xCD\xBB\r\n\x1B[1;33m\xB0\xB1\xB2\xDB\t\xFF\r\n\x01\x7F\x80\r\n"},
+      {"CR LF file", "one\r\ntwo\r\n"},
+      {"empty lines at the end", "one\r\n\r\n\r\n"},
+      {"LF only", "one\ntwo\n"},
+      {"CR only", "one\rtwo\r"},
+      {"no final line end", "one\r\ntwo"},
+      {"one empty line", "\r\n"},
+      {"bytes above 127, escapes and DEL", "\xC9\xCD\xCD\xBB\r\n\x1B[1;33m\xB0\xB1\xB2\xDB\t\xFF\r\n\x7F\x80\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Editor s;
     s.load("FILE.TXT", c.bytes);
+    // An edit undone by hand: the text is modified, and the same again.
+    s.editor.file.type(U'x');
+    s.editor.file.key(EditKey::Backspace);
+    ASSERT_TRUE(s.editor.file.modified());
     editorSave(s.app);
-    EXPECT_EQ(s.dir.read("FILE.TXT"), c.saved);
+    EXPECT_EQ(s.dir.read("FILE.TXT"), c.bytes);
     s.expectClosed();
     EXPECT_EQ(s.op.log(), Log({"focus de4"}));  // no tone, no message
     EXPECT_TRUE(s.strayFiles({"FILE.TXT"}).empty());
   }
+}
+
+TEST(EditorSave, AnUnchangedFileIsNotWritten) {
+  Editor s;
+  s.load("DIR.LST", "C:\\PCB\\DIR1 \r\n");
+  struct stat before {};
+  ASSERT_EQ(::stat(s.dir.file("DIR.LST").c_str(), &before), 0);
+  editorSave(s.app);
+  struct stat after {};
+  ASSERT_EQ(::stat(s.dir.file("DIR.LST").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+  s.expectClosed();
+}
+
+TEST(EditorSave, AFileChangedOnDiskIsReplacedOnlyWhenTheOperatorSaysSo) {
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    Editor s;
+    s.load("MENU", "abc\r\n");
+    s.editor.file.type(U'x');
+    s.dir.write("MENU", "someone else's\r\n");  // a new file under the name
+    s.op.answerMessage(answer);
+    editorSave(s.app);
+    const Log asked = {"tone warning",
+                       "message \"" + s.dir.file("MENU") +
+                           " changed on disk since it was loaded\\r\\nOverwrite?\" title \"WARNING\" yes/no default no",
+                       "tone click"};
+    Log expected = asked;
+    expected.push_back(answer == Answer::Yes ? "focus de4" : "focus editor");
+    EXPECT_EQ(s.op.takeLog(), expected);
+    EXPECT_EQ(s.dir.read("MENU"), answer == Answer::Yes ? "xabc\r\n" : "someone else's\r\n");
+  }
+}
+
+TEST(EditorSave, ANewFileFoundUnderTheNameIsReplacedOnlyAfterTheQuestion) {
+  Editor s;
+  s.editor.Filename = s.dir.file("NEW.TXT");
+  s.app.windows.open(OpenWindow::editor());
+  s.editor.file.type(U'x');
+  s.dir.write("NEW.TXT", "made meanwhile\r\n");
+  s.op.answerMessage(Answer::No);
+  editorSave(s.app);
+  EXPECT_EQ(s.op.takeLog(), Log({"tone warning",
+                                 "message \"File Exsists, Overwrite?\\r\\n" + s.dir.file("NEW.TXT") +
+                                     "\" title \"WARNING\" yes/no default no",
+                                 "tone click", "focus editor"}));
+  EXPECT_EQ(s.dir.read("NEW.TXT"), "made meanwhile\r\n");
 }
 
 TEST(EditorSave, OpeningAndSavingAgainChangesNothing) {
@@ -196,7 +271,7 @@ TEST(EditorSave, WritesTheEditsToTheChosenName) {
   box.key(EditKey::Home);
   box.key(EditKey::Tab);
   editorSave(s.app);
-  EXPECT_EQ(s.dir.read("MENU"), "abc\x82\r\n\tx\r\n");
+  EXPECT_EQ(s.dir.read("MENU"), "abc\x82\r\n\tx");  // the new last line, as typed
   s.expectClosed();
 }
 

@@ -335,8 +335,9 @@ TEST(TextBuffer, ColumnsOfTabs) {
 }
 
 // A loaded file's lines are views into it; edits give a line its own
-// storage. Whatever was edited, the file written holds every line with CR
-// LF, and lines left as loaded go out as pieces of the loaded bytes.
+// storage. The file written holds every line with the line end it had
+// (Enter ends a line as the file's first line ends), and lines left as
+// loaded go out as pieces of the loaded bytes.
 TEST(TextBuffer, WritesTheFileInPiecesOfTheLoadedBytes) {
   struct Case {
     std::string loaded;
@@ -346,9 +347,13 @@ TEST(TextBuffer, WritesTheFileInPiecesOfTheLoadedBytes) {
   };
   const Case cases[] = {
       {"one\r\ntwo\r\nthree\r\n", [](TextBuffer&) {}, "one\r\ntwo\r\nthree\r\n", 1},
-      {"one\r\ntwo", [](TextBuffer&) {}, "one\r\ntwo\r\n", 3},  // the last line gains its CR LF
-      {"one\ntwo\n", [](TextBuffer&) {}, "one\r\ntwo\r\n", 4},
-      {"one\rtwo\r\n\x1Athree", [](TextBuffer&) {}, "one\r\ntwo\r\n\x1Athree\r\n", 5},
+      {"one\r\ntwo", [](TextBuffer&) {}, "one\r\ntwo", 1},  // no line end is added
+      {"one\ntwo\n", [](TextBuffer&) {}, "one\ntwo\n", 1},
+      {"one\rtwo\r\n\x1Athree", [](TextBuffer&) {}, "one\rtwo\r\n\x1Athree", 1},
+      {"one\ntwo\n", [](TextBuffer& b) { b.split(0, 1); }, "o\nne\ntwo\n", 5},
+      {"one\ntwo", [](TextBuffer& b) { b.split(1, 3); }, "one\ntwo\n", 3},
+      {"one\r\ntwo\n", [](TextBuffer& b) { b.joinWithNext(0); }, "onetwo\n", 2},
+      {"one", [](TextBuffer& b) { b.split(0, 3); }, "one\r\n", 2},
       {"one\r\ntwo\r\nthree\r\n", [](TextBuffer& b) { b.insert(1, 0, "2 "); }, "one\r\n2 two\r\nthree\r\n", 4},
       {"one\r\ntwo\r\nthree\r\n", [](TextBuffer& b) { b.joinWithNext(0); }, "onetwo\r\nthree\r\n", 3},
       {"one\r\ntwo\r\nthree\r\n", [](TextBuffer& b) { b.split(2, 2); }, "one\r\ntwo\r\nth\r\nree\r\n", 5},
@@ -358,7 +363,8 @@ TEST(TextBuffer, WritesTheFileInPiecesOfTheLoadedBytes) {
     TextBuffer b;
     long ticks = 0;
     b.load(c.loaded, [&ticks] { ++ticks; });
-    EXPECT_EQ(static_cast<std::size_t>(ticks), b.lineCount() - 1) << c.loaded;
+    const bool endsWithLineEnd = b.line(b.lineCount() - 1).empty();
+    EXPECT_EQ(static_cast<std::size_t>(ticks), b.lineCount() - (endsWithLineEnd ? 1 : 0)) << c.loaded;
     c.edit(b);
     std::string written;
     std::size_t pieces = 0;

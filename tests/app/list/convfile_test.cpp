@@ -21,8 +21,12 @@ using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
 const std::string kSaveBox = "input \"Enter filename to Save Converted file to\" title \"Filename\" default \"";
-const Log kOverwriteQuestion = {
-    "tone warning", "message \"File Exsists, Overwrite?\" title \"WARNING!\" yes/no default yes", "tone click"};
+// The question before Save replaces a file the list did not come from; it
+// names the file and defaults to No.
+Log overwriteQuestion(const std::string& path) {
+  return {"tone warning", "message \"File Exsists, Overwrite?\\r\\n" + path + "\" title \"WARNING!\" yes/no default no",
+          "tone click"};
+}
 
 // A main window holding a loaded list, its entries exactly in the given order,
 // in a scratch directory that is the current one.
@@ -156,7 +160,8 @@ TEST(Save, AsksBeforeReplacingAFile) {
     s.op.answerInput("RipBlt").answerMessage(answer);
     saveCommand(s.app);
     Log expected = {"tone click", kSaveBox + "RipBlt\" path"};
-    expected.insert(expected.end(), kOverwriteQuestion.begin(), kOverwriteQuestion.end());
+    const Log question = overwriteQuestion(s.dir.file("RipBlt"));
+    expected.insert(expected.end(), question.begin(), question.end());
     if (answer == Answer::Yes) {
       EXPECT_EQ(s.dir.read("RipBlt"), " 4\r\nBLT1     New\r\n");
       EXPECT_EQ(s.app.state.UnsavedChanges, 0);
@@ -173,9 +178,13 @@ TEST(Save, AsksBeforeReplacingAFile) {
 }
 
 // The report of a failed save, after the busy window closed.
-Log failedSave(const std::string& error, bool asked, const std::string& frames) {
+// asked: the file the overwrite question named, if it came.
+Log failedSave(const std::string& error, const std::string& asked, const std::string& frames) {
   Log log = {"tone click", kSaveBox + "Ripconfs\" path"};
-  if (asked) log.insert(log.end(), kOverwriteQuestion.begin(), kOverwriteQuestion.end());
+  if (!asked.empty()) {
+    const Log question = overwriteQuestion(asked);
+    log.insert(log.end(), question.begin(), question.end());
+  }
   log.push_back("busy open \"Saving, Please Wait...\"");
   if (!frames.empty()) log.push_back("busy frames " + frames);
   log.insert(log.end(), {"busy close", "tone warning", "message \"Error!!!  " + error + "\" title \"\" ok",
@@ -196,7 +205,7 @@ TEST(Save, AFailedWriteKeepsTheListAndReportsTheError) {
     s.dir.write("plain", "x");
     s.op.answerInput(name);
     saveCommand(s.app);
-    EXPECT_EQ(s.op.log(), failedSave(error, false, ""));
+    EXPECT_EQ(s.op.log(), failedSave(error, "", ""));
     EXPECT_EQ(s.app.state.UnsavedChanges, 1);
     EXPECT_FALSE(s.app.busy.open);
     EXPECT_EQ(s.app.main.de.entries(), Entries({"Main                   0"}));
@@ -252,8 +261,67 @@ TEST(Save, ADirectoryWithoutWritePermissionKeepsTheOldFile) {
   saveCommand(s.app);
   ::chmod(s.dir.path().c_str(), 0755);
   EXPECT_EQ(s.dir.read("Ripconfs"), " 2\r\nOld\r\n");
-  EXPECT_EQ(s.op.log(), failedSave("Permission denied", true, ""));
+  EXPECT_EQ(s.op.log(), failedSave("Permission denied", s.dir.file("Ripconfs"), ""));
   EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+}
+
+// A converted file loaded into the window, as the file window's OK does.
+void loadConverted(Session& s, const std::string& name) {
+  s.app.state.CurrentFile = name;
+  ASSERT_TRUE(loadConvertedFile(s.app));
+  s.op.takeLog();
+}
+
+const std::string kTwoDoors = " 1\r\nCARDS    Card Games             1\r\nCHESS    Chess                  2\r\n";
+
+TEST(Save, OffersTheConvertedFileTheListCameFromAndAsksAboutAnyOther) {
+  Session s(kDoors, {});
+  s.dir.write("Ripdoors", " 1\r\nOTHER    Another list           7\r\n");
+  s.dir.write("Ripdoors2", kTwoDoors);
+  loadConverted(s, "Ripdoors2");
+
+  // Enter, Enter: the file it came from, replaced without a question.
+  s.op.answerInput("Ripdoors2");
+  saveCommand(s.app);
+  const Log log = s.op.takeLog();
+  EXPECT_EQ(log.at(1), kSaveBox + "Ripdoors2\" path");
+  EXPECT_EQ(log.at(2), "busy open \"Saving, Please Wait...\"");
+
+  // Any other existing file: the question names it, and No keeps it.
+  s.op.answerInput("Ripdoors").answerMessage(Answer::No);
+  saveCommand(s.app);
+  Log expected = {"tone click", kSaveBox + "Ripdoors2\" path"};
+  const Log question = overwriteQuestion(s.dir.file("Ripdoors"));
+  expected.insert(expected.end(), question.begin(), question.end());
+  expected.push_back("focus de");
+  EXPECT_EQ(s.op.takeLog(), expected);
+  EXPECT_EQ(s.dir.read("Ripdoors"), " 1\r\nOTHER    Another list           7\r\n");
+
+  // Saved under a new name, the list belongs to that file from then on.
+  s.op.answerInput("Ripdoors3");
+  saveCommand(s.app);
+  s.op.takeLog();
+  s.op.answerInput("");
+  saveCommand(s.app);
+  EXPECT_EQ(s.op.takeLog().at(1), kSaveBox + "Ripdoors3\" path");
+}
+
+TEST(Save, AConvertedFileChangedOnDiskIsReplacedOnlyOnYes) {
+  const std::string cron = " 1\r\nCARDS    Card Games             1\r\nNEWDOOR                         3\r\n";
+  for (const Answer answer : {Answer::No, Answer::Yes}) {
+    Session s(kDoors, {});
+    s.dir.write("Ripdoors", kTwoDoors);
+    loadConverted(s, "Ripdoors");
+    s.dir.write("Ripdoors", cron);  // a cron job added a door meanwhile
+    s.op.answerInput("Ripdoors").answerMessage(answer);
+    saveCommand(s.app);
+    const Log log = s.op.takeLog();
+    ASSERT_GE(log.size(), 5u);
+    EXPECT_EQ(log[3],
+              "message \"Ripdoors changed on disk since it was loaded\\r\\nOverwrite?\" title \"WARNING!\" yes/no "
+              "default no");
+    EXPECT_EQ(s.dir.read("Ripdoors"), answer == Answer::Yes ? kTwoDoors : cron);
+  }
 }
 
 // ---------------------------------------------------------------- Load

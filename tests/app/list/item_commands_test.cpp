@@ -138,6 +138,21 @@ TEST(Description, KeepsTheEntryInPlaceEvenOutOfOrder) {
   EXPECT_EQ(s.app.main.de.selected(), 0);
 }
 
+TEST(Description, ConfirmingTheTextAsItStandsIsNoChange) {
+  for (ListKind kind : {kDoors, kConferences, kBulletins}) {
+    SCOPED_TRACE(kind);
+    Session s(kind, {kind == kDoors ? door("ENTRY    Text", "1") : "ENTRY    Text"}, 0);
+    const Entries before = s.list().entries();
+    const std::string shown = kind == kConferences ? "ENTRY    Text" : "Text";
+    s.op.answerInput(shown);
+    descriptionCommand(s.app);
+    EXPECT_EQ(s.op.log().at(1).substr(0, kDescriptionBox.size() + shown.size()), kDescriptionBox + shown);
+    EXPECT_EQ(s.list().entries(), before);
+    EXPECT_EQ(s.app.state.UnsavedChanges, 0);
+    EXPECT_FALSE(s.app.history.canUndo());
+  }
+}
+
 TEST(Description, CancelChangesNothing) {
   for (ListKind kind : {kDoors, kConferences, kBulletins}) {
     SCOPED_TRACE(kind);

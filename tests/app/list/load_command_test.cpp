@@ -435,7 +435,7 @@ TEST(LoadCommand, ForTheEditorOffersToCreateAFileThatDoesNotExist) {
   EXPECT_EQ(s.op.takeLog(), expected);
   EXPECT_TRUE(s.app.windows.isOpen(WindowKind::Editor));
   EXPECT_EQ(s.editor.Filename, s.dir.file("NEW.TXT"));
-  EXPECT_EQ(s.editor.file.buffer().fileLineCount(), 0u);
+  EXPECT_EQ(s.editor.file.text(), "");
   EXPECT_FALSE(s.editor.file.modified());
   EXPECT_FALSE(s.dir.exists("NEW.TXT"));
   EXPECT_EQ(s.app.windows.fileWindowPurpose(), WindowPurpose::EditText);

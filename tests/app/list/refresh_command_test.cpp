@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/list/item_commands.h"
 #include "app/list/load_command.h"
 #include "app/list/undo_commands.h"
 #include "base/text_helpers.h"
@@ -156,6 +157,79 @@ TEST_F(Refresh, BulletinsAskNoLevelAndAnEmptyListDropsAll) {
   EXPECT_TRUE(app.main.de4.entries().empty());
   EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"0 kept, 0 added, 2 dropped\" title \"Refresh\" ok");
   EXPECT_EQ(app.state.UnsavedChanges, 1);
+}
+
+// A list read by a load of the file window: the file, its option, the level.
+struct LoadedRefresh : Refresh {
+  void load(const std::string& name, const std::string& bytes, int option, const std::string& level) {
+    dir.write(name, bytes);
+    openFileWindow(app, WindowPurpose::LoadList);
+    app.fileWindow.txtOpenFile = dir.file(name);
+    app.fileWindow.selectedOption = option;
+    if (!level.empty()) op.answerInput(level);
+    loadCommand(app);
+    ASSERT_FALSE(app.windows.isOpen(WindowKind::FileWindow));
+    op.takeLog();
+  }
+};
+
+TEST_F(LoadedRefresh, OffersTheListItWasReadFromAtItsLevel) {
+  load("DOORS.LST", kDoorsFile, 2, "255");
+  ASSERT_EQ(app.main.de.count(), 4u);  // NEWDOOR (level 200) too
+  test::TempDir elsewhere;
+  test::ChangeDirectory cd(elsewhere.path());
+  refreshListCommand(app);
+  EXPECT_EQ(app.fileWindow.txtOpenFile, dir.file("DOORS.LST"));
+  EXPECT_EQ(app.fileWindow.lblOpenPath, dir.path());
+  op.answerInput("255");
+  loadCommand(app);
+  EXPECT_EQ(op.log().at(1), "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"255\"");
+  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"4 kept, 0 added, 0 dropped\" title \"Refresh\" ok");
+}
+
+TEST_F(LoadedRefresh, AConvertedFileOffersTheKindsListBesideIt) {
+  dir.write("DOORS.LST", kDoorsFile);
+  load("Ripdoors", " 1\r\n" + door("LORD2", "Legend", 2) + "\r\n", 1, "");
+  test::TempDir elsewhere;
+  test::ChangeDirectory cd(elsewhere.path());
+  refreshListCommand(app);
+  EXPECT_EQ(app.fileWindow.txtOpenFile, dir.file("DOORS.LST"));
+  EXPECT_EQ(app.fileWindow.selectedOption, 2);
+}
+
+TEST_F(LoadedRefresh, ARenamedConferenceFollowsTheListUnlessItsNameWasEdited) {
+  const auto cnames = [](const std::string& first, const std::string& second) {
+    return test::conferenceRecord(first, "0") + test::conferenceRecord(second, "0");
+  };
+  load("CNAMES", cnames("Main Board", "Games"), 3, "30");
+  ASSERT_EQ(app.main.de.entries(), Entries({test::confEntry("Games", 1), test::confEntry("Main Board", 0)}));
+  // The operator renames Games on its button; nobody touches Main Board.
+  app.main.de.select(0);
+  op.answerInput("Game Room");
+  descriptionCommand(app);
+  op.takeLog();
+
+  dir.write("CNAMES", cnames("Main Street", "Arcade"));
+  refreshListCommand(app);
+  op.answerInput("30");
+  loadCommand(app);
+  EXPECT_EQ(app.main.de.entries(), Entries({test::confEntry("Game Room", 1), test::confEntry("Main Street", 0)}));
+}
+
+TEST_F(LoadedRefresh, AConvertedFileChangedOnDiskIsAskedAboutFirst) {
+  load("Ripdoors", " 1\r\n" + door("LORD2", "Legend", 2) + "\r\n", 1, "");
+  dir.write("Ripdoors", " 1\r\n" + door("LORD2", "Legend", 2) + "\r\n" + door("ZORK", "Zork", 9) + "\r\n");
+  op.answerMessage(Answer::No);
+  refreshListCommand(app);
+  EXPECT_EQ(op.takeLog(), Log({"tone warning",
+                               "message \"" + dir.file("Ripdoors") +
+                                   " changed on disk since it was loaded\\r\\nRefresh anyway?\" title \"WARNING\" "
+                                   "yes/no default no",
+                               "tone click", "focus de"}));
+  EXPECT_FALSE(app.windows.isOpen(WindowKind::FileWindow));
+  op.answerMessage(Answer::Yes);
+  refreshListCommand(app);
+  EXPECT_EQ(app.windows.fileWindowPurpose(), WindowPurpose::Refresh);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(MenuFiles, DemoDoorsInRedAndCyanWithTheNameCut) {
   app.state.MenuScheme = 4;
   app.state.ItemScheme = 3;
   EXPECT_RIP_EQ(make("owlmenu", "Night Owl <> BBS of the Valley"), readFixture("demo-doors-red-cyan-night-owl.rip"));
-  op.answerInput("owlmenu").answerMessage(Answer::Yes).answerInput("Owl's Nest");
+  op.answerInput("owlmenu").answerInput("Owl's Nest");  // made by this run: no question
   makeRipCommand(app);
   EXPECT_RIP_EQ(dir.read("owlmenu"), readFixture("demo-doors-red-cyan-owls-nest.rip"));
 }

@@ -25,7 +25,6 @@ std::string fileNamePrompt(const std::string& defaultName) {
   return "input \"Enter Filename to Save to\" title \"Save file As\" default \"" + defaultName + "\" path";
 }
 const std::string kNoDescriptions = okBox("No Descriptions entered. Enter a description(s) to continue");
-const std::string kOverwrite = "message \"File Exists. Overwrite?\" title \"WARNING\" yes/no default yes";
 
 std::vector<std::string> threeDoors() {
   return {door("CARDS", "Card Games", 1), door("CHESS", "Chess", 2), door("TRADE", "Trade Wars", 3)};
@@ -39,6 +38,12 @@ class MakeRip : public test::menus::MenuCommandTest {
     return okBox(name + " Created \\r\\n" + dir.path() + "/" + file);
   }
   std::string createdBox(const std::string& name) const { return createdBox(name, name); }
+  // The question before an existing file is replaced: it names the file by
+  // its full path and defaults to No.
+  std::string overwrite(const std::string& file) const {
+    return "message \"File Exists. Overwrite?\\r\\n" + dir.path() + "/" + file +
+           "\" title \"WARNING\" yes/no default no";
+  }
 };
 
 TEST_F(MakeRip, NothingLoadedOnlyClicksAndFocusesDe) {
@@ -166,9 +171,7 @@ TEST_F(MakeRip, BbsNameIsCutTo21CharactersAsTyped) {
   };
   load(kDoors, threeDoors());
   test::forEachCase(table, [this](const std::string& typed, const std::string& title) {
-    op.answerInput("DoorsR");
-    if (dir.exists("DoorsR")) op.answerMessage(Answer::Yes);
-    op.answerInput(typed);
+    op.answerInput("DoorsR").answerInput(typed);  // the second time no question: this run wrote it
     makeRipCommand(app);
     EXPECT_NE(dir.read("DoorsR").find("\r\n!|1U0K08AK0N0000" + title), std::string::npos);
   });
@@ -180,13 +183,14 @@ TEST_F(MakeRip, AnExistingFileIsReplacedOnlyOnYes) {
 
   op.answerInput("DOORSR.RIP").answerMessage(Answer::No);
   makeRipCommand(app);
-  EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, kOverwrite, kClick, "focus de"}));
+  EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, overwrite("DOORSR"), kClick, "focus de"}));
   EXPECT_EQ(dir.read("DOORSR"), "old menu\r\n");
 
   op.answerInput("DOORSR.RIP").answerMessage(Answer::Yes).answerInput("Sample BBS");
   makeRipCommand(app);
-  EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, kOverwrite, kClick, bbsNamePrompt(""),
-                               kBusyOpen, "busy frames 1 2 3", kBusyClose, createdBox("DOORSR"), kClick, "focus de"}));
+  EXPECT_EQ(op.takeLog(),
+            Log({kClick, fileNamePrompt("DoorsR"), kWarning, overwrite("DOORSR"), kClick, bbsNamePrompt(""), kBusyOpen,
+                 "busy frames 1 2 3", kBusyClose, createdBox("DOORSR"), kClick, "focus de"}));
   EXPECT_EQ(dir.read("DOORSR").substr(0, 18), "\x1b[30m\r\n@POFF@\r\n\f\r\n");
   EXPECT_EQ(files(), std::vector<std::string>({"DOORSR"}));
   EXPECT_EQ(app.state.CurrentFile, "DOORSR");
@@ -211,10 +215,13 @@ TEST_F(MakeRip, TheOutputNameKeepsDotsOfDirectories) {
     EXPECT_TRUE(dir.exists(file));
     EXPECT_EQ(app.state.CurrentFile, name);
   });
-  // The question concerns the file the answer names, not the folder.
+  // The question concerns the file the answer names, not the folder (a
+  // file changed since this run wrote it is asked about).
+  dir.write("menus.d/DOORSR", "changed by hand\r\n");
   op.answerInput("menus.d/DOORSR.RIP").answerMessage(Answer::No);
   makeRipCommand(app);
-  EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), kWarning, kOverwrite, kClick, "focus de"}));
+  EXPECT_EQ(op.takeLog(),
+            Log({kClick, fileNamePrompt("DoorsR"), kWarning, overwrite("menus.d/DOORSR"), kClick, "focus de"}));
 }
 
 TEST_F(MakeRip, AnInvalidPathIsReportedAndTheFileNameAskedAgain) {

@@ -26,8 +26,9 @@ std::string namePrompt(const std::string& defaultName) {
          "\"" +
          defaultName + "\" path";
 }
-std::string overwrite(const std::string& name) {
-  return "message \"File Exists. Overwrite?\\r\\n" + name + "\" title \"WARNING\" yes/no default yes";
+// The question names the file by its full path and defaults to No.
+std::string overwrite(const std::string& path) {
+  return "message \"File Exists. Overwrite?\\r\\n" + path + "\" title \"WARNING\" yes/no default no";
 }
 
 class MakeTextMenus : public test::menus::MenuCommandTest {
@@ -91,17 +92,20 @@ TEST_F(MakeTextMenus, EachExistingFileIsReplacedOnlyOnYes) {
   op.answerInput("Doors").answerMessage(Answer::No).answerMessage(Answer::Yes).answerInput("Owl");
   makeTextMenusCommand(app);
   const Log log = op.takeLog();
-  EXPECT_EQ(Log(log.begin(), log.begin() + 8), Log({kClick, namePrompt("Doors"), kWarning, overwrite("DoorsG"), kClick,
-                                                    kWarning, overwrite("Doors"), kClick}));
+  EXPECT_EQ(Log(log.begin(), log.begin() + 8),
+            Log({kClick, namePrompt("Doors"), kWarning, overwrite(dir.file("DoorsG")), kClick, kWarning,
+                 overwrite(dir.file("Doors")), kClick}));
   EXPECT_EQ(log.at(log.size() - 3), okBox("Doors Created \\r\\n" + dir.path() + "/Doors"));
   EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
   EXPECT_EQ(dir.read("Doors"), expected("Owl").plain);
 
-  // No to both: the command ends without asking for the BBS name.
+  // No to both (the plain one changed by hand since this run wrote it): the
+  // command ends without asking for the BBS name.
+  dir.write("Doors", "edited by hand");
   op.answerInput("Doors").answerMessage(Answer::No).answerMessage(Answer::No);
   makeTextMenusCommand(app);
-  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), kWarning, overwrite("DoorsG"), kClick, kWarning,
-                               overwrite("Doors"), kClick, "focus de"}));
+  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), kWarning, overwrite(dir.file("DoorsG")), kClick, kWarning,
+                               overwrite(dir.file("Doors")), kClick, "focus de"}));
   EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
   op.expectScriptDone();
 }

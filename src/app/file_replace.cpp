@@ -1,0 +1,50 @@
+#include "app/file_replace.h"
+
+#include "app/app.h"
+#include "base/posix_file.h"
+#include "base/written_path.h"
+
+namespace talvor {
+namespace {
+
+bool askDefaultNo(App& app, const std::string& text, std::string_view title) {
+  app.op.tone(Tone::Warning);
+  const Answer a = app.op.messageBox(text, Buttons::YesNo, Answer::No, std::string(title));
+  app.op.tone(Tone::Click);
+  return a == Answer::Yes;
+}
+
+}  // namespace
+
+std::optional<TrackedFile> trackFile(const std::string& path) {
+  const std::optional<FileStamp> stamp = stampOf(path);
+  if (!stamp) return std::nullopt;
+  return TrackedFile{path, *stamp};
+}
+
+void rememberWritten(std::vector<TrackedFile>& files, const std::string& path) {
+  std::erase_if(files, [&path](const TrackedFile& f) { return f.path == path || sameFile(f.path, path); });
+  if (std::optional<TrackedFile> file = trackFile(path)) files.push_back(std::move(*file));
+}
+
+bool goOnThoughChanged(App& app, const TrackedFile& file, std::string_view what, std::string_view title) {
+  if (!stampOf(file.path) || unchangedSince(file.path, file.stamp)) return true;
+  return askDefaultNo(app, file.path + kChangedOnDiskText + "\r\n" + std::string(what), title);
+}
+
+bool mayReplace(App& app, const std::string& name, std::string_view question, std::string_view title,
+                const std::vector<TrackedFile>& known, KnownAs knownAs) {
+  // Only a file is replaced: anything else there fails the write, which says so.
+  struct stat st {};
+  if (name.empty() || statName(name, st) != 0 || !S_ISREG(st.st_mode)) return true;
+  for (const TrackedFile& file : known) {
+    if (!sameFile(name, file.path)) continue;
+    if (unchangedSince(name, file.stamp)) return true;
+    if (knownAs == KnownAs::Loaded)
+      return askDefaultNo(app, name + kChangedOnDiskText + "\r\n" + kOverwriteAnyway, title);
+    break;
+  }
+  return askDefaultNo(app, std::string(question) + "\r\n" + fullPathOf(name), title);
+}
+
+}  // namespace talvor
