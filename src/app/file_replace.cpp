@@ -14,6 +14,12 @@ bool askDefaultNo(App& app, const std::string& text, std::string_view title) {
   return a == Answer::Yes;
 }
 
+// "<name> changed on disk since it was loaded", the name shortened to fit.
+std::string changedText(const std::string& name) {
+  const std::size_t room = kMessageLineWidth - std::string_view(kChangedOnDiskText).size();
+  return shortenedInMiddle(name, room) + kChangedOnDiskText;
+}
+
 }  // namespace
 
 std::optional<TrackedFile> trackFile(const std::string& path) {
@@ -29,7 +35,7 @@ void rememberWritten(std::vector<TrackedFile>& files, const std::string& path) {
 
 bool goOnThoughChanged(App& app, const TrackedFile& file, std::string_view what, std::string_view title) {
   if (!stampOf(file.path) || unchangedSince(file.path, file.stamp)) return true;
-  return askDefaultNo(app, file.path + kChangedOnDiskText + "\r\n" + std::string(what), title);
+  return askDefaultNo(app, changedText(file.path) + "\r\n" + std::string(what), title);
 }
 
 bool mayReplace(App& app, const std::string& name, std::string_view question, std::string_view title,

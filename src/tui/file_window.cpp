@@ -49,6 +49,9 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
       filOpenList_(this, files_),
       dirOpenList_(this, directories_) {
   place(frame1_, 1, 1, 5, 64);
+  // The group checks its first option when the later ones join it; the
+  // model's option, set before the window opens, must not follow that.
+  syncing_ = true;
   static constexpr int kOptionPlace[6][2] = {{0, 1}, {1, 1}, {2, 1}, {0, 31}, {1, 31}, {2, 31}};
   for (int i = 0; i < 6; ++i) {
     options_[static_cast<std::size_t>(i)] =

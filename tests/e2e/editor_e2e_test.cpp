@@ -29,12 +29,17 @@ class EditorE2E : public TalvorTest {
     expectScreen("Open File");
   }
 
-  // File > Text Editor, the name typed into the emptied name box, Enter.
-  void openEditor(const std::string& name, const std::string& firstLine) {
+  // File > Text Editor, the name typed into the emptied name box, Enter
+  // (and Yes to the question a file with control bytes brings).
+  void openEditor(const std::string& name, const std::string& firstLine, bool binary = false) {
     fileMenu("t");
     term->repeat("BSpace", 80);
     term->type(name);
     term->keys({"Enter"});
+    if (binary) {
+      expectScreen("holds binary data;");
+      term->keys({"M-y"});
+    }
     ASSERT_TRUE(term->waitFor(kEditorTitle)) << screen();
     expectScreen("File Name: " + name);
     expectScreen(" Save  Exit");
@@ -74,7 +79,7 @@ class EditorE2E : public TalvorTest {
   }
 };
 
-TEST_F(EditorE2E, TypedTextIsSavedWithCrLfAndNothingAdded) {
+TEST_F(EditorE2E, TypedTextEndsAsTheFileDoesAndNothingIsAdded) {
   dir.write("notes.txt", "line one\r\nline two\r\n");
   start(true);
   openEditor("notes.txt", "line two");
@@ -93,12 +98,14 @@ TEST_F(EditorE2E, TypedTextIsSavedWithCrLfAndNothingAdded) {
   expectClosed();
   EXPECT_EQ(dir.read("notes.txt"), "Hello line one\r\nline two\r\nthree\r\n");
 
-  // An LF-only file whose last line has no line end: CR LF everywhere.
+  // An LF-only file whose last line has no line end keeps both, edited too.
   dir.write("unix.txt", "alpha\nbeta");
   openEditor("unix.txt", "beta");
+  term->keys({"C-End"});
+  term->type("!");
   term->keys({"M-s"});
   expectClosed();
-  EXPECT_EQ(dir.read("unix.txt"), "alpha\r\nbeta\r\n");
+  EXPECT_EQ(dir.read("unix.txt"), "alpha\nbeta!");
 }
 
 TEST_F(EditorE2E, ExitAsksAboutChangedTextAndNoKeepsIt) {
@@ -145,7 +152,7 @@ TEST_F(EditorE2E, BytesAboveAsciiShowAsPcGlyphsAndTypedOnesAreStoredSo) {
             "5 \xB0\xB1\xB2\xDB \xE1\r\n"
             "\x01\x03\x10\xAE\xAF|\x7F\r\n");
   start(true);
-  openEditor("art.txt", "");
+  openEditor("art.txt", "", true);  // its second line holds control bytes
   EXPECT_TRUE(rowShows(kFirstTextRow, "\u2554\u2550\u2550\u2557 caf\u00E9 \u00A25 \u2591\u2592\u2593\u2588 \u00DF"))
       << screen();
   EXPECT_TRUE(rowShows(kFirstTextRow + 1, "\u263A\u2665\u25BA\u00AB\u00BB|\u2302")) << screen();

@@ -563,16 +563,18 @@ TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {
   expectList(edited);
   expectSoon([this] { return buttonEnabled("Insert"); }, true);
 
-  // Saving over it asks first; No leaves the file alone.
+  // Saving over another file asks first; No leaves the file alone.
+  dir.write("Ripdoors.old", expected);
   term->keys({"M-s"});
   ASSERT_TRUE(term->waitFor("Enter filename to Save Converted file to")) << screen();
+  term->type("Ripdoors.old");
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitFor("File Exsists, Overwrite?")) << screen();
   expectScreen("WARNING!");
   term->keys({"M-n"});
   ASSERT_TRUE(term->waitGone("File Exsists, Overwrite?")) << screen();
   EXPECT_EQ(screen().find("Saved"), std::string::npos) << screen();
-  EXPECT_EQ(dir.read("Ripdoors"), expected);
+  EXPECT_EQ(dir.read("Ripdoors.old"), expected);
 }
 
 TEST_F(LoadE2E, BulletinsDescribedSavedAndLoadedAgain) {

@@ -82,14 +82,17 @@ TEST_F(RipE2E, DescribedDoorsInChosenColoursMakeTheMenuFile) {
   EXPECT_RIP_EQ(dir.read("owlmenu"), owlMenu);
   EXPECT_FALSE(dir.exists("owlmenu.rip"));
 
-  // The same name again: No keeps the file and ends the command.
+  // Changed by hand since this run wrote it, the file is asked about: No
+  // keeps it and ends the command.
+  const std::string byHand = "drawn by hand\r\n";
+  dir.write("owlmenu", byHand);
   makeRipNamed("DoorsR", "owlmenu");
   expectScreen("File Exists. Overwrite?");
   expectScreen("WARNING");
-  term->keys({"M-n"});
+  term->keys({"Enter"});  // No is the default
   ASSERT_TRUE(term->waitGone("File Exists. Overwrite?")) << screen();
   EXPECT_EQ(screen().find("Enter the Name of your BBS"), std::string::npos) << screen();
-  EXPECT_RIP_EQ(dir.read("owlmenu"), owlMenu);
+  EXPECT_EQ(dir.read("owlmenu"), byHand);
 
   // Yes goes on to the BBS name and replaces the file.
   makeRipNamed("DoorsR", "owlmenu");

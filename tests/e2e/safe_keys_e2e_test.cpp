@@ -198,8 +198,8 @@ TEST_F(SafeKeysE2E, CtrlZUndoesAndCtrlYRedoes) {
   EXPECT_EQ(term->waitExit(), 0) << screen();
 }
 
-// 5. Enter answers No where Yes would throw work away; Yes stays the
-// default of the overwrite question.
+// 5. Enter answers No where Yes would throw work away, the overwrite
+// question included.
 TEST_F(SafeKeysE2E, EnterAnswersNoWhenWorkWouldBeLost) {
   start(true);
   loadDoors();
@@ -222,19 +222,26 @@ TEST_F(SafeKeysE2E, EnterAnswersNoWhenWorkWouldBeLost) {
   ASSERT_TRUE(term->waitGone("Changes Not Saved, Load New File Anyway?")) << screen();
   EXPECT_EQ(screen().find("Open File"), std::string::npos) << screen();
 
-  // Saving over a file: Enter answers Yes.
+  // Saved once, the list belongs to Ripdoors: saving again asks nothing.
   for (int i = 0; i < 2; ++i) {
     term->keys({"M-s"});
     ASSERT_TRUE(term->waitFor("Enter filename to Save Converted file to")) << screen();
     term->keys({"Enter"});
-    if (i == 1) {
-      ASSERT_TRUE(term->waitFor("File Exsists, Overwrite?")) << screen();
-      term->keys({"Enter"});
-    }
     ASSERT_TRUE(term->waitFor("Ripdoors Saved")) << screen();
     term->keys({"Enter"});
     ASSERT_TRUE(term->waitGone("Ripdoors Saved")) << screen();
   }
+  // Saving over another file: Enter answers No.
+  const std::string doors = dir.read("DOORS.LST");
+  term->keys({"M-s"});
+  ASSERT_TRUE(term->waitFor("Enter filename to Save Converted file to")) << screen();
+  term->type("DOORS.LST");  // the offered name is selected: typing replaces it
+  term->keys({"Enter"});
+  ASSERT_TRUE(term->waitFor("File Exsists, Overwrite?")) << screen();
+  expectScreen(dir.file("DOORS.LST"));
+  term->keys({"Enter"});
+  ASSERT_TRUE(term->waitGone("File Exsists, Overwrite?")) << screen();
+  EXPECT_EQ(dir.read("DOORS.LST"), doors);
 
   // The editor's question about changed text.
   dir.write("note.txt", "abc\r\n");

@@ -30,13 +30,6 @@ class TextMenusE2E : public TalvorTest {
     term->keys({"Enter"});
   }
 
-  void answerOverwrite(const std::string& name, const std::string& key) {
-    expectScreen("File Exists. Overwrite?");
-    expectScreen(name);
-    term->keys({key});
-    ASSERT_TRUE(term->waitGone("File Exists. Overwrite?")) << screen();
-  }
-
   void answerBbsName(const std::string& typed) {
     expectScreen("Enter the Name of your BBS");
     term->type(typed);
@@ -70,7 +63,7 @@ TEST_F(TextMenusE2E, MakeTextMenusWritesBothAndAsksBeforeReplacingEach) {
   EXPECT_NE(ansi.find("\r\n\x1b[0;1;33;40m2  Trade Wars" + std::string(12, ' ') + "\x1b[0;1;37;47m "),
             std::string::npos);
 
-  // The sysop redrew the ANSI menu by hand: No keeps it, Yes replaces the plain one.
+  // The sysop redrew the ANSI menu by hand: No keeps it.
   dir.write("DoorsG", "drawn by hand");
   term->repeat("Up", 3);
   describe(0, "Card Games Galore", "BLACKJCK Card Games Galore      1");
@@ -78,8 +71,8 @@ TEST_F(TextMenusE2E, MakeTextMenusWritesBothAndAsksBeforeReplacingEach) {
   expectScreen("File Exists. Overwrite?");
   expectScreen("DoorsG");
   term->keys({"M-n"});
-  ASSERT_TRUE(term->waitGone("DoorsG")) << screen();  // the same question for the plain menu follows
-  answerOverwrite("Doors", "M-y");
+  // The plain menu, as this run wrote it, is replaced without a question.
+  ASSERT_TRUE(term->waitGone("File Exists. Overwrite?")) << screen();
   answerBbsName("Owl BBS");
   expectScreen("Doors Created");
   EXPECT_EQ(screen().find("DoorsG Created"), std::string::npos) << screen();
@@ -149,9 +142,7 @@ TEST_F(TextMenusE2E, RefreshKeepsTheDescriptionsOfTheDoorsFoundAgain) {
   term->keys({"r"});
   expectScreen("File Type");
   expectScreen("Refresh from PCBoard List");
-  term->keys({"Tab", "Tab"});
-  term->repeat("Down", 4);
-  expectScreen("/DOORS.LST");
+  expectScreen("/DOORS.LST");  // the doors list beside Ripdoors is offered
   term->keys({"M-o"});
   expectScreen("Enter the Maximum Security Level for this menu");
   term->keys({"Enter"});  // 30: SYSOPDOR stays out

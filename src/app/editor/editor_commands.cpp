@@ -5,6 +5,7 @@
 #include "app/file_replace.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "base/written_path.h"
 
 namespace talvor {
 namespace {
@@ -42,7 +43,8 @@ void editorLoad(App& app, const std::string& fileName) {
   std::string bytes = readWholeFile(fileName, stamp);
   if (holdsBinaryData(bytes)) {
     app.op.tone(Tone::Warning);
-    const Answer a = app.op.messageBox(fileName + kBinaryFileText, Buttons::YesNo, Answer::No, kWarningTitle);
+    const Answer a = app.op.messageBox(shortenedInMiddle(fileName, kMessageLineWidth - 19) + kBinaryFileText,
+                                       Buttons::YesNo, Answer::No, kWarningTitle);
     app.op.tone(Tone::Click);
     if (a != Answer::Yes) {
       giveFocus(app, FocusTarget::FileWindow);

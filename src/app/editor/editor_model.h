@@ -17,7 +17,9 @@ inline constexpr const char* kUnsavedExitQuestion = "Changes Not Saved, Exit Any
 inline constexpr const char* kEditorCreateQuestion = "File not found. Create it?";
 inline constexpr const char* kEditorCreateTitle = "Text Editor";
 inline constexpr const char* kEditorOverwriteQuestion = "File Exsists, Overwrite?";
-inline constexpr const char* kBinaryFileText = " holds binary data; saving it as text can damage it. Open anyway?";
+// After the file's name; the question goes on a second line so that the
+// box shows it whole.
+inline constexpr const char* kBinaryFileText = " holds binary data;\r\nsaving it as text can damage it. Open anyway?";
 
 struct EditorWindowModel {
   std::string Filename;  // the file's name exactly as chosen (native bytes); Save writes to it

@@ -59,6 +59,7 @@ void TextBuffer::clear() {
   edited_.clear();
   freeStorage_.clear();
   newLineEnd_ = LineEnd::CrLf;
+  unterminatedTail_ = false;
   resetWidths();
   countWidth(0);
 }
@@ -96,7 +97,10 @@ void TextBuffer::readLines(const std::function<void()>* tick) {
     if (tick != nullptr && (q != end || q != p)) (*tick)();
     countWidth(displayWidth(line.text));
     lines_.push_back(line);
-    if (q == end) break;
+    if (q == end) {
+      unterminatedTail_ = !line.text.empty();
+      break;
+    }
     p = q + endBytes(line.end).size();
   }
 }
@@ -126,6 +130,8 @@ void TextBuffer::writeFile(const std::function<void(std::string_view)>& write) c
       stop += lines_[i].text.size() + endBytes(lines_[i].end).size();
     if (stop != begin) write(std::string_view(begin, static_cast<std::size_t>(stop - begin)));
   }
+  // Text typed after the last line end ends as the other lines do.
+  if (!unterminatedTail_ && !lines_.back().text.empty()) write(endBytes(newLineEnd_));
 }
 
 void TextBuffer::insert(std::size_t row, std::size_t index, std::string_view bytes) {

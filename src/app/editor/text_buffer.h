@@ -2,8 +2,9 @@
 // The text of the editor's box: a list of lines of CP437 bytes, each with
 // the line end it had in the file (CR LF, LF, CR or none), so that a file
 // is saved back byte for byte except where it was edited: an LF-only file
-// stays LF, a last line without a line end gets none. A box always holds at
-// least one (possibly empty) line; the last line has no line end.
+// stays LF, a last line without a line end gets none (text typed after a
+// file's last line end gets the file's line end). A box always holds at
+// least one (possibly empty) line.
 //
 // A loaded file stays in one piece: its lines are views into it, so a load
 // costs one pass over the bytes and no allocation per line. A line gets its
@@ -97,6 +98,9 @@ class TextBuffer {
 
   std::vector<Line> lines_;
   LineEnd newLineEnd_ = LineEnd::CrLf;  // what Enter ends a line with
+  // The loaded file's last line had text and no line end: the last line
+  // stays without one. Otherwise text typed on the last line gets one.
+  bool unterminatedTail_ = false;
   // The loaded bytes, on the heap so that a moved buffer keeps its views.
   std::unique_ptr<std::string> loaded_;
   std::deque<std::string> edited_;  // a deque: growing it moves no string

@@ -119,8 +119,8 @@ TEST(EditorLoad, BinaryDataOpensOnlyWhenTheOperatorSaysSo) {
     const Log log = b.op.takeLog();
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[0], "tone warning");
-    EXPECT_EQ(log[1],
-              "message \"" + b.dir.file("DIR.LST") + kBinaryFileText + "\" title \"WARNING\" yes/no default no");
+    EXPECT_EQ(log[1], "message \"" + b.dir.file("DIR.LST") + test::visible(kBinaryFileText) +
+                          "\" title \"WARNING\" yes/no default no");
     EXPECT_EQ(log[2], "tone click");
     EXPECT_EQ(b.app.windows.isOpen(WindowKind::Editor), answer == Answer::Yes);
     if (answer == Answer::Yes) {
@@ -267,11 +267,11 @@ TEST(EditorSave, WritesTheEditsToTheChosenName) {
   box.key(EditKey::End);
   box.type(U'é');
   box.key(EditKey::TextEnd);  // on the empty line after the last CR LF
-  box.type(U'x');             // a new last line without a line end
+  box.type(U'x');             // a new last line: it ends as the others do
   box.key(EditKey::Home);
   box.key(EditKey::Tab);
   editorSave(s.app);
-  EXPECT_EQ(s.dir.read("MENU"), "abc\x82\r\n\tx");  // the new last line, as typed
+  EXPECT_EQ(s.dir.read("MENU"), "abc\x82\r\n\tx\r\n");
   s.expectClosed();
 }
 

@@ -128,7 +128,7 @@ TEST(TextBox, KeySequences) {
 TEST(TextBox, TypedCharactersAreStoredAsCp437) {
   TextBoxModel m = parse("|");
   play(m, {U"é░ßÇ½"});
-  EXPECT_EQ(m.text(), "\x82\xB0\xE1\x80\xAB");
+  EXPECT_EQ(m.buffer().line(0), "\x82\xB0\xE1\x80\xAB");
   EXPECT_EQ(m.cursorIndex(), 5u);
 }
 
