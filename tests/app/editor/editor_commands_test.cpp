@@ -105,7 +105,7 @@ TEST(EditorLoad, KeepsEveryKindOfLineEnd) {
 
 TEST(EditorLoad, BinaryDataOpensOnlyWhenTheOperatorSaysSo) {
   const std::string text = "PCBOARD\x1B[1;33m\t\x0C\x1A";
-  const std::string binary = std::string("C:\\PCB\\DIR1\0\0\0\x05", 17);
+  const std::string binary = std::string("C:\\PCB\\DIR1\0\0\0\x05", 15);
   Editor s;
   s.dir.write("TEXT", text);
   editorLoad(s.app, s.dir.file("TEXT"));  // escapes, tabs, form feeds and Ctrl-Z are text
