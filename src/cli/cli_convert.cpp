@@ -21,7 +21,7 @@ constexpr const char* kConvertHelp =
     "\n"
     "Reads the PCBoard list LIST of KIND (doors, conferences, directories,\n"
     "bulletins or scripts) and writes it as a converted file, the bytes Save\n"
-    "writes after File > Load File. LIST - reads standard input.\n"
+    "writes after File > Load File. A LIST of - is read from standard input.\n"
     "\n"
     "  --kind KIND                what LIST is (DOORS.LST, CNAMES, DIR.LST, BLT.LST,\n"
     "                             SCRIPT.LST)\n"
@@ -37,7 +37,8 @@ constexpr const char* kConvertHelp =
     "                             doors by name, conferences and directories by\n"
     "                             number, bulletins and scripts by place and name.\n"
     "                             OLD may be CONVERTED itself (it is read first); an\n"
-    "                             OLD not made yet is a first run: no descriptions\n"
+    "                             OLD that is not there yet is a first run, with no\n"
+    "                             descriptions to keep\n"
     "  -v, --verbose              say on standard error what --keep-descriptions did\n"
     "                             (\"2 kept, 1 added, 3 dropped\")\n";
 

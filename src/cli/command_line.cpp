@@ -44,7 +44,9 @@ constexpr std::string_view kUsageTail =
     "Each command has --help. A command never opens the screen and asks\n"
     "nothing; errors go to standard error as \"talvor: FILE: line N: what\".\n"
     "Exit status: 0 done, 1 bad input or a failed write (nothing replaced),\n"
-    "2 wrong usage.\n";
+    "2 wrong usage (an output that is also an input of the run among it). A\n"
+    "file named - is standard input, and -o - standard output; -- ends the\n"
+    "options.\n";
 
 void printUsage(std::ostream& out) {
   out << kUsageHead;
