@@ -32,6 +32,7 @@ best() { sort -n | head -1; }
 for ((r = 0; r < runs; r++)); do
   t0=$(now); wc -l "$work/RipDirs" >/dev/null; t1=$(now)
   echo $((t1 - t0)) >>"$work/wc"
+  rm -f "$work/saved"  # a new file each time: an unchanged one is not written again
   t0=$(now); "$driver" "$work/RipDirs" "$work/saved" >"$work/out"; t1=$(now)
   echo $((t1 - t0)) >>"$work/driver"
 done

@@ -34,6 +34,7 @@ best() { sort -n | head -1; }
 for ((r = 0; r < runs; r++)); do
   t0=$(now); cp "$work/BIG.TXT" "$work/copy"; t1=$(now)
   echo $((t1 - t0)) >>"$work/cp"
+  rm -f "$work/saved"  # a new file each time: an unchanged one is not written again
   t0=$(now); "$driver" "$work/BIG.TXT" "$work/saved" >"$work/out"; t1=$(now)
   echo $((t1 - t0)) >>"$work/driver"
   # load + save as the driver measured them, in microseconds

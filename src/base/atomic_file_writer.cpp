@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <algorithm>
+#include <array>
 #include <csignal>
+#include <cstring>
 
 #include "base/file_errors.h"
 #include "base/temp_file_names.h"
@@ -12,6 +15,7 @@ namespace talvor {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kCompareChunk = 1 << 14;
 constexpr int kMaxLinks = 40;  // as the kernel's own limit for a path
 
 std::string directoryOf(const std::string& path) {
@@ -86,7 +90,10 @@ AtomicFileWriter::AtomicFileWriter(std::string path, Target target) : path_(std:
   if (statErr != 0 && statErr != ENOENT) throwSystemError(statErr, target_);
   const bool exists = statErr == 0;
   FileDescriptor existing;
-  if (exists) existing = openExisting(st);
+  if (exists) {
+    existing = openExisting(st);
+    openForComparison(st);
+  }
 
   removeStaleTemporaries(directoryOf(target_), nameOf(target_));
   buffer_.reserve(kBufferSize);
@@ -134,6 +141,54 @@ FileDescriptor AtomicFileWriter::openExisting(const struct stat& st) const {
   return fd;
 }
 
+// A file that cannot be read is simply replaced: only a file read back
+// whole can be known to hold the new bytes.
+void AtomicFileWriter::openForComparison(const struct stat& st) {
+  FileDescriptor fd;
+  if (openFile(target_, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0, fd) != 0) return;
+  struct stat now {};
+  if (statFile(fd.get(), now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) return;
+  old_ = std::move(fd);
+  oldSize_ = now.st_size;
+}
+
+// The next bytes of the new version against the same place of the old file;
+// the first difference (a longer file is one at once) ends the comparison.
+void AtomicFileWriter::compareWithOld(std::string_view bytes) {
+  if (!old_.valid()) return;
+  if (static_cast<off_t>(bytes.size()) > oldSize_ - compared_) {
+    endComparison();
+    return;
+  }
+  std::array<char, kCompareChunk> chunk{};
+  while (!bytes.empty()) {
+    std::size_t got = 0;
+    const std::size_t wanted = std::min(bytes.size(), chunk.size());
+    if (readSome(old_.get(), chunk.data(), wanted, got) != 0 || got == 0 ||
+        std::memcmp(chunk.data(), bytes.data(), got) != 0) {
+      endComparison();
+      return;
+    }
+    bytes.remove_prefix(got);
+    compared_ += static_cast<off_t>(got);
+  }
+}
+
+// The comparison's descriptor is only read: its close is nothing a save
+// reports (nor a call of the save's own that a test counts).
+void AtomicFileWriter::endComparison() { old_ = FileDescriptor(); }
+
+// After the last byte: the old file had all of them and nothing more.
+// Ends the comparison either way.
+bool AtomicFileWriter::sameAsOld() {
+  if (!old_.valid()) return false;
+  char extra = 0;
+  std::size_t got = 0;
+  const bool same = compared_ == oldSize_ && readSome(old_.get(), &extra, 1, got) == 0 && got == 0;
+  endComparison();
+  return same;
+}
+
 void AtomicFileWriter::writeInPlace(FileDescriptor existing) {
   fd_ = std::move(existing);
   inPlace_ = true;
@@ -165,13 +220,19 @@ AtomicFileWriter::~AtomicFileWriter() { removeTemporary(); }
 
 void AtomicFileWriter::fail(int err) {
   failed_ = true;
+  endComparison();
   removeTemporary();
   buffer_.clear();
   throwSystemError(err, target_);
 }
 
+void AtomicFileWriter::writeOut(std::string_view bytes) {
+  compareWithOld(bytes);
+  if (const int err = writeAll(fd_.get(), bytes)) fail(err);
+}
+
 void AtomicFileWriter::flushBuffer() {
-  if (const int err = writeAll(fd_.get(), buffer_)) fail(err);
+  writeOut(buffer_);
   buffer_.clear();
 }
 
@@ -184,7 +245,7 @@ void AtomicFileWriter::write(std::string_view bytes) {
   }
   flushBuffer();
   if (bytes.size() >= kBufferSize) {
-    if (const int err = writeAll(fd_.get(), bytes)) fail(err);
+    writeOut(bytes);
     return;
   }
   buffer_.append(bytes);
@@ -197,6 +258,11 @@ void AtomicFileWriter::commit() {
     return;
   }
   flushBuffer();
+  if (sameAsOld()) {  // nothing to replace: the old file stays, untouched
+    removeTemporary();
+    unchanged_ = true;
+    return;
+  }
   if (const int err = syncFile(fd_.get())) fail(err);
   if (const int err = fd_.close()) fail(err);
   const int err = targetKind_ == Target::CreateNew ? renameNoReplace(AT_FDCWD, tempPath_, target_)
@@ -217,6 +283,13 @@ void AtomicFileWriter::commit() {
 }
 
 void AtomicFileWriter::commitInPlace() {
+  compareWithOld(buffer_);
+  if (sameAsOld()) {
+    fd_.close();
+    buffer_.clear();
+    unchanged_ = true;
+    return;
+  }
   const auto size = static_cast<off_t>(buffer_.size());
   // What can be known to fail is refused before the old text is touched.
   struct rlimit limit {};

@@ -17,6 +17,9 @@
 //    path is NOT atomic: a failure or a kill part way leaves a damaged file
 //    (a failure is still reported). A full disk and the file size limit are
 //    checked before the first byte is overwritten.
+// A file that already holds exactly the new bytes is left as it is (its
+// inode and modification time stay): the bytes are compared with it as they
+// are written, a piece at a time, and commit() then drops the new version.
 // Temporary files are named ".<target name>.talvor-<pid>-XXXXXX"; those of
 // the same target whose process is gone are removed by its next save.
 #include <sys/stat.h>
@@ -49,6 +52,9 @@ class AtomicFileWriter {
 
   // True when the file is written in place (see above).
   bool inPlace() const { return inPlace_; }
+  // True after commit() when the file held these bytes already and was left
+  // untouched.
+  bool unchanged() const { return unchanged_; }
 
  private:
   FileDescriptor openExisting(const struct stat& st) const;
@@ -56,6 +62,11 @@ class AtomicFileWriter {
   void writeInPlace(FileDescriptor existing);
   void removeTemporary();
   [[noreturn]] void fail(int err);
+  void openForComparison(const struct stat& st);
+  void compareWithOld(std::string_view bytes);
+  bool sameAsOld();
+  void endComparison();
+  void writeOut(std::string_view bytes);
   void flushBuffer();
   void commitInPlace();
 
@@ -66,7 +77,12 @@ class AtomicFileWriter {
   std::string tempPath_;
   bool inPlace_ = false;
   bool failed_ = false;
+  bool unchanged_ = false;
   std::string buffer_;
+  // The old file, read alongside while the new bytes still match it.
+  FileDescriptor old_;
+  off_t oldSize_ = 0;
+  off_t compared_ = 0;
 };
 
 // Makes a write past the file size limit fail with EFBIG (reported as a full

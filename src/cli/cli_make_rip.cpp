@@ -7,6 +7,7 @@
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "cli/cli_commands.h"
+#include "cli/cli_files.h"
 #include "cli/cli_support.h"
 #include "lists/bbs_config.h"
 #include "rip/rip_menu.h"
@@ -21,18 +22,20 @@ constexpr const char* kMakeRipHelpText =
     "                       [--menu-scheme S] [--item-scheme S] [--text-menus]\n"
     "\n"
     "Writes the RIP menu of INPUT, a converted file (its kind on its first line)\n"
-    "or, with --kind, a PCBoard list: the bytes Make Rip writes for the same\n"
-    "list, BBS name and colour schemes. Every output is replaced without a\n"
-    "question, and only once all of them are complete.\n"
+    "or, with --kind, a PCBoard list (- reads standard input): the bytes Make\n"
+    "Rip writes for the same list, BBS name and colour schemes. Every output is\n"
+    "replaced without a question, only once all of them are complete, and left\n"
+    "as it is when its bytes would not change; none may be INPUT itself.\n"
     "\n"
     "  --kind KIND        INPUT is a PCBoard list of KIND (doors, conferences,\n"
     "                     directories, bulletins or scripts)\n"
     "  --level N          with --kind doors or conferences: keep those open to\n"
     "                     level N (0-255; default 255, everything)\n"
-    "  -o OUT             the RIP menu (default: DoorsR, CnfnR, DirsR, BltR or\n"
-    "                     ScriptR)\n"
+    "  -o, --output OUT   the RIP menu (default: DoorsR, CnfnR, DirsR, BltR or\n"
+    "                     ScriptR; - for standard output, without --text-menus)\n"
     "  --bbs NAME         the BBS name in the page titles (default: the first\n"
-    "                     line of ripcfg.cfg); at most 21 characters are used\n"
+    "                     line of ripcfg.cfg), in characters of the PC character\n"
+    "                     set (CP437); at most 21 characters are used\n"
     "%SCHEMES%"
     "  --text-menus       also the ANSI and plain text menus, named from OUT: its\n"
     "                     final R replaced by G, and dropped (DoorsR gives DoorsG\n"
@@ -53,8 +56,8 @@ std::string makeRipHelp() {
 }
 
 constexpr cli::KnownOption kMakeRipOptions[] = {
-    {"--kind", true},        {"--level", true},       {"-o", true}, {"--bbs", true}, {"--menu-scheme", true},
-    {"--item-scheme", true}, {"--text-menus", false},
+    {"--kind", true},        {"--level", true},       {"-o", true, "--output"}, {"--bbs", true},
+    {"--menu-scheme", true}, {"--item-scheme", true}, {"--text-menus", false},
 };
 
 // What INPUT is: a PCBoard list of kind (read up to maxLevel), or a
@@ -85,20 +88,26 @@ cli::CommandList readInput(const std::string& path, const ListInput& input) {
 }
 
 // One output: written to a temporary file, renamed into place by commit();
-// a failure names its file.
+// a failure names its file. "-" writes standard output (stdout) as it goes.
 class Output final : public RipSink {
  public:
-  void open(std::string name) {
+  void open(std::string name, std::ostream& standardOutput) {
     name_ = std::move(name);
-    guard([this] { file_.emplace(name_); });
+    if (cli::isStandardStream(name_))
+      stdout_ = &standardOutput;
+    else
+      guard([this] { file_.emplace(name_); });
   }
-  bool isOpen() const { return file_.has_value(); }
+  bool isOpen() const { return file_.has_value() || stdout_ != nullptr; }
   const std::string& name() const { return name_; }
   void write(std::string_view bytes) override {
-    guard([this, bytes] { file_->write(bytes); });
+    if (stdout_ != nullptr)
+      *stdout_ << bytes;
+    else
+      guard([this, bytes] { file_->write(bytes); });
   }
   void commit() {
-    guard([this] { file_->commit(); });
+    if (file_) guard([this] { file_->commit(); });
   }
 
  private:
@@ -112,6 +121,7 @@ class Output final : public RipSink {
   }
   std::string name_;
   std::optional<AtomicFileWriter> file_;
+  std::ostream* stdout_ = nullptr;
 };
 
 // Everything the options say, checked before any work.
@@ -143,14 +153,24 @@ MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
     plan.colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
   if (const std::string* s = parsed.value("--item-scheme"))
     plan.colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
-  plan.bbsName = parsed.has("--bbs") ? *parsed.value("--bbs") : storedBbsName();
+  plan.bbsName = parsed.has("--bbs") ? cli::parseBbsName(*parsed.value("--bbs")) : storedBbsName();
   if (plan.bbsName.empty()) throw cli::UsageError("no BBS name: give --bbs NAME, or set it with Config (ripcfg.cfg)");
   plan.bbsName = menuBbsName(plan.bbsName);  // as Make Rip cuts it
   plan.out = parsed.value("-o");
   plan.textMenus = parsed.has("--text-menus");
+  if (plan.out != nullptr && cli::isStandardStream(*plan.out) && plan.textMenus)
+    throw cli::UsageError("-o - writes one file to standard output; --text-menus writes three");
   // The kind's own names end in R; a given OUT is checked now.
   if (plan.out != nullptr && plan.textMenus) textMenuNamesOf(*plan.out);
   return plan;
+}
+
+// The files of the run, checked before any is written.
+void refuseOutputsOverInputs(const MakeRipPlan& plan, const cli::ParsedArgs& parsed,
+                             const std::vector<cli::RunFile>& outputs) {
+  std::vector<cli::RunFile> inputs{{plan.input, "the input"}};
+  if (!parsed.has("--bbs")) inputs.push_back({kConfigFileName, "the BBS name's file"});
+  cli::refuseOutputsOverInputs(inputs, outputs);
 }
 
 int makeRip(const CliArgs& args, std::ostream& out) {
@@ -162,15 +182,20 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   const MakeRipPlan plan = planOf(parsed);
   const cli::CommandList list = readInput(plan.input, plan.list);
   const KindInfo& kind = *list.kind;
+  const std::string ripName = plan.out != nullptr ? *plan.out : std::string(kind.ripFileName);
+  std::optional<TextMenuNames> names;
+  if (plan.textMenus) names = textMenuNamesOf(ripName);
+  std::vector<cli::RunFile> outputs{{ripName, "the RIP menu"}};
+  if (names) outputs.insert(outputs.end(), {{names->ansi, "the ANSI menu"}, {names->plain, "the plain text menu"}});
+  refuseOutputsOverInputs(plan, parsed, outputs);
   if (!hasDescriptions(kind, list.entries))
-    throw cli::InputError(plan.input, "", "no descriptions entered: the menu would have no items");
+    throw cli::InputError(cli::shownInputName(plan.input), "", "no descriptions entered: the menu would have no items");
 
   Output rip, ansi, plain;
-  rip.open(plan.out != nullptr ? *plan.out : std::string(kind.ripFileName));
-  if (plan.textMenus) {
-    const TextMenuNames names = textMenuNamesOf(rip.name());
-    ansi.open(names.ansi);
-    plain.open(names.plain);
+  rip.open(ripName, out);
+  if (names) {
+    ansi.open(names->ansi, out);
+    plain.open(names->plain, out);
   }
   writeRipMenu(rip, kind, plan.colours, plan.bbsName, list.entries, {});
   if (plan.textMenus) writeTextMenus({&ansi, &plain}, kind, plan.colours, plan.bbsName, list.entries, {});

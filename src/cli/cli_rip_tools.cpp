@@ -7,6 +7,7 @@
 
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "cli/cli_files.h"
 #include "cli/cli_support.h"
 #include "rip/png_writer.h"
 #include "rip/rip_check.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr const char* kCheckUsage =
     "usage: talvor check FILE...\n"
-    "Checks RIP menu files and reports each problem as FILE:LINE: message:\n"
+    "Checks RIP menu files (- reads standard input) and reports each problem as FILE:LINE: message:\n"
     "commands a RIP terminal does not know or cannot read, buttons whose text\n"
     "is not icon<>label<>host command, labels wider than their buttons, buttons\n"
     "off the 640 x 350 screen, mouse fields that overlap, more than 128 of them\n"
@@ -29,26 +30,33 @@ constexpr const char* kCheckUsage =
 
 constexpr const char* kPreviewUsage =
     "usage: talvor preview FILE [--page N | --all] -o OUT.png [--scale K]\n"
-    "Draws a page of a RIP file as a RIP terminal shows it (640 x 350, the 16\n"
-    "EGA colours) into a PNG file. A page is the screen just before each scene\n"
-    "reset that follows drawing, and the screen at the end of the file.\n"
+    "Draws a page of a RIP file (- reads standard input) as a RIP terminal\n"
+    "shows it (640 x 350, the 16 EGA colours) into a PNG file. A page is the\n"
+    "screen just before each scene reset that follows drawing, and the screen\n"
+    "at the end of the file.\n"
     "  --page N   the page to draw (default 1)\n"
     "  --all      every page, into OUT-1.png, OUT-2.png ...\n"
-    "  -o OUT     the PNG file to write\n"
+    "  -o, --output OUT\n"
+    "             the PNG file to write (- for standard output, without --all);\n"
+    "             left as it is when its bytes would not change\n"
     "  --scale K  each pixel as K x K pixels (1-8, default 1)\n"
     "Commands that cannot be drawn are named on standard error.\n"
     "Exit status: 0 when the pictures were written, 1 when a file cannot be\n"
     "read or written or the page does not exist, 2 for a bad command line.\n";
 
-constexpr cli::KnownOption kPreviewOptions[] = {{"--page", true}, {"--all", false}, {"-o", true}, {"--scale", true}};
+constexpr cli::KnownOption kPreviewOptions[] = {
+    {"--page", true}, {"--all", false}, {"-o", true, "--output"}, {"--scale", true}};
 
 std::optional<std::string> readFile(const std::string& path, std::ostream& err) {
   try {
+    if (cli::isStandardStream(path)) return cli::readStandardInput();
     return readWholeFile(path);
   } catch (const FileError& e) {
-    err << cli::inputErrorLine(cli::InputError(path, "", e.description()));
-    return std::nullopt;
+    err << cli::inputErrorLine(cli::InputError(cli::shownInputName(path), "", e.description()));
+  } catch (const cli::InputError& e) {
+    err << cli::inputErrorLine(e);
   }
+  return std::nullopt;
 }
 
 // A whole number from 1 to highest, or the usage error message.
@@ -77,7 +85,11 @@ std::string pictureToPng(const RipPicture& picture, int scale) {
   return encodeIndexedPng(kRipWidth, kRipHeight, picture.pixels, palette, scale);
 }
 
-bool writeFile(const std::string& path, const std::string& bytes, std::ostream& err) {
+bool writeFile(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err) {
+  if (cli::isStandardStream(path)) {
+    out << bytes;
+    return true;
+  }
   try {
     AtomicFileWriter writer(path);
     writer.write(bytes);
@@ -105,6 +117,7 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     return cli::kExitDone;
   }
   if (parsed.operands.empty()) throw cli::UsageError("no file to check");
+  cli::readStandardInputOnce(parsed.operands);
   int status = cli::kExitDone;
   for (const std::string& file : parsed.operands) {
     const std::optional<std::string> bytes = readFile(file, err);
@@ -113,7 +126,8 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       continue;
     }
     for (const RipProblem& p : checkRip(*bytes)) {
-      out << file << ":" << p.line << ": " << (p.isWarning ? "warning: " : "") << p.message << "\n";
+      out << cli::shownInputName(file) << ":" << p.line << ": " << (p.isWarning ? "warning: " : "") << p.message
+          << "\n";
       if (!p.isWarning) status = cli::kExitBadInput;
     }
   }
@@ -134,6 +148,8 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const bool all = parsed.has("--all");
   const std::string* pageText = parsed.value("--page");
   if (all && pageText != nullptr) throw cli::UsageError("--page and --all do not go together");
+  if (all && cli::isStandardStream(*output))
+    throw cli::UsageError("-o - writes one picture to standard output; --all writes one per page");
   const std::size_t wanted =
       pageText == nullptr
           ? 1
@@ -147,22 +163,28 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   try {
     if (all) {
       const RipRendering rendering = renderRipPages(*bytes);
-      reportUndrawn(file, rendering.undrawn, err);
+      reportUndrawn(cli::shownInputName(file), rendering.undrawn, err);
+      std::vector<cli::RunFile> pictures;
       for (std::size_t n = 0; n < rendering.pages.size(); ++n)
-        if (!writeFile(numberedName(*output, n + 1), pictureToPng(rendering.pages[n], scale), err))
-          return cli::kExitBadInput;
+        pictures.push_back({numberedName(*output, n + 1), "the picture"});
+      cli::refuseOutputsOverInputs({{file, "the RIP file"}}, pictures);
+      for (std::size_t n = 0; n < rendering.pages.size(); ++n)
+        if (!writeFile(pictures[n].name, pictureToPng(rendering.pages[n], scale), out, err)) return cli::kExitBadInput;
       return cli::kExitDone;
     }
     std::vector<RipUndrawn> undrawn;
     const std::optional<RipPicture> picture = renderRipPage(*bytes, wanted, &undrawn);
-    reportUndrawn(file, undrawn, err);
+    reportUndrawn(cli::shownInputName(file), undrawn, err);
     if (!picture) {
       const std::size_t pages = renderRipPages(*bytes).pages.size();
-      err << "talvor: " << file << ": has " << pages << (pages == 1 ? " page" : " pages") << ", no page " << wanted
-          << "\n";
+      err << "talvor: " << cli::shownInputName(file) << ": has " << pages << (pages == 1 ? " page" : " pages")
+          << ", no page " << wanted << "\n";
       return cli::kExitBadInput;
     }
-    return writeFile(*output, pictureToPng(*picture, scale), err) ? cli::kExitDone : cli::kExitBadInput;
+    cli::refuseOutputsOverInputs({{file, "the RIP file"}}, {{*output, "the picture"}});
+    return writeFile(*output, pictureToPng(*picture, scale), out, err) ? cli::kExitDone : cli::kExitBadInput;
+  } catch (const cli::UsageError&) {
+    throw;
   } catch (const std::exception& e) {
     err << "talvor: " << *output << ": " << e.what() << "\n";
     return cli::kExitBadInput;

@@ -1,11 +1,14 @@
 #include "cli/cli_support.h"
 
 #include <charconv>
+#include <cstdio>
 
+#include "base/cp437.h"
 #include "base/entry_order.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
+#include "cli/cli_files.h"
 #include "lists/convfile_format.h"
 #include "lists/pcb_list.h"
 #include "rip/schemes.h"
@@ -20,10 +23,11 @@ std::string lowerFirst(std::string text) {
 }
 
 InputError fromFileError(const std::string& path, const FileError& e) {
-  return InputError(path, lowerFirst(e.where()), e.description());
+  return InputError(shownInputName(path), lowerFirst(e.where()), e.description());
 }
 
 std::string readInput(const std::string& path) {
+  if (isStandardStream(path)) return readStandardInput();
   try {
     return readWholeFile(path);
   } catch (const FileError& e) {
@@ -84,16 +88,17 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const Known
     const std::string name = arg.substr(0, equals);
     const KnownOption* option = nullptr;
     for (const KnownOption& k : known)
-      if (k.name == name) option = &k;
+      if (k.name == name || (!k.alias.empty() && k.alias == name)) option = &k;
     if (option == nullptr) throw UsageError("unknown option '" + name + "'");
-    if (parsed.has(name)) throw UsageError(name + " is given twice");
+    const std::string key(option->name);
+    if (parsed.has(key)) throw UsageError(name + " is given twice");
     if (!option->takesValue) {
       if (equals != std::string::npos) throw UsageError(name + " takes no value");
-      parsed.values[name] = "";
+      parsed.values[key] = "";
     } else if (equals != std::string::npos) {
-      parsed.values[name] = arg.substr(equals + 1);
+      parsed.values[key] = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
-      parsed.values[name] = args[++i];
+      parsed.values[key] = args[++i];
     } else {
       throw UsageError(name + " needs a value");
     }
@@ -124,6 +129,29 @@ int parseScheme(std::string_view text, int highest, std::string_view option) {
   if (schemeByName(text, highest, scheme)) return scheme;
   throw UsageError("unknown " + std::string(option) + " '" + std::string(text) + "': 0 to " + std::to_string(highest) +
                    ", or " + schemeNameList(highest, " or "));
+}
+
+std::string parseBbsName(std::string_view utf8) {
+  std::string name;
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::size_t start = at;
+    const char32_t ch = decodeUtf8(utf8, at);
+    const std::optional<unsigned char> byte = typedCharToCp437(ch);
+    if (byte) {
+      name.push_back(static_cast<char>(*byte));
+      continue;
+    }
+    if (ch == 0xFFFD && utf8.substr(start, at - start) != "\xEF\xBF\xBD")
+      throw UsageError("--bbs takes text of the locale (UTF-8): byte " + std::to_string(start + 1) +
+                       " of the name is not UTF-8");
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
+    std::string shown(code);
+    if (ch >= 0x20 && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0))
+      shown += " '" + std::string(utf8.substr(start, at - start)) + "'";
+    throw UsageError("--bbs: " + shown + " is not a character of the PC character set (CP437)");
+  }
+  return name;
 }
 
 std::string helpOption(std::string_view option, std::string_view text) {
@@ -194,9 +222,20 @@ CommandList readConvertedListFile(const std::string& path) {
     throw fromFileError(path, e);
   }
   if (list.kind == kNone)
-    throw InputError(path, "line 1",
+    throw InputError(shownInputName(path), "line 1",
                      "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
   return {kindInfo(list.kind), std::move(list.entries)};
+}
+
+std::optional<CommandList> readConvertedListFileIfAny(const std::string& path) {
+  if (!isStandardStream(path)) {
+    try {
+      requireReadableRegularFile(path);
+    } catch (const FileError& e) {
+      if (e.systemError() == ENOENT && e.description() == errtext::kFileNotFound) return std::nullopt;
+    }
+  }
+  return readConvertedListFile(path);
 }
 
 std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::string> entries) {

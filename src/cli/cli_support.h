@@ -3,6 +3,7 @@
 // their exit codes, and reading a list the way the window loads it.
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <stdexcept>
@@ -42,16 +43,19 @@ class InputError : public std::runtime_error {
 std::string inputErrorLine(const InputError& e);
 
 // Options a command takes: "--kind" (with a value), "--text-menus" (a flag)
-// or a short name like "-o".
+// or a short name like "-o", and another name for the same option
+// ("--output" for "-o"), if any. Values are kept under name.
 struct KnownOption {
   std::string_view name;
   bool takesValue;
+  std::string_view alias = {};
 };
 
 // The arguments of a command: options (as "--name value" or "--name=value";
-// each at most once) and operands in any order; "--" ends the options.
-// help is set by --help or -h anywhere before "--"; nothing else is then
-// looked at.
+// each at most once, whichever of its names is used) and operands in any
+// order; "--" ends the options, and "-" alone is an operand (standard input
+// or output). help is set by --help or -h anywhere before "--"; nothing
+// else is then looked at.
 struct ParsedArgs {
   std::vector<std::string> operands;
   std::map<std::string, std::string, std::less<>> values;
@@ -77,6 +81,12 @@ double parseLevel(const ParsedArgs& args, const KindInfo& kind);
 // name as the main window shows it ("Red", "gray"), case aside.
 int parseScheme(std::string_view text, int highest, std::string_view option);
 
+// --bbs's value, text of the locale (UTF-8), as the PC character set's
+// bytes the menus hold. Throws UsageError for a character that has no
+// printable code there (a control character among them) or bytes that are
+// not UTF-8.
+std::string parseBbsName(std::string_view utf8);
+
 // One option of a command's help: "  --name VALUE" padded to column 22,
 // then text wrapped at 78 columns (and at each "\n"), its later lines
 // indented to column 22.
@@ -86,17 +96,21 @@ std::string helpOption(std::string_view option, std::string_view text);
 // exit code: UsageError 2, InputError (and any FileError) 1.
 int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body);
 
-// The entries of a PCBoard list file of kind, as the load command reads it.
-// Throws InputError.
+// The entries of a PCBoard list file of kind, as the load command reads it;
+// "-" reads standard input. Throws InputError.
 std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel);
 
-// A converted file: its kind and entries. Throws InputError, also when the
-// first line names no kind.
+// A converted file ("-": standard input): its kind and entries. Throws
+// InputError, also when the first line names no kind.
 struct CommandList {
   const KindInfo* kind = nullptr;
   std::vector<std::string> entries;
 };
 CommandList readConvertedListFile(const std::string& path);
+
+// The same, or nullopt when path names no file (in a folder that exists):
+// an earlier converted file not made yet.
+std::optional<CommandList> readConvertedListFileIfAny(const std::string& path);
 
 // The entries in the order the main window's list of the kind holds them
 // after a load (the sorted list sorts them).

@@ -1,10 +1,14 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <iostream>
 #include <string_view>
 
+#include "base/file_errors.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_rip_tools.h"
+#include "cli/cli_support.h"
+#include "cli/standard_output.h"
 
 namespace talvor {
 namespace {
@@ -40,7 +44,9 @@ constexpr std::string_view kUsageTail =
     "Each command has --help. A command never opens the screen and asks\n"
     "nothing; errors go to standard error as \"talvor: FILE: line N: what\".\n"
     "Exit status: 0 done, 1 bad input or a failed write (nothing replaced),\n"
-    "2 wrong usage.\n";
+    "2 wrong usage (an output that is also an input of the run among it). A\n"
+    "file named - is standard input, and -o - standard output; -- ends the\n"
+    "options.\n";
 
 void printUsage(std::ostream& out) {
   out << kUsageHead;
@@ -51,21 +57,41 @@ void printUsage(std::ostream& out) {
   out << kUsageTail;
 }
 
-}  // namespace
-
-int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     printUsage(out);
-    return 0;
+    return cli::kExitDone;
   }
   if (args[0] == "--version") {
     out << "talvor " << TALVOR_VERSION << '\n';
-    return 0;
+    return cli::kExitDone;
   }
   for (const CliCommand& c : kCommands)
     if (c.name == args[0]) return c.run(CliArgs(args.begin() + 1, args.end()), out, err);
   err << "talvor: unknown command or option '" << args[0] << "' (try talvor --help)\n";
-  return 2;
+  return cli::kExitUsage;
+}
+
+// What a command wrote must have arrived: a help text or a menu lost on a
+// full disk is a failed write, whatever the command itself saw. cause is the
+// errno of the failed write, 0 when unknown.
+int outputChecked(int status, std::ostream& out, std::ostream& err, const cli::StandardOutput* standard) {
+  out.flush();
+  if (out) return status;
+  const int cause = standard != nullptr ? standard->error() : 0;
+  err << "talvor: standard output: " << (cause != 0 ? describeSystemError(cause, "-") : errtext::kDeviceIo) << '\n';
+  return cli::kExitBadInput;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return outputChecked(runCommand(args, out, err), out, err, nullptr);
+}
+
+int runCommandLine(const std::vector<std::string>& args) {
+  cli::StandardOutput out;
+  return outputChecked(runCommand(args, out, std::cerr), out, std::cerr, &out);
 }
 
 }  // namespace talvor

@@ -9,7 +9,11 @@
 
 namespace talvor {
 
-// args: the arguments after the program name (at least one).
+// args: the arguments after the program name (at least one). A command's
+// output that cannot be written to out is a failed write: exit 1.
 int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The same on the process's standard output and error.
+int runCommandLine(const std::vector<std::string>& args);
 
 }  // namespace talvor

@@ -6,7 +6,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
 
 #include "cli/command_line.h"
 #include "tui/talvor_screen.h"
@@ -32,7 +31,7 @@ void setScreenColours() {
 
 int main(int argc, char* argv[]) {
   // With a command it does its job without the screen: no terminal needed.
-  if (argc > 1) return talvor::runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  if (argc > 1) return talvor::runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("talvor: needs a terminal: standard input and output must be a terminal\n", stderr);
     return 1;

@@ -13,11 +13,14 @@ namespace {
 class CliE2E : public TalvorTest {
  protected:
   // Runs talvor with args in the demo directory, as a cron job would: an
-  // almost empty environment, no terminal. Returns the exit code; output
-  // holds standard output and error together.
-  int talvor(const std::string& args) {
+  // almost empty environment, no terminal, standard input from input (""
+  // when args say it).
+  // Returns the exit code; output holds standard output and error together.
+  int talvor(const std::string& args, const std::string& input = "/dev/null") {
+    // In a subshell: a redirection among args stays the program's own.
+    const std::string from = input.empty() ? "" : " <" + input;
     return runCommand(
-        "cd '" + dir.path() + "' && env -i PATH=/usr/bin:/bin " + talvorBinary() + " " + args + " </dev/null", &output);
+        "cd '" + dir.path() + "' && (env -i PATH=/usr/bin:/bin " + talvorBinary() + " " + args + from + ")", &output);
   }
   std::string output;
 };
@@ -120,6 +123,63 @@ TEST_F(CliE2E, HelpForEveryCommand) {
   ASSERT_EQ(talvor("make-rip --help"), 0);
   EXPECT_EQ(output.rfind("Usage: talvor make-rip INPUT", 0), 0u) << output;
   EXPECT_NE(output.find("--text-menus"), std::string::npos);
+}
+
+TEST_F(CliE2E, NoRunReplacesItsOwnInput) {
+  const std::string described = " 1\r\n" + door("BLACKJCK", "Card Games", 1) + door("LORD", "Legend", 3);
+  dir.write("Ripdoors", described);
+  dir.write("ripcfg.cfg", "Owl BBS\r\n");
+  const std::string doorsLst = dir.read("DOORS.LST");
+  struct Case {
+    std::string args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"make-rip Ripdoors -o RipdoorsR --text-menus",
+       "talvor: make-rip: the plain text menu 'Ripdoors' would replace the input 'Ripdoors'; nothing was written (try "
+       "talvor make-rip --help)\n"},
+      {"make-rip Ripdoors -o Ripdoors",
+       "talvor: make-rip: the RIP menu 'Ripdoors' would replace the input 'Ripdoors'; nothing was written (try talvor "
+       "make-rip --help)\n"},
+      {"convert --kind doors DOORS.LST -o DOORS.LST",
+       "talvor: convert: the converted file 'DOORS.LST' would replace the PCBoard list 'DOORS.LST'; nothing was "
+       "written (try talvor convert --help)\n"},
+      // Standard output appended to the input itself.
+      {"make-rip Ripdoors -o - >>Ripdoors",
+       "talvor: make-rip: the RIP menu on standard output would replace the input 'Ripdoors' (the same file); nothing "
+       "was written (try talvor make-rip --help)\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(talvor(c.args), 2) << c.args;
+    EXPECT_EQ(output, c.message);
+  }
+  EXPECT_EQ(dir.read("Ripdoors"), described);
+  EXPECT_EQ(dir.read("DOORS.LST"), doorsLst);
+  EXPECT_FALSE(dir.exists("RipdoorsR"));
+  EXPECT_FALSE(dir.exists("RipdoorsG"));
+}
+
+TEST_F(CliE2E, StandardInputAndOutput) {
+  ASSERT_EQ(talvor("convert --kind doors DOORS.LST -o Ripdoors"), 0) << output;
+  ASSERT_EQ(talvor("convert --kind doors - -o -", "DOORS.LST"), 0);
+  EXPECT_EQ(output, dir.read("Ripdoors"));
+  // A pipe: the converted list into make-rip, its menu into check.
+  dir.write("Ripdoors", " 1\r\n" + door("LORD", "Legend", 3));
+  EXPECT_EQ(talvor("make-rip - --bbs Owl --output - <Ripdoors | " + talvorBinary() + " check -", ""), 0) << output;
+  EXPECT_EQ(output, "");
+  EXPECT_EQ(talvor("make-rip - --bbs Owl -o DoorsR", "Ripdoors"), 0) << output;
+  EXPECT_NE(dir.read("DoorsR").find("<>Legend<>N^M3^M"), std::string::npos);
+  EXPECT_EQ(talvor("convert --kind conferences -", "DOORS.LST"), 1);
+  EXPECT_EQ(output.rfind("talvor: standard input: line ", 0), 0u) << output;
+}
+
+TEST_F(CliE2E, HelpThatCannotBeWrittenFails) {
+  for (const char* args : {"--help", "--version", "convert --help", "make-rip -h", "check --help", "preview --help"}) {
+    EXPECT_EQ(talvor(std::string(args) + " >/dev/full"), 1) << args;
+    EXPECT_EQ(output, "talvor: standard output: Disk full\n") << args;
+  }
+  EXPECT_EQ(talvor("make-rip --kind conferences CNAMES --bbs Owl -o - >/dev/full"), 1);
+  EXPECT_EQ(output, "talvor: standard output: Disk full\n");
 }
 
 }  // namespace

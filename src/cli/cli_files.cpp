@@ -1,0 +1,104 @@
+#include "cli/cli_files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <array>
+#include <filesystem>
+#include <optional>
+
+#include "base/file_errors.h"
+#include "base/file_identity.h"
+#include "base/posix_file.h"
+#include "cli/cli_support.h"
+
+namespace talvor::cli {
+namespace {
+
+constexpr std::size_t kReadChunk = 1 << 16;
+
+// The file a run's name stands for; standard input or output only when it
+// is a regular file (a pipe or a terminal is replaced by nothing).
+std::optional<FileIdentity> identityOf(const std::string& name, int standardFd) {
+  if (!isStandardStream(name)) return identityOfName(name);
+  struct stat st {};
+  if (statFile(standardFd, st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return identityOfDescriptor(standardFd);
+}
+
+// Where a file not made yet will be: its name with the links of its last
+// part followed (a dangling link leads to where its target will be made)
+// and the folders resolved.
+std::filesystem::path futurePlace(const std::string& name) {
+  constexpr int kMaxLinks = 40;
+  std::error_code ec;
+  std::filesystem::path path(name);
+  for (int hop = 0; hop < kMaxLinks && std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)); ++hop) {
+    const std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  const std::filesystem::path place = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : place;
+}
+
+// Two outputs of the run that will be one file.
+bool sameOutput(const RunFile& a, const RunFile& b) {
+  if (isStandardStream(a.name) != isStandardStream(b.name)) {
+    const std::optional<FileIdentity> first = identityOf(a.name, STDOUT_FILENO);
+    return first && first == identityOf(b.name, STDOUT_FILENO);
+  }
+  if (isStandardStream(a.name)) return true;
+  const std::optional<FileIdentity> first = identityOfName(a.name);
+  const std::optional<FileIdentity> second = identityOfName(b.name);
+  if (first || second) return first == second;
+  return futurePlace(a.name) == futurePlace(b.name);
+}
+
+std::string shown(const RunFile& file, std::string_view stream) {
+  return isStandardStream(file.name) ? std::string(stream) : "'" + file.name + "'";
+}
+
+}  // namespace
+
+bool isStandardStream(std::string_view name) { return name == "-"; }
+
+std::string shownInputName(const std::string& name) { return isStandardStream(name) ? "standard input" : name; }
+
+std::string readStandardInput() {
+  std::string bytes;
+  std::array<char, kReadChunk> chunk{};
+  for (;;) {
+    std::size_t got = 0;
+    if (const int err = readSome(STDIN_FILENO, chunk.data(), chunk.size(), got))
+      throw InputError("standard input", "", describeSystemError(err, "-"));
+    if (got == 0) return bytes;
+    bytes.append(chunk.data(), got);
+  }
+}
+
+void readStandardInputOnce(const std::vector<std::string>& names) {
+  int count = 0;
+  for (const std::string& name : names) count += isStandardStream(name) ? 1 : 0;
+  if (count > 1) throw UsageError("standard input (-) can be read only once");
+}
+
+void refuseOutputsOverInputs(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs) {
+  for (std::size_t o = 0; o < outputs.size(); ++o) {
+    const std::optional<FileIdentity> output = identityOf(outputs[o].name, STDOUT_FILENO);
+    for (const RunFile& input : inputs) {
+      // An output not made yet cannot be read.
+      if (!output || identityOf(input.name, STDIN_FILENO) != output) continue;
+      throw UsageError(std::string(outputs[o].role) + " " + shown(outputs[o], "on standard output") +
+                       " would replace " + std::string(input.role) + " " + shown(input, "on standard input") +
+                       (input.name == outputs[o].name ? "" : " (the same file)") + "; nothing was written");
+    }
+    for (std::size_t before = 0; before < o; ++before) {
+      if (!sameOutput(outputs[before], outputs[o])) continue;
+      throw UsageError(std::string(outputs[before].role) + " " + shown(outputs[before], "on standard output") +
+                       " and " + std::string(outputs[o].role) + " " + shown(outputs[o], "on standard output") +
+                       " are the same file; nothing was written");
+    }
+  }
+}
+
+}  // namespace talvor::cli
