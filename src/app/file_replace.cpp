@@ -1,6 +1,7 @@
 #include "app/file_replace.h"
 
 #include "app/app.h"
+#include "base/file_identity.h"
 #include "base/posix_file.h"
 #include "base/written_path.h"
 
@@ -29,7 +30,7 @@ std::optional<TrackedFile> trackFile(const std::string& path) {
 }
 
 void rememberWritten(std::vector<TrackedFile>& files, const std::string& path) {
-  std::erase_if(files, [&path](const TrackedFile& f) { return f.path == path || sameFile(f.path, path); });
+  std::erase_if(files, [&path](const TrackedFile& f) { return f.path == path || isSameFile(f.path, path); });
   if (std::optional<TrackedFile> file = trackFile(path)) files.push_back(std::move(*file));
 }
 
@@ -44,7 +45,7 @@ bool mayReplace(App& app, const std::string& name, std::string_view question, st
   struct stat st {};
   if (name.empty() || statName(name, st) != 0 || !S_ISREG(st.st_mode)) return true;
   for (const TrackedFile& file : known) {
-    if (!sameFile(name, file.path)) continue;
+    if (!isSameFile(name, file.path)) continue;
     if (unchangedSince(name, file.stamp)) return true;
     if (knownAs == KnownAs::Loaded)
       return askDefaultNo(app, name + kChangedOnDiskText + "\r\n" + kOverwriteAnyway, title);

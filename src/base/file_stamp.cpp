@@ -22,10 +22,4 @@ bool unchangedSince(const std::string& path, const FileStamp& stamp) {
   return now && *now == stamp;
 }
 
-bool sameFile(const std::string& a, const std::string& b) {
-  const std::optional<FileStamp> first = stampOf(a);
-  const std::optional<FileStamp> second = stampOf(b);
-  return first && second && first->device == second->device && first->inode == second->inode;
-}
-
 }  // namespace talvor

@@ -27,8 +27,4 @@ std::optional<FileStamp> stampOf(const std::string& path);
 // same device and inode, size and modification time.
 bool unchangedSince(const std::string& path, const FileStamp& stamp);
 
-// True when both names lead to one file (through any link); false when
-// either is missing.
-bool sameFile(const std::string& a, const std::string& b);
-
 }  // namespace talvor
