@@ -64,9 +64,10 @@ std::string pcbTextField(std::string_view field) {
   if (const std::size_t nul = field.find('\0'); nul != std::string_view::npos) field = field.substr(0, nul);
   std::string text(field);
   // A CR, LF or Ctrl-Z would split the entry when the converted file is read
-  // back (and shift every later bulletin); no control byte belongs in a name.
+  // back (and shift every later bulletin); no control byte belongs in a
+  // name, DEL (127) no more than those below 32.
   for (char& c : text)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
+    if (static_cast<unsigned char>(c) < 32 || c == '\x7F') c = ' ';
   text.resize(trimTrailingBlanksView(text).size());
   return text;
 }

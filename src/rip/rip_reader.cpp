@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "base/cp437.h"
 
@@ -304,7 +305,9 @@ bool RipReader::readCommand(RipItem& item) {
 RipArgs::Status parseFixedArgs(const RipCommandForm& form, std::string_view args, int* out, std::size_t& given) {
   std::size_t at = 0;
   for (std::size_t k = 0; k < form.count; ++k) {
-    int value = 0;
+    // Six and eight digits reach past an int (36^6 > 2^31): the value is
+    // summed wide and kept at the int's highest.
+    std::int64_t value = 0;
     for (std::size_t d = 0; d < form.widths[k]; ++d, ++at) {
       if (at >= args.size()) {
         given = at;
@@ -317,7 +320,7 @@ RipArgs::Status parseFixedArgs(const RipCommandForm& form, std::string_view args
       }
       value = value * 36 + digit;
     }
-    out[k] = value;
+    out[k] = static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
   }
   given = at;
   return RipArgs::Status::Ok;

@@ -1,7 +1,6 @@
 #include "rip/rip_text_window.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace talvor {
 namespace {
@@ -118,36 +117,34 @@ void RipTextWindow::ansi(unsigned char c) {
   if (escape_ == 1) {
     if (c == '[') {
       escape_ = 2;
-      params_.clear();
+      params_[0] = -1;
+      paramCount_ = 1;
     } else {
       escape_ = 0;
     }
     return;
   }
-  if ((c >= '0' && c <= '9') || c == ';' || c == '?' || c == '=') {
-    params_.push_back(static_cast<char>(c));
+  if (c >= '0' && c <= '9') {
+    int& value = params_[paramCount_ - 1];
+    value = std::min((value < 0 ? 0 : value) * 10 + (c - '0'), kAnsiNumberCap);
     return;
   }
+  if (c == ';') {
+    if (paramCount_ < kAnsiParams) params_[paramCount_++] = -1;
+    return;
+  }
+  if (c == '?' || c == '=') return;
   escape_ = 0;
   ansiCommand(c);
 }
 
 void RipTextWindow::ansiCommand(unsigned char final) {
-  std::vector<int> p;
-  int value = -1;
-  for (char ch : params_) {
-    if (ch >= '0' && ch <= '9')
-      value = (value < 0 ? 0 : value * 10) + (ch - '0');
-    else if (ch == ';') {
-      p.push_back(value);
-      value = -1;
-    }
-  }
-  p.push_back(value);
-  const auto arg = [&](std::size_t i, int fallback) { return i < p.size() && p[i] >= 0 ? p[i] : fallback; };
+  const auto arg = [&](std::size_t i, int fallback) {
+    return i < paramCount_ && params_[i] >= 0 ? params_[i] : fallback;
+  };
   switch (final) {
     case 'm':
-      for (std::size_t i = 0; i < p.size(); ++i) {
+      for (std::size_t i = 0; i < paramCount_; ++i) {
         const int a = arg(i, 0);
         if (a == 0) {
           fg_ = 7;

@@ -85,7 +85,7 @@ Entries linesOf(std::string_view bytes) {
 
 bool holdsControlBytes(std::string_view text) {
   for (unsigned char c : text)
-    if (c < 32) return true;
+    if (c < 32 || c == 127) return true;
   return false;
 }
 

@@ -49,7 +49,7 @@ std::string readAll(const std::string& path);
 // one does not).
 Entries linesOf(std::string_view bytes);
 
-// True when a byte below 32 is in text.
+// True when a control byte (below 32, or DEL) is in text.
 bool holdsControlBytes(std::string_view text);
 
 // Save of the list of `kind` holding entries (as a list box holds them),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -130,6 +132,22 @@ TEST(RipCommands, ArgumentsAreMegaNumsOfTheirWidths) {
   const RipArgs cutPolygon = parseRipArgs(*findRipCommand("P"), "03010105");
   EXPECT_EQ(cutPolygon.status, RipArgs::Status::CutShort);
   EXPECT_EQ(cutPolygon.needed, 14u);
+}
+
+// Six- and eight-digit fields reach past an int: they are kept at its
+// highest instead of overflowing.
+TEST(RipCommands, WideFieldsStopAtTheHighestInt) {
+  const RipArgs style = parseRipArgs(*findRipCommand("1B"), std::string(30, '0') + "ZZZZZZ");
+  ASSERT_EQ(style.status, RipArgs::Status::Ok);
+  EXPECT_EQ(style.numbers.back(), std::numeric_limits<int>::max());
+  int n[2] = {};
+  std::size_t given = 0;
+  ASSERT_EQ(parseFixedArgs(*findRipCommand("1R"), "ZZZZZZZZscene.rip", n, given), RipArgs::Status::Ok);
+  EXPECT_EQ(n[0], std::numeric_limits<int>::max());
+  EXPECT_EQ(given, 8u);
+  // The widest value an int holds stays exact: 0ZZZZZ is 36^5 - 1.
+  const RipArgs exact = parseRipArgs(*findRipCommand("1B"), std::string(30, '0') + "0ZZZZZ");
+  EXPECT_EQ(exact.numbers.back(), 60466175);
 }
 
 TEST(RipText, UnescapeTakesTheBackslashesOut) {

@@ -125,6 +125,25 @@ TEST(RipRender, TextWindowPaintsWholeCellsAndScrolls) {
   EXPECT_EQ(colourOf(p, 0, 24, 31, 31), 14);
 }
 
+// ANSI numbers of any length: a move past the window's edge stops at the
+// edge, a colour number too big for any colour changes nothing, and neither
+// overflows.
+TEST(RipRender, AnsiNumbersOfAnyLengthStopAtTheWindowEdge) {
+  const RipRendering r =
+      renderRipPages(ripLines("!|*\n") + "\x1b[2H\x1b[2147483647B\x1b[99999999999999999999C\x1b[9999999999;31mX" +
+                     "\x1b[1;1H\x1b[2147483647A\x1b[99999999999D\x1b[32;99999999999999mY");
+  ASSERT_EQ(r.pages.size(), 1u);
+  const RipPicture& p = r.pages[0];
+  const auto& x = glyph8x8('X');
+  const auto& y = glyph8x8('Y');
+  for (int row = 0; row < 8; ++row)
+    for (int b = 0; b < 8; ++b) {
+      // X in red at the bottom right cell (79, 42); Y in green at the top left.
+      EXPECT_EQ(p.at(632 + b, 336 + row), ((x[static_cast<std::size_t>(row)] >> (7 - b)) & 1) ? 4 : 0);
+      EXPECT_EQ(p.at(b, row), ((y[static_cast<std::size_t>(row)] >> (7 - b)) & 1) ? 2 : 0);
+    }
+}
+
 TEST(RipRender, PaletteChangesRecolourTheScreenAndResetRestoresIt) {
   const RipRendering r = renderRipPages(ripLines("!|S0104|B00000A0A|a041R\n!|*|S0104|B00000A0A\n"));
   ASSERT_EQ(r.pages.size(), 2u);
