@@ -45,10 +45,8 @@ void RipTextWindow::home() {
 void RipTextWindow::eraseToLineEnd() { eraseCells(area_.col, area_.x1, area_.row); }
 
 void RipTextWindow::eraseCells(int fromCol, int toCol, int row) {
-  if (!area_.active) return;
-  for (int c = fromCol; c <= toCol; ++c)
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) raster_.putScreen(c * 8 + x, row * 8 + y, 0);
+  if (!area_.active || fromCol > toCol) return;
+  raster_.fillScreen({fromCol * 8, row * 8, toCol * 8 + 7, row * 8 + 7}, 0);
 }
 
 void RipTextWindow::newLine() {
@@ -58,8 +56,7 @@ void RipTextWindow::newLine() {
   }
   if (!area_.wrap) return;
   // Scroll the window's pixels up one text row.
-  for (int y = area_.y0 * 8; y < area_.y1 * 8; ++y)
-    for (int x = area_.x0 * 8; x < area_.x1 * 8 + 8; ++x) raster_.putScreen(x, y, raster_.getScreen(x, y + 8));
+  if (area_.y0 <= area_.y1) raster_.moveRowsUp(area_.x0 * 8, area_.y0 * 8, area_.x1 * 8 + 7, area_.y1 * 8 + 7, 8);
   eraseCells(area_.x0, area_.x1, area_.y1);
 }
 
@@ -71,14 +68,8 @@ void RipTextWindow::putCell(unsigned char c) {
   }
   const Glyph8x8& glyph = font_[c];
   const int fg = fg_ | (bold_ ? 8 : 0);
-  const int px = area_.col * 8, py = area_.row * 8;
-  bool any = false;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) {
-      const bool on = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
-      any = any || on;
-      raster_.putScreen(px + x, py + y, on ? fg : bg_);
-    }
+  raster_.putGlyph(area_.col * 8, area_.row * 8, glyph, fg, bg_);
+  const bool any = std::any_of(glyph.begin(), glyph.end(), [](std::uint8_t bits) { return bits != 0; });
   // Black text on black paints nothing a caller would see.
   if ((any && fg != bg_) || bg_ != 0) raster_.markDrawn();
   ++area_.col;
