@@ -75,8 +75,34 @@ void RipTextWindow::putCell(unsigned char c) {
   ++area_.col;
 }
 
+std::size_t RipTextWindow::skipScrolledOut(std::string_view run) {
+  const Area& a = area_;
+  if (!a.wrap || a.row != a.y1 || a.y0 > a.y1 || a.x0 > a.x1) return 0;
+  const auto width = static_cast<std::size_t>(a.x1 - a.x0 + 1), rows = static_cast<std::size_t>(a.y1 - a.y0 + 1);
+  const std::size_t first = a.col > a.x1 ? 0 : static_cast<std::size_t>(a.x1 - a.col + 1);  // before a scroll
+  if (run.size() <= first + rows * width) return 0;
+  const std::size_t scrolls = (run.size() - first + width - 1) / width;
+  // The last `rows` scrolls push out all that the window held: the lines
+  // before them are never seen, but may count as drawn.
+  const std::size_t skipped = first + (scrolls - rows) * width;
+  if (!raster_.drawn()) {
+    const int fg = fg_ | (bold_ ? 8 : 0);
+    const auto visible = [&](unsigned char c) {
+      const Glyph8x8& g = font_[c];
+      return std::any_of(g.begin(), g.end(), [](std::uint8_t bits) { return bits != 0; });
+    };
+    if (bg_ != 0 || (fg != bg_ && std::any_of(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(skipped),
+                                              [&](char c) { return visible(static_cast<unsigned char>(c)); })))
+      raster_.markDrawn();
+  }
+  area_.col = a.x1 + 1;  // the last of them ends a full line
+  return skipped;
+}
+
 void RipTextWindow::write(std::string_view bytes) {
-  for (unsigned char c : bytes) {
+  std::size_t runEnd = 0;  // where the run of printable bytes at i ends
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
     if (escape_ > 0) {
       ansi(c);
       continue;
@@ -97,7 +123,18 @@ void RipTextWindow::write(std::string_view bytes) {
       case '\a':
       case '\0': break;
       default:
-        if (c >= 32) putCell(c);
+        if (c < 32) break;
+        if (area_.row == area_.y1) {
+          if (runEnd <= i) {
+            runEnd = i;
+            while (runEnd < bytes.size() && static_cast<unsigned char>(bytes[runEnd]) >= 32) ++runEnd;
+          }
+          if (const std::size_t skipped = skipScrolledOut(bytes.substr(i, runEnd - i)); skipped > 0) {
+            i += skipped - 1;
+            break;
+          }
+        }
+        putCell(c);
     }
   }
 }

@@ -44,6 +44,10 @@ class RipTextWindow {
   void eraseCells(int fromCol, int toCol, int row);
   void newLine();
   void putCell(unsigned char c);
+  // At the bottom row, a run of printable bytes long enough to scroll the
+  // whole window out: skips the bytes whose lines would be pushed out
+  // unseen, leaving the window as if it had drawn them. Returns how many.
+  std::size_t skipScrolledOut(std::string_view run);
   void ansi(unsigned char c);
   void ansiCommand(unsigned char final);
 

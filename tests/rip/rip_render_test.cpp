@@ -144,6 +144,45 @@ TEST(RipRender, AnsiNumbersOfAnyLengthStopAtTheWindowEdge) {
     }
 }
 
+// Text that scrolls a window over and over ends as it would had each
+// byte been drawn: the same screen and the same pages, whether the lines
+// pushed out unseen are drawn or skipped (an escape that does nothing, the
+// cursor saved, every few bytes makes the text be drawn byte by byte).
+TEST(RipRender, LongTextScrollsTheWindowAsByteByByte) {
+  const auto broken = [](const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 7) out += text.substr(i, 7) + "\x1b[s";
+    return out;
+  };
+  std::string letters;
+  for (int i = 0; i < 9000; ++i) letters += static_cast<char>('A' + i % 26);
+  struct Text {
+    std::string colours, bytes;
+  };
+  const Text texts[] = {
+      {"", letters},
+      {"\x1b[44;33m", letters.substr(0, 4321)},
+      // Letters pushed out, only blanks seen: drawn all the same.
+      {"\x1b[37m", letters.substr(0, 5000) + std::string(3500, ' ')},
+      // Black on black: nothing drawn, no page.
+      {"\x1b[30m", letters},
+  };
+  // The whole screen, then a window of 5 x 3 cells, the cursor mid-row.
+  const std::string windows[] = {"", "!|w0A0A0E0C10\r\n\x1b[2C"};
+  const std::string tail = "\r\n!|*|S0102|B00000505\r\n";
+  for (const std::string& window : windows)
+    for (const Text& text : texts) {
+      const std::string head = "!|*\r\n" + window + text.colours;
+      const RipRendering fast = renderRipPages(head + text.bytes + tail);
+      const RipRendering slow = renderRipPages(head + broken(text.bytes) + tail);
+      ASSERT_EQ(fast.pages.size(), slow.pages.size()) << window << text.colours;
+      for (std::size_t n = 0; n < fast.pages.size(); ++n)
+        EXPECT_TRUE(fast.pages[n].pixels == slow.pages[n].pixels) << window << text.colours << " page " << n;
+    }
+  EXPECT_EQ(renderRipPages("!|*\r\n" + texts[2].colours + texts[2].bytes + tail).pages.size(), 2u);
+  EXPECT_EQ(renderRipPages("!|*\r\n" + texts[3].colours + texts[3].bytes + tail).pages.size(), 1u);
+}
+
 TEST(RipRender, PaletteChangesRecolourTheScreenAndResetRestoresIt) {
   const RipRendering r = renderRipPages(ripLines("!|S0104|B00000A0A|a041R\n!|*|S0104|B00000A0A\n"));
   ASSERT_EQ(r.pages.size(), 2u);
