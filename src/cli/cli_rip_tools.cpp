@@ -208,11 +208,12 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       status = cli::kExitBadInput;
       continue;
     }
-    for (const RipProblem& p : checkRip(*bytes)) {
+    checkRip(*bytes, [&](const RipProblem& p) {
       out << cli::shownInputName(file) << ":" << p.line << ": " << (p.isWarning ? "warning: " : "") << p.message
-          << "\n";
-      if (!p.isWarning) status = cli::kExitBadInput;
-    }
+          << "
+             ";
+          if (!p.isWarning) status = cli::kExitBadInput;
+    });
   }
   return status;
 }

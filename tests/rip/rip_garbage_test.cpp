@@ -1,6 +1,7 @@
 // Any bytes at all, checked and drawn: no crash, no hang, every page whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -39,6 +40,9 @@ TEST(RipGarbage, MangledMenusAreCheckedAndDrawnWithoutFault) {
     if (round % 10 == 0) bytes.resize(random() % bytes.size());  // cut anywhere
     const auto problems = checkRip(bytes);
     for (const RipProblem& p : problems) EXPECT_FALSE(p.message.empty());
+    // Reported as found, and still in the order of the lines.
+    EXPECT_TRUE(std::is_sorted(problems.begin(), problems.end(),
+                               [](const RipProblem& a, const RipProblem& b) { return a.line < b.line; }));
     const RipRendering r = renderRipPages(bytes);
     ASSERT_FALSE(r.pages.empty());
     for (const RipPicture& p : r.pages) {
