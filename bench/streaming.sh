@@ -61,7 +61,7 @@ peak_mb() {
   rm -rf out && mkdir out
   status=0
   /usr/bin/time -f %M -o peak "$@" >/dev/null 2>&1 || status=$?
-  awk '{ printf "%.1f", $1 / 1024 }' peak
+  tail -1 peak | awk '{ printf "%.1f", $1 / 1024 }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 row() { printf '%-48s %s\n' "$1" "$2"; }
