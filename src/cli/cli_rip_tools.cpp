@@ -210,9 +210,8 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
     checkRip(*bytes, [&](const RipProblem& p) {
       out << cli::shownInputName(file) << ":" << p.line << ": " << (p.isWarning ? "warning: " : "") << p.message
-          << "
-             ";
-          if (!p.isWarning) status = cli::kExitBadInput;
+          << "\n";
+      if (!p.isWarning) status = cli::kExitBadInput;
     });
   }
   return status;
