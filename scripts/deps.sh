@@ -3,7 +3,7 @@
 # missing. Without root it prints the apt-get line to run instead.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libfinal-dev libgpm-dev libgtest-dev tmux procps fonts-pc libfreetype-dev libpng-dev
-          util-linux clang libclang-rt-14-dev clang-tidy)
+          util-linux clang libclang-rt-14-dev clang-tidy time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -79,7 +79,8 @@ void ignoreFileSizeSignal() {
   }
 }
 
-AtomicFileWriter::AtomicFileWriter(std::string path, Target target) : path_(std::move(path)), targetKind_(target) {
+AtomicFileWriter::AtomicFileWriter(std::string path, Target target, Run run)
+    : path_(std::move(path)), targetKind_(target), run_(run) {
   if (path_.empty() || path_.back() == '/') throw FileError(errtext::kBadFileName, {}, EINVAL);
   ignoreFileSizeSignal();
   target_ = targetKind_ == Target::Replace ? followLinks(path_) : path_;
@@ -95,7 +96,7 @@ AtomicFileWriter::AtomicFileWriter(std::string path, Target target) : path_(std:
     openForComparison(st);
   }
 
-  removeStaleTemporaries(directoryOf(target_), nameOf(target_));
+  if (run_ == Run::Alone) removeStaleTemporaries(directoryOf(target_), nameOf(target_));
   buffer_.reserve(kBufferSize);
   // Every link of a hard-linked file must see the new text.
   if (exists && st.st_nlink > 1) {
@@ -276,10 +277,14 @@ void AtomicFileWriter::commit() {
     fail(err);
   }
   tempPath_.clear();
+  if (run_ == Run::Alone) syncFolderOf(target_);
+}
+
+void syncFolderOf(const std::string& path) {
   // The new name on disk too; a folder that cannot be synced changes nothing
   // about the file, which is complete already.
   FileDescriptor dir;
-  if (openFile(directoryOf(target_), O_RDONLY | O_DIRECTORY, 0, dir) == 0) syncFile(dir.get());
+  if (openFile(directoryOf(path), O_RDONLY | O_DIRECTORY, 0, dir) == 0) syncFile(dir.get());
 }
 
 void AtomicFileWriter::commitInPlace() {

@@ -38,7 +38,14 @@ class AtomicFileWriter {
                 // not followed); a taken name throws with systemError() EEXIST
   };
 
-  explicit AtomicFileWriter(std::string path, Target target = Target::Replace);  // throws FileError
+  // A save that is one of a run into one folder (the pictures of a
+  // preview) leaves two things to the caller, done once for the run: the
+  // stale temporary files of every target (removeStaleTemporaries) and the
+  // sync of the folder after the last commit (syncFolderOf).
+  enum class Run { Alone, OneOfMany };
+
+  explicit AtomicFileWriter(std::string path, Target target = Target::Replace,
+                            Run run = Run::Alone);  // throws FileError
   ~AtomicFileWriter();
   AtomicFileWriter(const AtomicFileWriter&) = delete;
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -73,6 +80,7 @@ class AtomicFileWriter {
   std::string path_;    // as given
   std::string target_;  // the file written: path_ with its links followed
   Target targetKind_;
+  Run run_;
   FileDescriptor fd_;
   std::string tempPath_;
   bool inPlace_ = false;
@@ -84,6 +92,10 @@ class AtomicFileWriter {
   off_t oldSize_ = 0;
   off_t compared_ = 0;
 };
+
+// Syncs the folder that holds path, so that the names renamed into it last
+// are on disk too. Best effort, as commit() does it.
+void syncFolderOf(const std::string& path);
 
 // Makes a write past the file size limit fail with EFBIG (reported as a full
 // disk) instead of ending the program with SIGXFSZ. Every writer calls it.

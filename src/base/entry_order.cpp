@@ -40,11 +40,20 @@ int compareEntries(std::string_view a, std::string_view b) {
 }
 
 void sortAsAdded(std::vector<std::string>& entries) {
+  const auto less = [](const std::string& a, const std::string& b) { return compareEntries(a, b) < 0; };
+  // Entries in strictly rising order are in that order already (lists are
+  // mostly written so); equal neighbours are not: they swap places.
+  const auto inOrder = [&] {
+    return std::adjacent_find(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
+             return compareEntries(a, b) >= 0;
+           }) == entries.end();
+  };
+  if (inOrder()) return;
   // Added one by one, a new entry goes in front of its equals: reversing
   // first and sorting stably gives exactly that order.
   std::reverse(entries.begin(), entries.end());
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const std::string& a, const std::string& b) { return compareEntries(a, b) < 0; });
+  if (inOrder()) return;
+  std::stable_sort(entries.begin(), entries.end(), less);
 }
 
 }  // namespace talvor

@@ -67,6 +67,14 @@ std::string readWholeFile(const std::string& path, FileStamp& stamp) {
   return data;
 }
 
+FileReader::FileReader(const std::string& path) : path_(path), fd_(requireRegularFile(path)) {}
+
+std::size_t FileReader::read(char* buffer, std::size_t size) {
+  std::size_t n = 0;
+  if (const int err = readSome(fd_.get(), buffer, size, n)) throwSystemError(err, path_);
+  return n;
+}
+
 std::optional<std::string> readFirstLine(const std::string& path) {
   FileDescriptor fd;
   if (openRegularFile(path, fd) != 0) return std::nullopt;

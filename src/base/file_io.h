@@ -8,6 +8,7 @@
 
 #include "base/atomic_file_writer.h"
 #include "base/file_stamp.h"
+#include "base/posix_file.h"
 
 namespace talvor {
 
@@ -23,6 +24,19 @@ void requireReadableRegularFile(const std::string& path);
 // what the file was when it was opened, for a later save to compare.
 std::string readWholeFile(const std::string& path);
 std::string readWholeFile(const std::string& path, FileStamp& stamp);
+
+// A regular file read from its start a piece at a time, for readers that
+// hold only a part of their input (checks as above).
+class FileReader {
+ public:
+  explicit FileReader(const std::string& path);  // throws FileError
+  // Up to size bytes; 0 at the end of the file. Throws FileError.
+  std::size_t read(char* buffer, std::size_t size);
+
+ private:
+  std::string path_;
+  FileDescriptor fd_;
+};
 
 // The first line of a text file (without its line end), or nullopt when the
 // file is missing, unreadable or has no line. Reads at most

@@ -59,11 +59,22 @@ long temporaryOwner(std::string_view name, std::string_view targetName) {
 }
 
 void removeStaleTemporaries(const std::string& dir, std::string_view targetName) {
+  removeStaleTemporaries(
+      dir, [targetName](std::string_view target) { return target == targetName.substr(0, kMaxTargetPart); });
+}
+
+void removeStaleTemporaries(const std::string& dir, const std::function<bool(std::string_view)>& isTarget) {
   std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
   if (!d) return;
   const long self = ::getpid();
   while (const dirent* e = ::readdir(d.get())) {
-    const long pid = temporaryOwner(e->d_name, targetName);
+    // ".<target>.talvor-<pid>-XXXXXX": the target is what lies between.
+    const std::string_view name = e->d_name;
+    const std::size_t marker = name.rfind(kMarker);
+    if (name.size() < 2 || name[0] != '.' || marker == std::string_view::npos || marker < 1) continue;
+    const std::string_view target = name.substr(1, marker - 1);
+    if (!isTarget(target)) continue;
+    const long pid = temporaryOwner(name, target);
     if (pid <= 0 || pid == self || !processGone(pid)) continue;
     struct stat st {};
     if (::fstatat(::dirfd(d.get()), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))

@@ -1,12 +1,18 @@
 #include "cli/cli_rip_tools.h"
 
+#include <sys/stat.h>
 #include <charconv>
+#include <filesystem>
 #include <limits>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "base/posix_file.h"
+#include "base/temp_file_names.h"
 #include "cli/cli_files.h"
 #include "cli/cli_support.h"
 #include "rip/png_writer.h"
@@ -69,29 +75,69 @@ int numberOption(const std::string& text, int highest, const std::string& messag
 }
 
 // OUT.png -> OUT-n.png; a name without ".png" gets "-n" at its end.
+std::size_t extensionLength(std::string_view out) {
+  if (out.size() <= 4) return 0;
+  std::string ext(out.substr(out.size() - 4));
+  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return ext == ".png" ? 4 : 0;
+}
+
 std::string numberedName(const std::string& out, std::size_t n) {
-  const std::string suffix = "-" + std::to_string(n);
-  if (out.size() > 4) {
-    std::string ext = out.substr(out.size() - 4);
-    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    if (ext == ".png") return out.substr(0, out.size() - 4) + suffix + out.substr(out.size() - 4);
-  }
-  return out + suffix;
+  const std::size_t ext = extensionLength(out);
+  return out.substr(0, out.size() - ext) + "-" + std::to_string(n) + out.substr(out.size() - ext);
 }
 
-std::string pictureToPng(const RipPicture& picture, int scale) {
+// The file names numberedName gives OUT (its last path part).
+bool isNumberedName(std::string_view name, std::string_view out) {
+  out.remove_prefix(out.find_last_of('/') == std::string_view::npos ? 0 : out.find_last_of('/') + 1);
+  const std::size_t ext = extensionLength(out);
+  const std::string_view stem = out.substr(0, out.size() - ext), suffix = out.substr(out.size() - ext);
+  if (name.size() < stem.size() + suffix.size() + 2 || name.substr(0, stem.size()) != stem ||
+      name.substr(name.size() - suffix.size()) != suffix || name[stem.size()] != '-')
+    return false;
+  const std::string_view digits = name.substr(stem.size() + 1, name.size() - stem.size() - 1 - suffix.size());
+  return digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string screenToPng(const RipScreen& screen, int scale) {
   std::vector<std::uint32_t> palette;
-  for (std::uint8_t c : picture.palette) palette.push_back(egaMasterRgb(c));
-  return encodeIndexedPng(kRipWidth, kRipHeight, picture.pixels, palette, scale);
+  for (std::uint8_t c : screen.palette) palette.push_back(egaMasterRgb(c));
+  return encodeIndexedPng(kRipWidth, kRipHeight, screen.pixels, palette, scale);
 }
 
-bool writeFile(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err) {
+// The RIP file, read a piece at a time.
+class FileSource : public RipByteSource {
+ public:
+  explicit FileSource(const std::string& path) : file_(path) {}
+  std::size_t read(char* buffer, std::size_t size) override { return file_.read(buffer, size); }
+
+ private:
+  FileReader file_;
+};
+
+// --all writes OUT-1.png ... beside OUT: an OUT that exists as something
+// other than a regular file (a device such as /dev/full, a folder) is
+// refused as a write to OUT itself would be, and nothing is made beside it.
+void requireFileName(const std::string& out) {
+  struct stat st {};
+  if (statName(out, st) != 0 || S_ISREG(st.st_mode)) return;
+  if (S_ISDIR(st.st_mode)) throwSystemError(EISDIR, out);
+  throw FileError(errtext::kPathFileAccess);
+}
+
+bool writeFile(const std::string& path, const std::string& bytes, std::ostream& out, std::ostream& err,
+               AtomicFileWriter::Run run = AtomicFileWriter::Run::Alone) {
   if (cli::isStandardStream(path)) {
     out << bytes;
     return true;
   }
   try {
-    AtomicFileWriter writer(path);
+    AtomicFileWriter writer(path, AtomicFileWriter::Target::Replace, run);
     writer.write(bytes);
     writer.commit();
     return true;
@@ -100,6 +146,43 @@ bool writeFile(const std::string& path, const std::string& bytes, std::ostream& 
     return false;
   }
 }
+
+// The pages of a preview, drawn as they are read and written as each ends.
+struct PreviewRun {
+  const std::string& file;
+  const std::string& output;
+  bool all;
+  std::size_t wanted;
+  int scale;
+  std::ostream& out;
+  std::ostream& err;
+  std::size_t page = 1;  // the page being read
+  bool written = false;
+  bool failed = false;
+
+  bool wants(std::size_t n) {
+    page = n;
+    return all || n == wanted;
+  }
+
+  bool take(const RipScreen& screen) {
+    const std::string name = all ? numberedName(output, screen.number) : output;
+    std::string png;
+    try {
+      png = screenToPng(screen, scale);
+    } catch (const std::runtime_error& e) {
+      err << "talvor: " << cli::shownInputName(file) << ": page " << screen.number << ": " << e.what() << "\n";
+      failed = true;
+      return false;
+    }
+    // --all: each picture synced and renamed into place as it is written;
+    // the stale temporary files of all of them are removed first and the
+    // folder is synced once at the end (see preview()).
+    written = writeFile(name, png, out, err, all ? AtomicFileWriter::Run::OneOfMany : AtomicFileWriter::Run::Alone);
+    failed = !written;
+    return all && written;
+  }
+};
 
 void reportUndrawn(const std::string& file, const std::vector<RipUndrawn>& undrawn, std::ostream& err) {
   for (const RipUndrawn& u : undrawn) {
@@ -125,11 +208,11 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
       status = cli::kExitBadInput;
       continue;
     }
-    for (const RipProblem& p : checkRip(*bytes)) {
+    checkRip(*bytes, [&](const RipProblem& p) {
       out << cli::shownInputName(file) << ":" << p.line << ": " << (p.isWarning ? "warning: " : "") << p.message
           << "\n";
       if (!p.isWarning) status = cli::kExitBadInput;
-    }
+    });
   }
   return status;
 }
@@ -158,37 +241,66 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const std::string* scaleText = parsed.value("--scale");
   const int scale = scaleText == nullptr ? 1 : numberOption(*scaleText, 8, "--scale needs a whole number from 1 to 8");
 
-  const std::optional<std::string> bytes = readFile(file, err);
-  if (!bytes) return cli::kExitBadInput;
-  try {
-    if (all) {
-      const RipRendering rendering = renderRipPages(*bytes);
-      reportUndrawn(cli::shownInputName(file), rendering.undrawn, err);
-      std::vector<cli::RunFile> pictures;
-      for (std::size_t n = 0; n < rendering.pages.size(); ++n)
-        pictures.push_back({numberedName(*output, n + 1), "the picture"});
-      cli::refuseOutputsOverInputs({{file, "the RIP file"}}, pictures);
-      for (std::size_t n = 0; n < rendering.pages.size(); ++n)
-        if (!writeFile(pictures[n].name, pictureToPng(rendering.pages[n], scale), out, err)) return cli::kExitBadInput;
-      return cli::kExitDone;
-    }
-    std::vector<RipUndrawn> undrawn;
-    const std::optional<RipPicture> picture = renderRipPage(*bytes, wanted, &undrawn);
-    reportUndrawn(cli::shownInputName(file), undrawn, err);
-    if (!picture) {
-      const std::size_t pages = renderRipPages(*bytes).pages.size();
-      err << "talvor: " << cli::shownInputName(file) << ": has " << pages << (pages == 1 ? " page" : " pages")
-          << ", no page " << wanted << "\n";
+  if (all) {
+    try {
+      requireFileName(*output);
+    } catch (const FileError& e) {
+      err << cli::inputErrorLine(cli::InputError(*output, "", e.description()));
       return cli::kExitBadInput;
     }
-    cli::refuseOutputsOverInputs({{file, "the RIP file"}}, {{*output, "the picture"}});
-    return writeFile(*output, pictureToPng(*picture, scale), out, err) ? cli::kExitDone : cli::kExitBadInput;
-  } catch (const cli::UsageError&) {
-    throw;
-  } catch (const std::exception& e) {
-    err << "talvor: " << *output << ": " << e.what() << "\n";
+  }
+  // No output may be the RIP file: the single picture, and every page's
+  // name that exists already (a name that does not cannot be it).
+  std::vector<cli::RunFile> pictures{{*output, "the picture"}};
+  if (all) {
+    pictures.clear();
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(folderOf(*output), ec))
+      if (isNumberedName(e.path().filename().string(), *output))
+        pictures.push_back(
+            {output->substr(0, output->find_last_of('/') + 1) + e.path().filename().string(), "the picture"});
+  }
+  cli::refuseOutputsOverInputs({{file, "the RIP file"}}, pictures);
+  PreviewRun run{file, *output, all, wanted, scale, out, err};
+  if (all) removeStaleTemporaries(folderOf(*output), [&](std::string_view t) { return isNumberedName(t, *output); });
+  std::vector<RipUndrawn> undrawn;
+  std::size_t pages = 0;
+  // However the run ends, the names of the pictures written are on disk.
+  const struct FolderSync {
+    const std::string* output;
+    ~FolderSync() {
+      if (output) syncFolderOf(*output);
+    }
+  } folderSync{all ? output : nullptr};
+  try {
+    std::optional<FileSource> source;
+    std::string standardInput;
+    if (cli::isStandardStream(file))
+      standardInput = cli::readStandardInput();
+    else
+      source.emplace(file);
+    RipReader reader = source ? RipReader(*source) : RipReader(standardInput);
+    const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
+                                 [&](const RipScreen& screen) { return run.take(screen); }};
+    pages = renderRipStream(reader, handler, &undrawn);
+  } catch (const FileError& e) {
+    err << cli::inputErrorLine(cli::InputError(cli::shownInputName(file), "", e.description()));
+    return cli::kExitBadInput;
+  } catch (const cli::InputError& e) {
+    err << cli::inputErrorLine(e);
+    return cli::kExitBadInput;
+  } catch (const std::bad_alloc&) {
+    err << "talvor: " << cli::shownInputName(file) << ": not enough memory to draw page " << run.page << "\n";
     return cli::kExitBadInput;
   }
+  reportUndrawn(cli::shownInputName(file), undrawn, err);
+  if (run.failed) return cli::kExitBadInput;
+  if (!all && !run.written) {
+    err << "talvor: " << cli::shownInputName(file) << ": has " << pages << (pages == 1 ? " page" : " pages")
+        << ", no page " << wanted << "\n";
+    return cli::kExitBadInput;
+  }
+  return cli::kExitDone;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "lists/readers.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/file_errors.h"
@@ -27,10 +28,40 @@ std::string_view commaField(std::string_view line, int n) {
   return line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
 }
 
-std::string numberedEntry(std::string_view text, std::size_t width, double number) {
-  std::string entry = padTo(text, width);
-  entry += numberText(number);
+// A text field as pcbTextField makes it, into out (its room kept).
+void assignTextField(std::string& out, std::string_view field) {
+  if (const std::size_t nul = field.find('\0'); nul != std::string_view::npos) field = field.substr(0, nul);
+  out.assign(field);
+  // A CR, LF or Ctrl-Z would split the entry when the converted file is read
+  // back (and shift every later bulletin); no control byte belongs in a
+  // name, DEL (127) no more than those below 32.
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) < 32 || c == '\x7F') c = ' ';
+  out.resize(trimTrailingBlanksView(out).size());
+}
+
+// The entry of a text field: its text padded (or cut) to width, then " n";
+// made in one piece. Empty when the field's text is.
+std::string numberedEntry(std::string_view field, std::size_t width, double number) {
+  std::string entry;
+  entry.reserve(std::max(field.size(), width) + 16);
+  assignTextField(entry, field);
+  if (entry.empty()) return entry;
+  entry.resize(width, ' ');
+  entry += numberText(number);  // short: no allocation
   return entry;
+}
+
+// The same, for a field whose text may be empty (DIR.LST).
+std::string numberedEntryOfAny(std::string_view field, std::size_t width, double number) {
+  std::string entry = numberedEntry(field, width, number);
+  if (entry.empty()) entry = std::string(width, ' ') + numberText(number);
+  return entry;
+}
+
+// Lines of a text file, for reserving room for its entries.
+std::size_t lineCount(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
 }
 
 // The text of a numbered entry fills every column before its number field.
@@ -61,13 +92,8 @@ void forEachRecord(std::string_view bytes, std::size_t step, const RecordTick& t
 }  // namespace
 
 std::string pcbTextField(std::string_view field) {
-  if (const std::size_t nul = field.find('\0'); nul != std::string_view::npos) field = field.substr(0, nul);
-  std::string text(field);
-  // A CR, LF or Ctrl-Z would split the entry when the converted file is read
-  // back (and shift every later bulletin); no control byte belongs in a name.
-  for (char& c : text)
-    if (static_cast<unsigned char>(c) < 32) c = ' ';
-  text.resize(trimTrailingBlanksView(text).size());
+  std::string text;
+  assignTextField(text, field);
   return text;
 }
 
@@ -79,6 +105,7 @@ std::string nameFromPathField(std::string_view field) {
 
 std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, const RecordTick& tick) {
   std::vector<std::string> entries;
+  entries.reserve(lineCount(bytes));
   DosLines lines(bytes, CtrlZ::EndsText);
   std::string_view line;
   double number = 0;
@@ -86,15 +113,16 @@ std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, 
     tickOnce(tick);
     ++number;  // the door number is the line number, used or not
     if (numericValue(commaField(line, 3)) > maxLevel) continue;
-    const std::string name = pcbTextField(commaField(line, 1));
-    if (name.empty()) continue;
-    entries.push_back(numberedEntry(name, textWidth(kDoors), number));
+    std::string entry = numberedEntry(commaField(line, 1), textWidth(kDoors), number);
+    if (entry.empty()) continue;
+    entries.push_back(std::move(entry));
   }
   return entries;
 }
 
 std::vector<std::string> readConferences(std::string_view bytes, double maxLevel, const RecordTick& tick) {
   std::vector<std::string> entries;
+  entries.reserve(lineCount(bytes) / kCnamesLinesPerRecord + 1);
   DosLines lines(bytes, CtrlZ::EndsText);
   std::string_view first;
   std::size_t lineNumber = 0;
@@ -116,9 +144,9 @@ std::vector<std::string> readConferences(std::string_view bytes, double maxLevel
       if (k == kCnamesLevelLine) levelText = line;
     }
     if (numericValue(levelText) > maxLevel) continue;
-    const std::string name = pcbTextField(first);
-    if (name.empty()) continue;  // an unused conference number
-    entries.push_back(numberedEntry(name, textWidth(kConferences), conference));
+    std::string entry = numberedEntry(first, textWidth(kConferences), conference);
+    if (entry.empty()) continue;  // an unused conference number
+    entries.push_back(std::move(entry));
   }
   return entries;
 }
@@ -130,7 +158,7 @@ std::vector<std::string> readDirectories(std::string_view bytes, const RecordTic
     const std::string_view field = record.size() > kDirDescriptionOffset
                                        ? record.substr(kDirDescriptionOffset, kDirDescriptionSize)
                                        : std::string_view{};
-    entries.push_back(numberedEntry(pcbTextField(field), textWidth(kDirectories), static_cast<double>(number)));
+    entries.push_back(numberedEntryOfAny(field, textWidth(kDirectories), static_cast<double>(number)));
   });
   return entries;
 }

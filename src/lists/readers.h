@@ -6,7 +6,7 @@
 // Every reader reads its input in one pass. A fault that remains a fault
 // (a CNAMES cut inside a record) is thrown as FileError with its standard
 // description and where = "Line N" (text files) or "Record N" (record
-// files). No byte below 32 ever reaches an entry: the converted file must
+// files). No control byte (below 32, or DEL) ever reaches an entry: the converted file must
 // carry every entry back unchanged.
 #include <functional>
 #include <string>
@@ -58,8 +58,9 @@ std::vector<std::string> readBulletins(std::string_view bytes, const RecordTick&
 // entries as for BLT.LST.
 std::vector<std::string> readScripts(std::string_view bytes, const RecordTick& tick);
 
-// A text field of a PCBoard file: up to its first NUL, every other byte
-// below 32 (CR, LF, Ctrl-Z, tab, ...) made a blank, trailing blanks removed.
+// A text field of a PCBoard file: up to its first NUL, every other control
+// byte (below 32: CR, LF, Ctrl-Z, tab, ...; and DEL) made a blank, trailing
+// blanks removed.
 std::string pcbTextField(std::string_view field);
 
 // The file name in a path field: the text field, then what follows the last

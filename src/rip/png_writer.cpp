@@ -1,7 +1,9 @@
 #include "rip/png_writer.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <stdexcept>
 #include <vector>
@@ -44,13 +46,28 @@ std::string encode(int width, int height, int scale, std::span<const std::uint32
     throw std::runtime_error("cannot encode the PNG picture");
   }
   png_set_write_fn(png, &out, appendBytes, noFlush);
-  png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  // Up to 16 colours go 4 bits a pixel: half the bytes to compress. Runs of
+  // one colour are what these pictures are made of: run-length deflate at
+  // its fastest, rows unfiltered, packs them nearly as small as the default
+  // does, several times faster.
+  const int depth = palette.size() <= 16 ? 4 : 8;
+  png_set_IHDR(png, info, w, h, depth, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
   png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
   png_write_info(png, info);
+  std::vector<png_byte> packed((row.size() + 1) / 2);
   for (int y = 0; y < height; ++y) {
     makeRow(y, row);
-    for (int k = 0; k < scale; ++k) png_write_row(png, row.data());
+    png_bytep rowBytes = row.data();
+    if (depth == 4) {
+      for (std::size_t i = 0; i < packed.size(); ++i)
+        packed[i] = static_cast<png_byte>(row[2 * i] << 4 | (2 * i + 1 < row.size() ? row[2 * i + 1] : 0));
+      rowBytes = packed.data();
+    }
+    for (int k = 0; k < scale; ++k) png_write_row(png, rowBytes);
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
@@ -68,6 +85,10 @@ std::string encodeIndexedPng(int width, int height, std::span<const std::uint8_t
     if (p >= palette.size()) throw std::runtime_error("pixel outside the palette");
   return encode(width, height, scale, palette, [&](int y, std::vector<png_byte>& row) {
     const std::uint8_t* src = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    if (scale == 1) {
+      std::copy_n(src, width, row.begin());
+      return;
+    }
     std::size_t o = 0;
     for (int x = 0; x < width; ++x)
       for (int k = 0; k < scale; ++k) row[o++] = src[x];

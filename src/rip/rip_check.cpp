@@ -19,7 +19,11 @@ constexpr std::size_t kMaxComparedFields = 1024;
 
 class Checker {
  public:
-  std::vector<RipProblem> run(std::string_view bytes) {
+  explicit Checker(const std::function<void(const RipProblem&)>& report) : report_(report) {}
+
+  // Problems are found in the order of their lines: those of the framing
+  // at the end of the file, the missing |# last.
+  void run(std::string_view bytes) {
     RipReader reader(bytes);
     RipItem item;
     while (reader.next(item)) {
@@ -37,14 +41,11 @@ class Checker {
     const std::size_t lastLine =
         reader.line() - (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r') && reader.line() > 1 ? 1 : 0);
     if (sawCommand_ && lastCommand_ != "#") add(lastLine, "the RIP data does not end with |# (end of scene)");
-    std::stable_sort(problems_.begin(), problems_.end(),
-                     [](const RipProblem& a, const RipProblem& b) { return a.line < b.line; });
-    return std::move(problems_);
   }
 
  private:
   void add(std::size_t line, std::string message, bool warning = false) {
-    problems_.push_back({line, std::move(message), warning});
+    report_({line, std::move(message), warning});
   }
   void add(std::string message) { add(line_, std::move(message)); }
 
@@ -229,11 +230,19 @@ class Checker {
   bool sceneEnded_ = false;
   bool tooMany_ = false;
   std::string unescaped_;
-  std::vector<RipProblem> problems_;
+  const std::function<void(const RipProblem&)>& report_;
 };
 
 }  // namespace
 
-std::vector<RipProblem> checkRip(std::string_view bytes) { return Checker().run(bytes); }
+std::vector<RipProblem> checkRip(std::string_view bytes) {
+  std::vector<RipProblem> problems;
+  checkRip(bytes, [&](const RipProblem& p) { problems.push_back(p); });
+  return problems;
+}
+
+void checkRip(std::string_view bytes, const std::function<void(const RipProblem&)>& report) {
+  Checker(report).run(bytes);
+}
 
 }  // namespace talvor

@@ -2,6 +2,7 @@
 // Checks a RIP file for the mistakes that callers would otherwise meet:
 // commands a terminal does not know or cannot read, buttons that do not fit,
 // mouse fields that clash, text variables in texts, RIP data left open.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,9 @@ struct RipProblem {
 
 // Every problem of the file, in the order of its lines.
 std::vector<RipProblem> checkRip(std::string_view bytes);
+// The same, each handed to report as it is found (in the order of the
+// lines): nothing is kept, however many there are.
+void checkRip(std::string_view bytes, const std::function<void(const RipProblem&)>& report);
 
 inline constexpr int kMaxMouseFields = 128;
 

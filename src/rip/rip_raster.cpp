@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace talvor {
@@ -41,7 +42,8 @@ RipRaster::RipRaster() : fillPattern_(kFillPatterns[1]) {
 }
 
 void RipRaster::clear() {
-  std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  if (dirty_) std::fill(pixels_.begin(), pixels_.end(), std::uint8_t{0});
+  dirty_ = false;
   viewport_ = {0, 0, kRipWidth - 1, kRipHeight - 1};
   viewportOn_ = true;
   clip_.reset();
@@ -50,7 +52,8 @@ void RipRaster::clear() {
 // --- screen coordinates ----------------------------------------------------
 
 void RipRaster::putScreen(int x, int y, int colour) {
-  if (x < 0 || y < 0 || x >= kRipWidth || y >= kRipHeight) return;
+  if (!pixelsWanted_ || x < 0 || y < 0 || x >= kRipWidth || y >= kRipHeight) return;
+  dirty_ = true;
   pixels_[static_cast<std::size_t>(y * kRipWidth + x)] = static_cast<std::uint8_t>(colour & 15);
 }
 
@@ -61,13 +64,48 @@ void RipRaster::copyRows(int x0, int y0, int x1, int y1, int destY) {
   x0 = x0 / 8 * 8;
   x1 = (x1 + 7) / 8 * 8;
   if (y1 < y0 || x1 <= x0 || destY + (y1 - y0) >= kRipHeight || x1 > kRipWidth || y1 >= kRipHeight) return;
-  std::vector<std::uint8_t> rows;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x < x1; ++x) rows.push_back(getScreen(x, y));
-  std::size_t k = 0;
-  for (int y = destY; y <= destY + (y1 - y0); ++y)
-    for (int x = x0; x < x1; ++x) putScreen(x, y, rows[k++]);
   drawn_ = true;
+  if (!pixelsWanted_) return;
+  dirty_ = true;
+  // Moved whole, so that source and destination may overlap.
+  const auto width = static_cast<std::size_t>(x1 - x0);
+  std::vector<std::uint8_t> rows;
+  rows.reserve(width * static_cast<std::size_t>(y1 - y0 + 1));
+  for (int y = y0; y <= y1; ++y) rows.insert(rows.end(), row(y) + x0, row(y) + x1);
+  for (int y = destY, k = 0; y <= destY + (y1 - y0); ++y, ++k)
+    std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(width) * k, width, row(y) + x0);
+}
+
+void RipRaster::fillScreen(const RipRect& r, int colour) {
+  const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, kRipWidth - 1);
+  const int y0 = std::max(r.y0, 0), y1 = std::min(r.y1, kRipHeight - 1);
+  if (!pixelsWanted_ || x0 > x1 || y0 > y1) return;
+  dirty_ = true;
+  for (int y = y0; y <= y1; ++y) std::fill(row(y) + x0, row(y) + x1 + 1, static_cast<std::uint8_t>(colour & 15));
+}
+
+void RipRaster::putGlyph(int x, int y, const Glyph8x8& glyph, int fg, int bg) {
+  if (!pixelsWanted_) return;
+  if (x < 0 || y < 0 || x + 8 > kRipWidth || y + 8 > kRipHeight) {
+    for (int r = 0; r < 8; ++r)
+      for (int b = 0; b < 8; ++b)
+        putScreen(x + b, y + r, (glyph[static_cast<std::size_t>(r)] >> (7 - b)) & 1 ? fg : bg);
+    return;
+  }
+  dirty_ = true;
+  const auto on = static_cast<std::uint8_t>(fg & 15), off = static_cast<std::uint8_t>(bg & 15);
+  for (int r = 0; r < 8; ++r) {
+    std::uint8_t* out = row(y + r) + x;
+    const unsigned bits = glyph[static_cast<std::size_t>(r)];
+    for (int b = 0; b < 8; ++b) out[b] = (bits >> (7 - b)) & 1 ? on : off;
+  }
+}
+
+void RipRaster::moveRowsUp(int x0, int y0, int x1, int y1, int by) {
+  if (!pixelsWanted_ || x0 > x1) return;
+  dirty_ = true;
+  const auto width = static_cast<std::size_t>(x1 - x0 + 1);
+  for (int y = y0; y + by <= y1; ++y) std::memmove(row(y) + x0, row(y + by) + x0, width);
 }
 
 // --- the viewport ----------------------------------------------------------
@@ -84,22 +122,25 @@ bool RipRaster::inViewport(int gx, int gy) const {
 
 void RipRaster::eraseViewport() {
   if (!viewportOn_) return;
-  for (int y = viewport_.y0; y <= std::min(viewport_.y1, kRipHeight - 1); ++y)
-    for (int x = viewport_.x0; x <= std::min(viewport_.x1, kRipWidth - 1); ++x) putScreen(x, y, 0);
   drawn_ = true;
+  fillScreen(viewport_, 0);
 }
 
 // --- viewport coordinates --------------------------------------------------
 
 void RipRaster::plot(int x, int y, int colour, bool useWriteMode) {
+  if (settled()) return;
   const int gx = viewport_.x0 + x, gy = viewport_.y0 + y;
   if (!inViewport(gx, gy)) return;
+  drawn_ = true;
+  if (!pixelsWanted_) return;
+  dirty_ = true;
   auto& p = pixels_[static_cast<std::size_t>(gy * kRipWidth + gx)];
   p = static_cast<std::uint8_t>((useWriteMode && xorMode_ ? (p ^ colour) : colour) & 15);
-  drawn_ = true;
 }
 
 void RipRaster::line(int x0, int y0, int x1, int y1) {
+  if (settled()) return;
   const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
   const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   const bool xMajor = dx >= dy;
@@ -149,6 +190,7 @@ void RipRaster::rectangle(const RipRect& r) {
 }
 
 void RipRaster::outline(const RipRect& r, int colour) {
+  if (settled()) return;
   for (int x = r.x0; x <= r.x1; ++x) {
     plot(x, r.y0, colour, false);
     plot(x, r.y1, colour, false);
@@ -160,8 +202,14 @@ void RipRaster::outline(const RipRect& r, int colour) {
 }
 
 void RipRaster::solidRect(const RipRect& r, int colour) {
-  for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x) plot(x, y, colour, false);
+  if (settled() || !viewportOn_) return;
+  // The pixels plot would reach: r in the viewport, on the screen.
+  const RipRect g = r.moved(viewport_.x0, viewport_.y0);
+  const RipRect clipped{std::max(g.x0, viewport_.x0), std::max(g.y0, viewport_.y0),
+                        std::min({g.x1, viewport_.x1, kRipWidth - 1}), std::min({g.y1, viewport_.y1, kRipHeight - 1})};
+  if (clipped.empty()) return;
+  drawn_ = true;
+  fillScreen(clipped, colour);
 }
 
 void RipRaster::fillRect(RipRect r) {
@@ -171,17 +219,19 @@ void RipRaster::fillRect(RipRect r) {
   const int x0 = std::max({g.x0, viewport_.x0, 0}), x1 = std::min({g.x1, viewport_.x1, kRipWidth - 1});
   const int y0 = std::max({g.y0, viewport_.y0, 0}), y1 = std::min({g.y1, viewport_.y1, kRipHeight - 1});
   if (!viewportOn_ || x0 > x1 || y0 > y1) return;
+  drawn_ = true;
+  if (!pixelsWanted_) return;
+  dirty_ = true;
   for (int y = y0; y <= y1; ++y) {
     const std::uint8_t bits = fillPattern_[static_cast<std::size_t>(y & 7)];
     std::uint8_t* row = &pixels_[static_cast<std::size_t>(y * kRipWidth)];
     for (int x = x0; x <= x1; ++x) row[x] = ((bits >> (7 - (x & 7))) & 1) ? static_cast<std::uint8_t>(fillColour_) : 0;
   }
-  drawn_ = true;
 }
 
 void RipRaster::polygon(const std::vector<int>& points, bool closed, bool filled) {
   const int count = points[0];
-  if (count < 1) return;
+  if (settled() || count < 1) return;
   auto px = [&](int i) { return points[static_cast<std::size_t>(1 + 2 * i)]; };
   auto py = [&](int i) { return points[static_cast<std::size_t>(2 + 2 * i)]; };
   if (filled) fillPolygon(points);
@@ -212,6 +262,7 @@ void RipRaster::fillPolygon(const std::vector<int>& v) {
 }
 
 void RipRaster::bezier(const int* n) {
+  if (settled()) return;
   const int segments = std::max(n[8], 1);
   int lastX = n[0], lastY = n[1];
   for (int i = 1; i <= segments; ++i) {
@@ -229,7 +280,13 @@ void RipRaster::bezier(const int* n) {
 // viewport's edges, takes the fill pattern.
 void RipRaster::floodFill(int x, int y, int border) {
   const int gx = viewport_.x0 + x, gy = viewport_.y0 + y;
-  if (!inViewport(gx, gy) || getScreen(gx, gy) == border) return;
+  if (settled() || !inViewport(gx, gy)) return;
+  if (!pixelsWanted_) {
+    // Nothing drawn yet: every pixel is still black.
+    if (border != 0) drawn_ = true;
+    return;
+  }
+  if (getScreen(gx, gy) == border) return;
   std::vector<std::uint8_t> seen(pixels_.size(), 0);
   std::vector<std::pair<int, int>> stack{{gx, gy}};
   std::vector<std::pair<int, int>> region;
@@ -252,6 +309,36 @@ void RipRaster::floodFill(int x, int y, int border) {
 
 void RipRaster::drawGlyphs(int x, int y, std::string_view text, const Font8x8& font, int size, int colour,
                            bool useWriteMode) {
+  if (settled()) return;
+  if (pixelsWanted_ && viewportOn_) {
+    // What plot does for each set bit, with the viewport's bounds worked out once.
+    const int left = viewport_.x0, right = std::min(viewport_.x1, kRipWidth - 1);
+    const int top = viewport_.y0, bottom = std::min(viewport_.y1, kRipHeight - 1);
+    const bool xorPixels = useWriteMode && xorMode_;
+    for (unsigned char c : text) {
+      const Glyph8x8& glyph = font[c];
+      for (int r = 0; r < 8; ++r) {
+        const unsigned bits = glyph[static_cast<std::size_t>(r)];
+        if (bits == 0) continue;
+        for (int sy = 0; sy < size; ++sy) {
+          const int gy = top + y + r * size + sy;
+          if (gy < top || gy > bottom) continue;
+          std::uint8_t* line = row(gy);
+          for (int b = 0; b < 8; ++b) {
+            if (((bits >> (7 - b)) & 1) == 0) continue;
+            for (int sx = 0; sx < size; ++sx) {
+              const int gx = left + x + b * size + sx;
+              if (gx < left || gx > right) continue;
+              line[gx] = static_cast<std::uint8_t>((xorPixels ? (line[gx] ^ colour) : colour) & 15);
+              drawn_ = dirty_ = true;
+            }
+          }
+        }
+      }
+      x += 8 * size;
+    }
+    return;
+  }
   for (unsigned char c : text) {
     const Glyph8x8& glyph = font[c];
     for (int r = 0; r < 8; ++r)
@@ -271,8 +358,8 @@ void RipRaster::copyToClip(const RipRect& area) {
   Clip c;
   c.width = r.width();
   c.height = r.height();
-  for (int y = r.y0; y <= r.y1; ++y)
-    for (int x = r.x0; x <= r.x1; ++x) c.pixels.push_back(getScreen(x, y));
+  if (pixelsWanted_)
+    for (int y = r.y0; y <= r.y1; ++y) c.pixels.insert(c.pixels.end(), row(y) + r.x0, row(y) + r.x1 + 1);
   clip_ = std::move(c);
 }
 
@@ -281,6 +368,8 @@ bool RipRaster::pasteClip(int x0, int y0, int mode) {
   if (mode > 4) return false;
   const int gx = viewport_.x0 + x0;
   if (gx + clip_->width > kRipWidth) return true;  // off the right edge: ignored
+  drawn_ = true;
+  if (!pixelsWanted_) return true;
   for (int y = 0; y < clip_->height; ++y)
     for (int x = 0; x < clip_->width; ++x) {
       const int sx = gx + x, sy = viewport_.y0 + y0 + y;

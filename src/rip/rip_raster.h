@@ -40,10 +40,28 @@ class RipRaster {
   void markDrawn() { drawn_ = true; }
   void resetDrawn() { drawn_ = false; }
 
+  // For a page whose picture nobody wants, only drawn() matters: every page
+  // starts from a cleared screen, so no pixel outlives it. Drawing then
+  // writes no pixel, and once drawn() is true it costs next to nothing.
+  // (Nothing changes a pixel from black without counting as drawn, so a
+  // fill's start is known to be black until then.) The pen, the viewport
+  // and the clipboard's size still follow every command.
+  void setPixelsWanted(bool wanted) { pixelsWanted_ = wanted; }
+  bool pixelsWanted() const { return pixelsWanted_; }
+  // True when nothing drawn from now on can change a pixel or drawn().
+  bool settled() const { return !pixelsWanted_ && drawn_; }
+
   // --- screen coordinates, no viewport -------------------------------------
   void putScreen(int x, int y, int colour);                  // ignored off the screen
   std::uint8_t getScreen(int x, int y) const;                // on the screen only
   void copyRows(int x0, int y0, int x1, int y1, int destY);  // |1G
+  // Every pixel of r on the screen.
+  void fillScreen(const RipRect& r, int colour);
+  // An 8 x 8 glyph at (x, y): fg for its set bits, bg for the others.
+  void putGlyph(int x, int y, const Glyph8x8& glyph, int fg, int bg);
+  // Rows y0+by..y1 of the columns x0..x1 moved up by `by` rows (all on the
+  // screen); the bottom `by` rows keep what they had.
+  void moveRowsUp(int x0, int y0, int x1, int y1, int by);
 
   // --- the viewport --------------------------------------------------------
   // All-zero corners switch drawing off until the next viewport.
@@ -94,12 +112,15 @@ class RipRaster {
   };
 
   bool inViewport(int gx, int gy) const;
+  std::uint8_t* row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * kRipWidth; }
   void fillPolygon(const std::vector<int>& v);
 
   std::vector<std::uint8_t> pixels_;
   RipRect viewport_;
   bool viewportOn_ = true;
   bool drawn_ = false;
+  bool pixelsWanted_ = true;
+  bool dirty_ = false;  // a pixel written since clear()
   int colour_ = 15;
   bool xorMode_ = false;
   RipFillPattern fillPattern_;

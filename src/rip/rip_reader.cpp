@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "base/cp437.h"
 
@@ -159,7 +160,31 @@ const RipCommandForm* findRipCommand(std::string_view name) {
   return nullptr;
 }
 
+void RipReader::need(std::size_t end) {
+  while (in_.size() < end && readMore()) {
+  }
+}
+
+bool RipReader::readMore() {
+  if (ended_) return false;
+  const std::size_t held = buffer_.size();
+  buffer_.resize(held + kRipReadChunk);
+  const std::size_t got = source_->read(buffer_.data() + held, kRipReadChunk);
+  buffer_.resize(held + got);
+  in_ = buffer_;
+  ended_ = got == 0;
+  return got > 0;
+}
+
+void RipReader::dropRead() {
+  if (source_ == nullptr || pos_ < kRipReadChunk) return;
+  buffer_.erase(0, pos_);
+  in_ = buffer_;
+  pos_ = 0;
+}
+
 bool RipReader::skipLineEnd() {
+  need(pos_ + 2);
   if (pos_ >= in_.size()) return false;
   if (in_[pos_] == '\r') {
     ++pos_;
@@ -174,7 +199,10 @@ bool RipReader::skipLineEnd() {
 }
 
 bool RipReader::next(RipItem& item) {
+  dropRead();
+  need(pos_ + 3);  // the longest look ahead: "!|" after a line end
   if (pos_ >= in_.size()) return false;
+  item.cut = false;
   if (inCommands_) return readCommand(item);
   if (atLineStart_ && in_[pos_] == '!' && pos_ + 1 < in_.size() && in_[pos_ + 1] == '|') {
     ++pos_;
@@ -195,8 +223,11 @@ void RipReader::readText(RipItem& item) {
   item.line = line_;
   item.name = {};
   const std::size_t start = pos_;
+  // Streamed, the run ends two bytes before what is held, so that every
+  // look ahead below sees real bytes; the next run goes on from there.
+  const std::size_t end = ended_ ? in_.size() : in_.size() - 2;
   // Stop where RIP data begins: "!|" at a line start, SOH/STX and "|" anywhere.
-  while (pos_ < in_.size()) {
+  while (pos_ < end) {
     const char c = in_[pos_];
     if (pos_ > start && startsRipMidLine(c) && pos_ + 1 < in_.size() && in_[pos_ + 1] == '|') break;
     ++pos_;
@@ -209,73 +240,75 @@ void RipReader::readText(RipItem& item) {
   item.bytes = in_.substr(start, pos_ - start);
 }
 
+RipReader::Stop RipReader::scanCommand(std::size_t& i, std::size_t from, bool& cut) {
+  for (;;) {
+    i = skipPlain(in_, i);
+    if (i >= in_.size()) {
+      if (source_ != nullptr && i - from > kRipLongestCommand + kRipReadChunk) {
+        // Too long to hold: keep its start, forget what came since.
+        buffer_.erase(from + kRipLongestCommand, i - from - kRipLongestCommand);
+        in_ = buffer_;
+        i = from + kRipLongestCommand;
+        cut = true;
+      }
+      if (!readMore()) return Stop::End;
+      continue;
+    }
+    const char c = in_[i];
+    if (c == '|') return Stop::Bar;
+    if (isLineEnd(c)) return Stop::LineEnd;
+    // A "\\": what follows it decides.
+    need(i + 2);
+    if (i + 1 >= in_.size()) return Stop::EscapeAtEnd;
+    if (isLineEnd(in_[i + 1])) return Stop::Continued;
+    i += 2;
+  }
+}
+
 bool RipReader::readCommand(RipItem& item) {
   // pos_ is at the "|".
   item.kind = RipItemKind::Command;
   item.line = line_;
   const std::size_t start = ++pos_;
-  bool continued = false;
-  bool endsLine = false;
-  // Fast path: scan to the next unescaped "|" or line end.
+  bool cut = false;
   std::size_t i = pos_;
-  while ((i = skipPlain(in_, i)) < in_.size()) {
-    const char c = in_[i];
-    if (c == '|') break;
-    if (isLineEnd(c)) {
-      endsLine = true;
-      break;
-    }
-    if (c == '\\') {
-      if (i + 1 >= in_.size()) {
-        problems_.push_back({line_, RipReadFault::EscapeAtEnd});
-        i = in_.size();
-        break;
-      }
-      if (isLineEnd(in_[i + 1])) {
-        continued = true;
-        break;
-      }
-      i += 2;
-    }
+  Stop stop = scanCommand(i, start, cut);
+  if (stop == Stop::EscapeAtEnd) {
+    problems_.push_back({line_, RipReadFault::EscapeAtEnd});
+    i = in_.size();
   }
+  bool endsLine = stop == Stop::LineEnd;
   std::string_view command;
-  if (!continued) {
+  if (stop != Stop::Continued) {
     command = in_.substr(start, i - start);
     pos_ = i;
   } else {
-    // Join the lines into joined_, leaving out each "\" and line end.
+    // Join the lines into joined_, leaving out each "\\" and line end.
     joined_.assign(in_.substr(start, i - start));
     pos_ = i + 1;  // at the line end
     for (;;) {
       skipLineEnd();
+      dropRead();
+      need(pos_ + 1);
       if (pos_ >= in_.size()) {
         problems_.push_back({line_ - 1, RipReadFault::ContinuationAtEnd});
         break;
       }
       std::size_t j = pos_;
-      bool again = false;
-      while ((j = skipPlain(in_, j)) < in_.size()) {
-        const char c = in_[j];
-        if (c == '|') break;
-        if (isLineEnd(c)) {
-          endsLine = true;
-          break;
-        }
-        if (c == '\\') {
-          if (j + 1 >= in_.size()) {
-            problems_.push_back({line_, RipReadFault::EscapeAtEnd});
-            j = in_.size();
-            break;
-          }
-          if (isLineEnd(in_[j + 1])) {
-            again = true;
-            break;
-          }
-          j += 2;
-        }
+      stop = scanCommand(j, pos_, cut);
+      if (stop == Stop::EscapeAtEnd) {
+        problems_.push_back({line_, RipReadFault::EscapeAtEnd});
+        j = in_.size();
       }
-      joined_.append(in_.substr(pos_, j - pos_));
-      if (!again) {
+      endsLine = stop == Stop::LineEnd;
+      const std::string_view part = in_.substr(pos_, j - pos_);
+      if (source_ != nullptr && joined_.size() + part.size() > kRipLongestCommand) {
+        joined_.append(part.substr(0, kRipLongestCommand - std::min(joined_.size(), kRipLongestCommand)));
+        cut = true;
+      } else {
+        joined_.append(part);
+      }
+      if (stop != Stop::Continued) {
         pos_ = j;
         break;
       }
@@ -292,6 +325,8 @@ bool RipReader::readCommand(RipItem& item) {
   if (n < command.size()) ++n;
   item.name = command.substr(0, n);
   item.bytes = command.substr(n);
+  item.cut = cut;
+  need(pos_ + 1);
   if (pos_ >= in_.size() || in_[pos_] != '|') {
     // The line (or the file) ends the RIP data.
     inCommands_ = false;
@@ -304,7 +339,9 @@ bool RipReader::readCommand(RipItem& item) {
 RipArgs::Status parseFixedArgs(const RipCommandForm& form, std::string_view args, int* out, std::size_t& given) {
   std::size_t at = 0;
   for (std::size_t k = 0; k < form.count; ++k) {
-    int value = 0;
+    // Six and eight digits reach past an int (36^6 > 2^31): the value is
+    // summed wide and kept at the int's highest.
+    std::int64_t value = 0;
     for (std::size_t d = 0; d < form.widths[k]; ++d, ++at) {
       if (at >= args.size()) {
         given = at;
@@ -317,7 +354,7 @@ RipArgs::Status parseFixedArgs(const RipCommandForm& form, std::string_view args
       }
       value = value * 36 + digit;
     }
-    out[k] = value;
+    out[k] = static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
   }
   given = at;
   return RipArgs::Status::Ok;

@@ -22,7 +22,23 @@ struct RipItem {
   std::size_t line = 0;    // 1-based line where the item starts
   std::string_view name;   // level digits and command letter: "w", "1U"; empty for text
   std::string_view bytes;  // the arguments (escapes kept), or the text
+  bool cut = false;        // a streamed command longer than kRipLongestCommand: its middle is left out
 };
+
+// Where a streamed reader's bytes come from.
+class RipByteSource {
+ public:
+  virtual ~RipByteSource() = default;
+  // Up to size bytes into buffer; 0 only at the end. Throws when it cannot read.
+  virtual std::size_t read(char* buffer, std::size_t size) = 0;
+};
+
+// A streamed reader reads this much at a time and hands text on in runs of
+// at most about this length.
+inline constexpr std::size_t kRipReadChunk = std::size_t{1} << 16;
+// A streamed reader holds no command longer than this (the longest command
+// a menu has is a polygon of 5,182 bytes): past it, the command is cut.
+inline constexpr std::size_t kRipLongestCommand = std::size_t{1} << 16;
 
 // Faults in the framing itself, found while reading.
 enum class RipReadFault { ContinuationAtEnd, EscapeAtEnd };
@@ -33,7 +49,11 @@ struct RipReadProblem {
 
 class RipReader {
  public:
+  // Bytes held in memory: items are views into them, never cut.
   explicit RipReader(std::string_view bytes) : in_(bytes) {}
+  // Bytes read from source as they are needed: the reader holds a few
+  // chunks, however long the input.
+  explicit RipReader(RipByteSource& source) : source_(&source), ended_(false) {}
   // The next item; false at the end of the bytes.
   bool next(RipItem& item);
   const std::vector<RipReadProblem>& problems() const { return problems_; }
@@ -41,11 +61,25 @@ class RipReader {
   std::size_t line() const { return line_; }
 
  private:
+  enum class Stop { Bar, LineEnd, Continued, EscapeAtEnd, End };
   bool readCommand(RipItem& item);
   void readText(RipItem& item);
+  // From i, the next "|", line end, "\" before a line end, "\" that ends
+  // the input, or the end; i is left there. A streamed command longer than
+  // kRipLongestCommand from `from` on loses bytes after that length.
+  Stop scanCommand(std::size_t& i, std::size_t from, bool& cut);
   // Skips one line end at pos_ (CR LF, LF or CR); true when there was one.
   bool skipLineEnd();
+  // Streamed: reads until the bytes before index end are there, or the
+  // input ends. Held bytes keep their indexes.
+  void need(std::size_t end);
+  bool readMore();
+  // Streamed: forgets the bytes before pos_ once they fill a chunk.
+  void dropRead();
 
+  RipByteSource* source_ = nullptr;
+  bool ended_ = true;   // nothing more to read from source_
+  std::string buffer_;  // streamed: the bytes held, in_ views them
   std::string_view in_;
   std::size_t pos_ = 0;
   std::size_t line_ = 1;

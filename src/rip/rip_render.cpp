@@ -15,43 +15,47 @@ namespace {
 constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 // Reads the file's commands and text in order, draws them on the raster
-// and its text window, and keeps the screen at the end of each page.
+// and its text window, and hands on the screen at the end of each page.
 class Renderer {
  public:
-  Renderer(std::size_t lastPage, const Font8x8* font)
-      : lastPage_(lastPage), font_(font ? *font : pcFont8x8()), window_(raster_, font_, undrawn_) {
+  Renderer(const RipPageHandler& handler, const Font8x8* font)
+      : handler_(handler), font_(font ? *font : pcFont8x8()), window_(raster_, font_, undrawn_) {
     resetWindows();
+    wanted_ = wants(1);
+    raster_.setPixelsWanted(wanted_);
   }
 
-  void run(std::string_view bytes) {
-    RipReader reader(bytes);
+  void run(RipReader& reader) {
     RipItem item;
-    while (!done() && reader.next(item)) {
+    while (!stopped_ && reader.next(item)) {
       undrawn_.setLine(item.line);
       if (item.kind == RipItemKind::Text)
         window_.write(item.bytes);
+      else if (item.cut)
+        note(item.name, "commands longer than 65,536 bytes are not drawn");
       else
         command(item.name, item.bytes);
     }
-    if (!done() && (raster_.drawn() || pages_.empty())) takePage(reader.line());
+    if (!stopped_ && (raster_.drawn() || pages_ == 0)) takePage(reader.line());
   }
 
-  std::vector<RipPicture>& pages() { return pages_; }
+  std::size_t pages() const { return pages_; }
   std::vector<RipUndrawn>& undrawn() { return undrawn_.entries(); }
 
  private:
-  bool done() const { return lastPage_ != 0 && pages_.size() >= lastPage_; }
+  bool wants(std::size_t n) const { return !handler_.wants || handler_.wants(n); }
   void note(std::string_view name, std::string_view reason) { undrawn_.note(name, reason); }
 
   void takePage(std::size_t endLine) {
-    RipPicture p;
-    p.pixels = raster_.pixels();
-    p.palette = palette_;
-    p.endLine = endLine;
-    p.labels = std::move(labels_);
+    ++pages_;
+    if (wanted_ && handler_.take) {
+      const RipScreen screen{pages_, raster_.pixels(), palette_, endLine, labels_};
+      stopped_ = !handler_.take(screen);
+    }
     labels_.clear();
-    pages_.push_back(std::move(p));
     raster_.resetDrawn();
+    wanted_ = wants(pages_ + 1);
+    raster_.setPixelsWanted(wanted_);
   }
 
   void resetWindows() {
@@ -99,7 +103,7 @@ class Renderer {
       case 'v': return raster_.setViewport({n[0], n[1], n[2], n[3]});
       case '*':
         if (raster_.drawn()) takePage(undrawn_.line());
-        if (done()) return;
+        if (stopped_) return;
         return resetWindows();
       case 'e': return window_.erase();
       case 'E': return raster_.eraseViewport();
@@ -172,6 +176,7 @@ class Renderer {
 
   // Font 0 text at viewport coordinates; only the glyphs' pixels are drawn.
   void drawText(int x, int y, std::string_view text, int colour, bool useWriteMode) {
+    if (raster_.settled()) return;
     raster_.drawGlyphs(x, y, text, font_, fontSize_, colour, useWriteMode);
   }
 
@@ -245,7 +250,7 @@ class Renderer {
     if (key == std::string::npos) return;
     const int keyX = at.x + static_cast<int>(key) * 8 * fontSize_;
     if (s.has2(ripflag::kHighlightHotkey)) drawText(keyX, at.y, text.label.substr(key, 1), s.underlineColour, false);
-    if (s.has(ripflag::kUnderline)) {
+    if (s.has(ripflag::kUnderline) && !raster_.settled()) {
       const int y = at.y + 7 * fontSize_;  // just under the baseline
       for (int x = keyX; x < keyX + 8 * fontSize_; ++x) raster_.plot(x, y, s.underlineColour, false);
     }
@@ -254,12 +259,14 @@ class Renderer {
   // A bevel of n pixels outside r: top and left in `top`, bottom and right
   // in `bottom`, the diagonal of each corner in the corner colour.
   void bevel(const RipRect& r, int n, int top, int bottom, int corner) {
+    if (raster_.settled()) return;
     const RipRect o = r.grown(n);
     for (int i = 0; i < n; ++i) ring(o, i, top, bottom, corner);
   }
 
   // Ring i (0 = outermost) of rectangle o.
   void ring(const RipRect& o, int i, int top, int bottom, int corner) {
+    if (raster_.settled()) return;
     const int x0 = o.x0 + i, y0 = o.y0 + i, x1 = o.x1 - i, y1 = o.y1 - i;
     for (int x = x0 + 1; x < x1; ++x) {
       raster_.plot(x, y0, top, false);
@@ -284,7 +291,7 @@ class Renderer {
     raster_.outline(r, style_.darkColour);
   }
 
-  std::size_t lastPage_;
+  const RipPageHandler& handler_;
   const Font8x8& font_;
   RipUndrawnLog undrawn_;
   RipRaster raster_;
@@ -296,7 +303,9 @@ class Renderer {
   RipRect region_;
   int regionY_ = 0;
   std::vector<RipDrawnLabel> labels_;  // of the screen being drawn
-  std::vector<RipPicture> pages_;
+  std::size_t pages_ = 0;              // ended so far
+  bool wanted_ = true;                 // the page being drawn
+  bool stopped_ = false;
 };
 
 }  // namespace
@@ -313,20 +322,46 @@ const std::array<std::uint8_t, 16>& defaultRipPalette() { return kDefaultPalette
 
 std::uint32_t RipPicture::rgbAt(int x, int y) const { return egaMasterRgb(palette[at(x, y) & 15]); }
 
+RipPicture RipScreen::picture() const {
+  RipPicture p;
+  p.pixels.assign(pixels.begin(), pixels.end());
+  p.palette = palette;
+  p.endLine = endLine;
+  p.labels.assign(labels.begin(), labels.end());
+  return p;
+}
+
+std::size_t renderRipStream(RipReader& reader, const RipPageHandler& handler, std::vector<RipUndrawn>* undrawn,
+                            const Font8x8* font) {
+  Renderer r(handler, font);
+  r.run(reader);
+  if (undrawn) *undrawn = std::move(r.undrawn());
+  return r.pages();
+}
+
 RipRendering renderRipPages(std::string_view bytes, const Font8x8* font) {
-  Renderer r(0, font);
-  r.run(bytes);
-  return {std::move(r.pages()), std::move(r.undrawn())};
+  RipRendering rendering;
+  RipReader reader(bytes);
+  const RipPageHandler keepAll{{}, [&](const RipScreen& screen) {
+                                 rendering.pages.push_back(screen.picture());
+                                 return true;
+                               }};
+  renderRipStream(reader, keepAll, &rendering.undrawn, font);
+  return rendering;
 }
 
 std::optional<RipPicture> renderRipPage(std::string_view bytes, std::size_t n, std::vector<RipUndrawn>* undrawn,
                                         const Font8x8* font) {
   if (n == 0) return std::nullopt;
-  Renderer r(n, font);
-  r.run(bytes);
-  if (undrawn) *undrawn = std::move(r.undrawn());
-  if (r.pages().size() < n) return std::nullopt;
-  return std::move(r.pages()[n - 1]);
+  std::optional<RipPicture> page;
+  RipReader reader(bytes);
+  const RipPageHandler onlyN{[n](std::size_t k) { return k == n; },
+                             [&](const RipScreen& screen) {
+                               page = screen.picture();
+                               return false;
+                             }};
+  renderRipStream(reader, onlyN, undrawn, font);
+  return page;
 }
 
 }  // namespace talvor

@@ -5,7 +5,9 @@
 // Bytes in, pixels out: the same code serves the command line and windows.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "rip/rip_button.h"
 #include "rip/rip_font.h"
 #include "rip/rip_raster.h"
+#include "rip/rip_reader.h"
 #include "rip/rip_undrawn.h"
 
 namespace talvor {
@@ -47,6 +50,33 @@ struct RipPicture {
 std::uint32_t egaMasterRgb(unsigned colour);
 // The 16-colour palette after a reset: black, blue ... white.
 const std::array<std::uint8_t, 16>& defaultRipPalette();
+
+// A page as it ends, seen where the renderer keeps it: valid only during
+// the call it is given to.
+struct RipScreen {
+  std::size_t number = 0;  // 1-based
+  std::span<const std::uint8_t> pixels;
+  const std::array<std::uint8_t, 16>& palette;
+  std::size_t endLine = 0;
+  std::span<const RipDrawnLabel> labels;
+  RipPicture picture() const;  // a copy that outlives the call
+};
+
+// What to do with the pages while the renderer reads a file.
+struct RipPageHandler {
+  // Whether page n is wanted; the others are counted and cost far less
+  // (unset: every page is).
+  std::function<bool(std::size_t n)> wants;
+  // Called as each wanted page ends; false stops the reading there.
+  std::function<bool(const RipScreen&)> take;
+};
+
+// Reads the file through reader to its end (or until take says stop),
+// handing on each page as it ends, in the PC's font unless another is given.
+// Holds one screen, whatever the number of pages. Returns the number of
+// pages read; undrawn lists what was left out up to there.
+std::size_t renderRipStream(RipReader& reader, const RipPageHandler& handler, std::vector<RipUndrawn>* undrawn,
+                            const Font8x8* font = nullptr);
 
 struct RipRendering {
   std::vector<RipPicture> pages;

@@ -1,7 +1,6 @@
 #include "rip/rip_text_window.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace talvor {
 namespace {
@@ -46,10 +45,8 @@ void RipTextWindow::home() {
 void RipTextWindow::eraseToLineEnd() { eraseCells(area_.col, area_.x1, area_.row); }
 
 void RipTextWindow::eraseCells(int fromCol, int toCol, int row) {
-  if (!area_.active) return;
-  for (int c = fromCol; c <= toCol; ++c)
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) raster_.putScreen(c * 8 + x, row * 8 + y, 0);
+  if (!area_.active || fromCol > toCol) return;
+  raster_.fillScreen({fromCol * 8, row * 8, toCol * 8 + 7, row * 8 + 7}, 0);
 }
 
 void RipTextWindow::newLine() {
@@ -59,8 +56,7 @@ void RipTextWindow::newLine() {
   }
   if (!area_.wrap) return;
   // Scroll the window's pixels up one text row.
-  for (int y = area_.y0 * 8; y < area_.y1 * 8; ++y)
-    for (int x = area_.x0 * 8; x < area_.x1 * 8 + 8; ++x) raster_.putScreen(x, y, raster_.getScreen(x, y + 8));
+  if (area_.y0 <= area_.y1) raster_.moveRowsUp(area_.x0 * 8, area_.y0 * 8, area_.x1 * 8 + 7, area_.y1 * 8 + 7, 8);
   eraseCells(area_.x0, area_.x1, area_.y1);
 }
 
@@ -72,21 +68,41 @@ void RipTextWindow::putCell(unsigned char c) {
   }
   const Glyph8x8& glyph = font_[c];
   const int fg = fg_ | (bold_ ? 8 : 0);
-  const int px = area_.col * 8, py = area_.row * 8;
-  bool any = false;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) {
-      const bool on = (glyph[static_cast<std::size_t>(y)] >> (7 - x)) & 1;
-      any = any || on;
-      raster_.putScreen(px + x, py + y, on ? fg : bg_);
-    }
+  raster_.putGlyph(area_.col * 8, area_.row * 8, glyph, fg, bg_);
+  const bool any = std::any_of(glyph.begin(), glyph.end(), [](std::uint8_t bits) { return bits != 0; });
   // Black text on black paints nothing a caller would see.
   if ((any && fg != bg_) || bg_ != 0) raster_.markDrawn();
   ++area_.col;
 }
 
+std::size_t RipTextWindow::skipScrolledOut(std::string_view run) {
+  const Area& a = area_;
+  if (!a.wrap || a.row != a.y1 || a.y0 > a.y1 || a.x0 > a.x1) return 0;
+  const auto width = static_cast<std::size_t>(a.x1 - a.x0 + 1), rows = static_cast<std::size_t>(a.y1 - a.y0 + 1);
+  const std::size_t first = a.col > a.x1 ? 0 : static_cast<std::size_t>(a.x1 - a.col + 1);  // before a scroll
+  if (run.size() <= first + rows * width) return 0;
+  const std::size_t scrolls = (run.size() - first + width - 1) / width;
+  // The last `rows` scrolls push out all that the window held: the lines
+  // before them are never seen, but may count as drawn.
+  const std::size_t skipped = first + (scrolls - rows) * width;
+  if (!raster_.drawn()) {
+    const int fg = fg_ | (bold_ ? 8 : 0);
+    const auto visible = [&](unsigned char c) {
+      const Glyph8x8& g = font_[c];
+      return std::any_of(g.begin(), g.end(), [](std::uint8_t bits) { return bits != 0; });
+    };
+    if (bg_ != 0 || (fg != bg_ && std::any_of(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(skipped),
+                                              [&](char c) { return visible(static_cast<unsigned char>(c)); })))
+      raster_.markDrawn();
+  }
+  area_.col = a.x1 + 1;  // the last of them ends a full line
+  return skipped;
+}
+
 void RipTextWindow::write(std::string_view bytes) {
-  for (unsigned char c : bytes) {
+  std::size_t runEnd = 0;  // where the run of printable bytes at i ends
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
     if (escape_ > 0) {
       ansi(c);
       continue;
@@ -107,7 +123,18 @@ void RipTextWindow::write(std::string_view bytes) {
       case '\a':
       case '\0': break;
       default:
-        if (c >= 32) putCell(c);
+        if (c < 32) break;
+        if (area_.row == area_.y1) {
+          if (runEnd <= i) {
+            runEnd = i;
+            while (runEnd < bytes.size() && static_cast<unsigned char>(bytes[runEnd]) >= 32) ++runEnd;
+          }
+          if (const std::size_t skipped = skipScrolledOut(bytes.substr(i, runEnd - i)); skipped > 0) {
+            i += skipped - 1;
+            break;
+          }
+        }
+        putCell(c);
     }
   }
 }
@@ -118,36 +145,34 @@ void RipTextWindow::ansi(unsigned char c) {
   if (escape_ == 1) {
     if (c == '[') {
       escape_ = 2;
-      params_.clear();
+      params_[0] = -1;
+      paramCount_ = 1;
     } else {
       escape_ = 0;
     }
     return;
   }
-  if ((c >= '0' && c <= '9') || c == ';' || c == '?' || c == '=') {
-    params_.push_back(static_cast<char>(c));
+  if (c >= '0' && c <= '9') {
+    int& value = params_[paramCount_ - 1];
+    value = std::min((value < 0 ? 0 : value) * 10 + (c - '0'), kAnsiNumberCap);
     return;
   }
+  if (c == ';') {
+    if (paramCount_ < kAnsiParams) params_[paramCount_++] = -1;
+    return;
+  }
+  if (c == '?' || c == '=') return;
   escape_ = 0;
   ansiCommand(c);
 }
 
 void RipTextWindow::ansiCommand(unsigned char final) {
-  std::vector<int> p;
-  int value = -1;
-  for (char ch : params_) {
-    if (ch >= '0' && ch <= '9')
-      value = (value < 0 ? 0 : value * 10) + (ch - '0');
-    else if (ch == ';') {
-      p.push_back(value);
-      value = -1;
-    }
-  }
-  p.push_back(value);
-  const auto arg = [&](std::size_t i, int fallback) { return i < p.size() && p[i] >= 0 ? p[i] : fallback; };
+  const auto arg = [&](std::size_t i, int fallback) {
+    return i < paramCount_ && params_[i] >= 0 ? params_[i] : fallback;
+  };
   switch (final) {
     case 'm':
-      for (std::size_t i = 0; i < p.size(); ++i) {
+      for (std::size_t i = 0; i < paramCount_; ++i) {
         const int a = arg(i, 0);
         if (a == 0) {
           fg_ = 7;

@@ -2,6 +2,8 @@
 // The RIP text window: a rectangle of 8 x 8 cells on the screen where the
 // file's plain text goes, with its cursor, wrapping and scrolling, and the
 // ANSI escapes (colours, cursor moves, erases) that act on it.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,10 @@ class RipTextWindow {
   void eraseCells(int fromCol, int toCol, int row);
   void newLine();
   void putCell(unsigned char c);
+  // At the bottom row, a run of printable bytes long enough to scroll the
+  // whole window out: skips the bytes whose lines would be pushed out
+  // unseen, leaving the window as if it had drawn them. Returns how many.
+  std::size_t skipScrolledOut(std::string_view run);
   void ansi(unsigned char c);
   void ansiCommand(unsigned char final);
 
@@ -52,7 +58,13 @@ class RipTextWindow {
   int fg_ = 15, bg_ = 0;  // RIP terminals start in white
   bool bold_ = false;
   int escape_ = 0;  // 1 after ESC, 2 inside ESC [
-  std::string params_;
+  // The numbers of the escape being read (-1: left out), each kept at
+  // kAnsiNumberCap and at most kAnsiParams of them: any escape takes a
+  // few bytes, however long.
+  static constexpr int kAnsiNumberCap = 9999;
+  static constexpr std::size_t kAnsiParams = 16;
+  std::array<int, kAnsiParams> params_{};
+  std::size_t paramCount_ = 0;
   int savedCol_ = 0, savedRow_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -133,6 +135,55 @@ TEST(PreviewCommand, AllWritesOneNumberedFilePerPage) {
   for (const char* name : {"out-1.png", "out-2.png", "out-3.png"}) EXPECT_TRUE(test::decodePng(dir.read(name))) << name;
   EXPECT_FALSE(dir.exists("out-4.png"));
   EXPECT_FALSE(dir.exists("out.png"));
+}
+
+// A late page alone is the picture --all writes for it.
+TEST(PreviewCommand, APageAloneIsThePageAllWrites) {
+  test::TempDir dir;
+  dir.write("menu.rip", doorsMenu(48 * 6 + 5));  // seven pages
+  ASSERT_EQ(preview({dir.file("menu.rip"), "--all", "-o", dir.file("all.png")}).status, 0);
+  for (const char* page : {"1", "6", "7"}) {
+    const ToolRun r = preview({dir.file("menu.rip"), "--page", page, "-o", dir.file("one.png")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("one.png"), dir.read(std::string("all-") + page + ".png")) << page;
+  }
+  EXPECT_FALSE(dir.exists("all-8.png"));
+  const ToolRun past = preview({dir.file("menu.rip"), "--page", "8", "-o", dir.file("x.png")});
+  EXPECT_EQ(past.status, 1);
+  EXPECT_EQ(past.err, "talvor: " + dir.file("menu.rip") + ": has 7 pages, no page 8\n");
+}
+
+// --all names its pictures after OUT: an OUT that is a device, a FIFO or a
+// folder is refused as a write to it is, and nothing is made beside it.
+TEST(PreviewCommand, AllToSomethingOtherThanAFileWritesNothing) {
+  test::TempDir dir;
+  dir.write("menu.rip", doorsMenu(60));
+  ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0700), 0);
+  for (const char* out : {"fifo", "folder"}) {
+    const ToolRun r = preview({dir.file("menu.rip"), "--all", "-o", dir.file(out)});
+    EXPECT_EQ(r.status, 1) << out;
+    EXPECT_EQ(r.err.rfind("talvor: " + dir.file(out) + ": ", 0), 0u) << r.err;
+    EXPECT_FALSE(dir.exists(std::string(out) + "-1")) << out;
+    // A single page to the same name is refused alike.
+    EXPECT_EQ(preview({dir.file("menu.rip"), "-o", dir.file(out)}).status, 1) << out;
+  }
+  const ToolRun full = preview({dir.file("menu.rip"), "--all", "-o", "/dev/full"});
+  EXPECT_EQ(full.status, 1);
+  EXPECT_EQ(full.err, "talvor: /dev/full: Path/File access error\n");
+}
+
+// A page that cannot be written ends the run there: exit 1, that file
+// named, no page after it.
+TEST(PreviewCommand, AllStopsAtThePageThatCannotBeWritten) {
+  test::TempDir dir;
+  dir.write("menu.rip", doorsMenu(100));  // three pages
+  ASSERT_EQ(::mkdir(dir.file("out-2.png").c_str(), 0700), 0);
+  const ToolRun r = preview({dir.file("menu.rip"), "--all", "-o", dir.file("out.png")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.rfind("talvor: " + dir.file("out-2.png") + ": ", 0), 0u) << r.err;
+  EXPECT_TRUE(test::decodePng(dir.read("out-1.png")));
+  EXPECT_FALSE(dir.exists("out-3.png"));
 }
 
 TEST(PreviewCommand, NamesWhatItCannotDrawOnStandardError) {

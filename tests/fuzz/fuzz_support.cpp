@@ -16,6 +16,15 @@ void failed(const char* file, int line, const char* condition, const std::string
   std::abort();
 }
 
+void checkTime(std::chrono::steady_clock::time_point start, std::size_t bytes, double msPerKb) {
+  constexpr double kAllowanceMs = 200;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double bound = kAllowanceMs + msPerKb * static_cast<double>(bytes) / 1024;
+  if (ms > bound)
+    failed(__FILE__, __LINE__, "time per KB",
+           std::to_string(ms) + " ms for " + std::to_string(bytes) + " bytes (at most " + std::to_string(bound) + ")");
+}
+
 std::string shown(std::string_view bytes) {
   std::string out;
   for (unsigned char c : bytes) {
@@ -85,7 +94,7 @@ Entries linesOf(std::string_view bytes) {
 
 bool holdsControlBytes(std::string_view text) {
   for (unsigned char c : text)
-    if (c < 32) return true;
+    if (c < 32 || c == 127) return true;
   return false;
 }
 

@@ -3,6 +3,7 @@
 // message (libFuzzer keeps the input), files in memory for the loaders, a
 // scratch folder for the savers, and Save and the converted-file load run
 // as the program runs them.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,11 @@ using Entries = std::vector<std::string>;
     if (!(condition)) ::talvor::fuzz::failed(__FILE__, __LINE__, #condition, what); \
   } while (0)
 [[noreturn]] void failed(const char* file, int line, const char* condition, const std::string& what);
+
+// Fails the run when one input took longer than a bound that grows with
+// its size: a few milliseconds per KB (sanitizers included) past a fixed
+// allowance, so that no input costs more than its length can explain.
+void checkTime(std::chrono::steady_clock::time_point start, std::size_t bytes, double msPerKb = 20);
 
 // The bytes, shown with control bytes escaped (for messages).
 std::string shown(std::string_view bytes);
@@ -49,7 +55,7 @@ std::string readAll(const std::string& path);
 // one does not).
 Entries linesOf(std::string_view bytes);
 
-// True when a byte below 32 is in text.
+// True when a control byte (below 32, or DEL) is in text.
 bool holdsControlBytes(std::string_view text);
 
 // Save of the list of `kind` holding entries (as a list box holds them),

@@ -1,7 +1,7 @@
 // A PCBoard list reader on any bytes (the reader is chosen when the target
 // is built: TALVOR_FUZZ_KIND 1 doors to 5 scripts). Properties: the reader
 // ends with entries or a standard error text; no entry holds a byte below
-// 32; numbered entries keep their layout; and the entries come back
+// 32 nor DEL; numbered entries keep their layout; and the entries come back
 // unchanged through Save and the converted-file load.
 #include <cstdint>
 #include <set>

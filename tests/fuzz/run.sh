@@ -10,7 +10,7 @@ seconds=${1:-10}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(doors_list cnames dir_list blt_list script_list converted_file
-                                     editor_file cp437 numbers rip_menu)
+                                     editor_file cp437 numbers rip_menu rip_reader rip_check rip_preview)
 
 cxx=$(command -v clang++ || command -v clang++-14 || true)
 if [ -z "$cxx" ]; then
@@ -26,7 +26,8 @@ failed=()
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t"
   log="$build/findings/$t.log"
-  if "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  # Memory is bounded too: an input that makes a target hold more fails.
+  if "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
       -artifact_prefix="$build/findings/$t-" "$build/corpus/$t" "$root/tests/fuzz/corpus/$t" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz $t: ${runs:-?} runs in ${seconds} s, nothing found"

@@ -351,7 +351,7 @@ TEST(Scripts, Table) {
 
 // A CR, LF or Ctrl-Z left in an entry would split it when the converted file
 // is read back, shifting every later bulletin: every byte below 32 in a
-// field becomes a blank.
+// field becomes a blank, and so does DEL (0x7F), the one control byte above.
 TEST(EveryReader, ControlBytesInAFieldBecomeBlanks) {
   struct Row {
     const char* what;
@@ -385,6 +385,15 @@ TEST(EveryReader, ControlBytesInAFieldBecomeBlanks) {
       {"CNAMES, an escape in the name",
        [] { return readConferences(test::conferenceRecord("Main\x1B[1m", "0"), 30, {}); },
        {test::confEntry("Main [1m", 0)}},
+      {"DOORS.LST, DEL (0x7F) in the name and at its end",
+       [] {
+         return readDoorsList(
+             "MY\x7F"
+             "DOOR\x7F,,1\r\n",
+             30, {});
+       },
+       {test::doorEntry("MY DOOR", 1)}},
+      {"BLT.LST, DEL in the path", [] { return readBulletins(field("C:\\GEN\\NE\x7FWS", 30), {}); }, {"NE WS"}},
   };
   for (const Row& r : rows) EXPECT_EQ(r.read(), r.expected) << r.what;
 }

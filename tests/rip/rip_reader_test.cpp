@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,22 @@ TEST(RipCommands, ArgumentsAreMegaNumsOfTheirWidths) {
   EXPECT_EQ(cutPolygon.needed, 14u);
 }
 
+// Six- and eight-digit fields reach past an int: they are kept at its
+// highest instead of overflowing.
+TEST(RipCommands, WideFieldsStopAtTheHighestInt) {
+  const RipArgs style = parseRipArgs(*findRipCommand("1B"), std::string(30, '0') + "ZZZZZZ");
+  ASSERT_EQ(style.status, RipArgs::Status::Ok);
+  EXPECT_EQ(style.numbers.back(), std::numeric_limits<int>::max());
+  int n[2] = {};
+  std::size_t given = 0;
+  ASSERT_EQ(parseFixedArgs(*findRipCommand("1R"), "ZZZZZZZZscene.rip", n, given), RipArgs::Status::Ok);
+  EXPECT_EQ(n[0], std::numeric_limits<int>::max());
+  EXPECT_EQ(given, 8u);
+  // The widest value an int holds stays exact: 0ZZZZZ is 36^5 - 1.
+  const RipArgs exact = parseRipArgs(*findRipCommand("1B"), std::string(30, '0') + "0ZZZZZ");
+  EXPECT_EQ(exact.numbers.back(), 60466175);
+}
+
 TEST(RipText, UnescapeTakesTheBackslashesOut) {
   EXPECT_EQ(ripUnescape("Fish & Chips\\! A\\|B"), "Fish & Chips! A|B");
   EXPECT_EQ(ripUnescape("C:\\\\PCB"), "C:\\PCB");
@@ -153,6 +171,107 @@ TEST(RipText, ButtonTextSplitsAtEachSeparator) {
   EXPECT_EQ(extra.separators, 3u);
   EXPECT_EQ(extra.icon, "icon");
   EXPECT_EQ(extra.hostCommand, "b<>c");
+}
+
+// ---------------------------------------------------------------- streamed
+
+// Hands its bytes on a few at a time (1 to 7, in turn), as a slow pipe would:
+// every look ahead of the reader meets the end of what it holds somewhere.
+class TrickleSource : public RipByteSource {
+ public:
+  explicit TrickleSource(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, bytes_.size() - at_, 1 + turn_++ % 7});
+    std::copy_n(bytes_.data() + at_, n, buffer);
+    at_ += n;
+    return n;
+  }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0, turn_ = 0;
+};
+
+// What a reader gives, with the runs of text between two commands joined:
+// a streamed reader may hand one run on in pieces.
+struct Reading {
+  std::vector<Item> items;
+  std::vector<std::pair<std::size_t, RipReadFault>> problems;
+  std::size_t lines = 0;
+  bool operator==(const Reading&) const = default;
+};
+
+Reading readJoined(RipReader& reader) {
+  Reading r;
+  RipItem item;
+  while (reader.next(item)) {
+    if (item.kind == RipItemKind::Text && !r.items.empty() && r.items.back().kind == RipItemKind::Text)
+      r.items.back().bytes += item.bytes;
+    else
+      r.items.push_back({item.kind, item.line, std::string(item.name), std::string(item.bytes)});
+  }
+  for (const RipReadProblem& p : reader.problems()) r.problems.emplace_back(p.line, p.fault);
+  r.lines = reader.line();
+  return r;
+}
+
+TEST(RipReader, StreamedReadsTheSameItemsAsInMemory) {
+  const std::string cases[] = {
+      "!|*|w0000271610|c0F\r\n!|1U0A0A1010<>Label\\|x<>N^M|#\r\n",
+      "text\r\n!|c01\r\nmore\rtext\n!|L00001010\n\x01|c02 after SOH\x02|c03\r\n",
+      "!|1U0A0A1010<>a long \\\r\nlabel on \\\n three lines<>N|#\r\n",
+      "!|@0A0Aescape at the end\\",
+      "!|@0A0Acontinued at the end\\\r\n",
+      "plain\r\n\r\n\r!\r\n!x|not rip\r\n!",
+      "\x1b[31mred\x1b[0m\r\n!|e|H\r\n",
+      "",
+  };
+  for (const std::string& bytes : cases) {
+    RipReader inMemory(bytes);
+    TrickleSource source(bytes);
+    RipReader streamed(source);
+    EXPECT_EQ(readJoined(streamed), readJoined(inMemory)) << bytes;
+  }
+}
+
+// A command longer than any a reader holds is cut in its middle, and what
+// follows it is read as ever; in memory nothing is cut.
+TEST(RipReader, StreamedCommandsPastTheLongestAreCut) {
+  const std::string bytes =
+      "!|@0000" + std::string(5 * kRipLongestCommand, 'x') + "end|c0F\r\n" + std::string(3 * kRipReadChunk, 't');
+  struct WholeChunks : RipByteSource {
+    std::string_view rest;
+    std::size_t read(char* buffer, std::size_t size) override {
+      const std::size_t n = std::min(size, rest.size());
+      std::copy_n(rest.data(), n, buffer);
+      rest.remove_prefix(n);
+      return n;
+    }
+  } source;
+  source.rest = bytes;
+  RipReader reader(source);
+  RipItem item;
+  ASSERT_TRUE(reader.next(item));
+  EXPECT_EQ(item.name, "@");
+  EXPECT_TRUE(item.cut);
+  EXPECT_LE(item.bytes.size(), kRipLongestCommand + 2 * kRipReadChunk);
+  EXPECT_EQ(item.bytes.substr(0, 6), "0000xx");
+  EXPECT_EQ(item.bytes.substr(item.bytes.size() - 3), "end");
+  ASSERT_TRUE(reader.next(item));
+  EXPECT_EQ(item.name, "c");
+  EXPECT_EQ(item.bytes, "0F");
+  EXPECT_FALSE(item.cut);
+  std::size_t text = 0;
+  while (reader.next(item)) {
+    EXPECT_LE(item.bytes.size(), kRipReadChunk);
+    text += item.bytes.size();
+  }
+  EXPECT_EQ(text, 3 * kRipReadChunk);
+
+  RipReader inMemory(bytes);
+  ASSERT_TRUE(inMemory.next(item));
+  EXPECT_FALSE(item.cut);
+  EXPECT_EQ(item.bytes.size(), 4 + 5 * kRipLongestCommand + 3);
 }
 
 }  // namespace

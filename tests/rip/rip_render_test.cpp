@@ -125,6 +125,64 @@ TEST(RipRender, TextWindowPaintsWholeCellsAndScrolls) {
   EXPECT_EQ(colourOf(p, 0, 24, 31, 31), 14);
 }
 
+// ANSI numbers of any length: a move past the window's edge stops at the
+// edge, a colour number too big for any colour changes nothing, and neither
+// overflows.
+TEST(RipRender, AnsiNumbersOfAnyLengthStopAtTheWindowEdge) {
+  const RipRendering r =
+      renderRipPages(ripLines("!|*\n") + "\x1b[2H\x1b[2147483647B\x1b[99999999999999999999C\x1b[9999999999;31mX" +
+                     "\x1b[1;1H\x1b[2147483647A\x1b[99999999999D\x1b[32;99999999999999mY");
+  ASSERT_EQ(r.pages.size(), 1u);
+  const RipPicture& p = r.pages[0];
+  const auto& x = glyph8x8('X');
+  const auto& y = glyph8x8('Y');
+  for (int row = 0; row < 8; ++row)
+    for (int b = 0; b < 8; ++b) {
+      // X in red at the bottom right cell (79, 42); Y in green at the top left.
+      EXPECT_EQ(p.at(632 + b, 336 + row), ((x[static_cast<std::size_t>(row)] >> (7 - b)) & 1) ? 4 : 0);
+      EXPECT_EQ(p.at(b, row), ((y[static_cast<std::size_t>(row)] >> (7 - b)) & 1) ? 2 : 0);
+    }
+}
+
+// Text that scrolls a window over and over ends as it would had each
+// byte been drawn: the same screen and the same pages, whether the lines
+// pushed out unseen are drawn or skipped (an escape that does nothing, the
+// cursor saved, every few bytes makes the text be drawn byte by byte).
+TEST(RipRender, LongTextScrollsTheWindowAsByteByByte) {
+  const auto broken = [](const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i += 7) out += text.substr(i, 7) + "\x1b[s";
+    return out;
+  };
+  std::string letters;
+  for (int i = 0; i < 9000; ++i) letters += static_cast<char>('A' + i % 26);
+  struct Text {
+    std::string colours, bytes;
+  };
+  const Text texts[] = {
+      {"", letters},
+      {"\x1b[44;33m", letters.substr(0, 4321)},
+      // Letters pushed out, only blanks seen: drawn all the same.
+      {"\x1b[37m", letters.substr(0, 5000) + std::string(3500, ' ')},
+      // Black on black: nothing drawn, no page.
+      {"\x1b[30m", letters},
+  };
+  // The whole screen, then a window of 5 x 3 cells, the cursor mid-row.
+  const std::string windows[] = {"", "!|w0A0A0E0C10\r\n\x1b[2C"};
+  const std::string tail = "\r\n!|*|S0102|B00000505\r\n";
+  for (const std::string& window : windows)
+    for (const Text& text : texts) {
+      const std::string head = "!|*\r\n" + window + text.colours;
+      const RipRendering fast = renderRipPages(head + text.bytes + tail);
+      const RipRendering slow = renderRipPages(head + broken(text.bytes) + tail);
+      ASSERT_EQ(fast.pages.size(), slow.pages.size()) << window << text.colours;
+      for (std::size_t n = 0; n < fast.pages.size(); ++n)
+        EXPECT_TRUE(fast.pages[n].pixels == slow.pages[n].pixels) << window << text.colours << " page " << n;
+    }
+  EXPECT_EQ(renderRipPages("!|*\r\n" + texts[2].colours + texts[2].bytes + tail).pages.size(), 2u);
+  EXPECT_EQ(renderRipPages("!|*\r\n" + texts[3].colours + texts[3].bytes + tail).pages.size(), 1u);
+}
+
 TEST(RipRender, PaletteChangesRecolourTheScreenAndResetRestoresIt) {
   const RipRendering r = renderRipPages(ripLines("!|S0104|B00000A0A|a041R\n!|*|S0104|B00000A0A\n"));
   ASSERT_EQ(r.pages.size(), 2u);
