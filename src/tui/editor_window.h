@@ -22,6 +22,8 @@ class EditorWindow final : public PcWindow {
   }
   // Alt+S and Alt+X: the menu bar's Save and Exit.
   std::function<void()> onSave, onExit;
+  // A character the text box refused (one CP437 lacks).
+  void setOnRefused(std::function<void()> refused) { file_.onRefused = std::move(refused); }
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;

@@ -14,6 +14,30 @@ bool isCharacterKey(finalcut::FKey key) {
   return k >= 0x20 && k != 0x7F && k <= 0x10FFFF;
 }
 
+// The keys the library's line edit acts on besides characters. It takes
+// every other key too once the field is full (it rings and keeps it), so
+// only these reach it.
+bool isEditingKey(finalcut::FKey key) {
+  using finalcut::FKey;
+  switch (key) {
+    case FKey::Left:
+    case FKey::Right:
+    case FKey::Home:
+    case FKey::End:
+    case FKey::Del_char:
+    case FKey::Erase:
+    case FKey::Backspace:
+    case FKey::Insert:
+    case FKey::Return:
+    case FKey::Enter:
+    case FKey::Tab:
+    case FKey::Back_tab:
+    case FKey::Up:
+    case FKey::Down: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 AnswerLineEdit::AnswerLineEdit(finalcut::FWidget* parent, bool cp437Only)
@@ -46,18 +70,25 @@ void AnswerLineEdit::deselect() {
   redraw();
 }
 
+void AnswerLineEdit::refuse(finalcut::FKeyEvent* ev) {
+  ev->accept();
+  if (onRefused) onRefused();
+}
+
 void AnswerLineEdit::onKeyPress(finalcut::FKeyEvent* ev) {
   using finalcut::FKey;
   const FKey key = ev->key();
   if (isCharacterKey(key)) {
     if (cp437Only_ && !typedCharToCp437(static_cast<char32_t>(key))) {
-      finalcut::FVTerm::getFOutput()->beep();
-      ev->accept();
+      refuse(ev);
       return;
     }
     if (selected_) {
       clear();
       deselect();
+    } else if (getText().getLength() >= getMaxLength()) {
+      refuse(ev);
+      return;
     }
   } else if (key == FKey::Backspace || key == FKey::Del_char || key == FKey::Erase) {
     if (selected_) {
@@ -66,19 +97,27 @@ void AnswerLineEdit::onKeyPress(finalcut::FKeyEvent* ev) {
       ev->accept();
       return;
     }
-  } else if (key != FKey::Enter && key != FKey::Return && key != FKey::Escape && key != FKey::Tab) {
+  } else if (!isEditingKey(key)) {
+    // Esc, Alt+C, F5 and the like are the box's. Only Esc leaves the
+    // answer selected (it goes with the box).
+    if (key != FKey::Escape && key != FKey::Escape_mintty) deselect();
+    ev->ignore();
+    return;
+  } else if (key != FKey::Enter && key != FKey::Return && key != FKey::Tab) {
     deselect();
   }
   finalcut::FLineEdit::onKeyPress(ev);
 }
 
 InputDialog::InputDialog(finalcut::FWidget* parent, const std::string& promptUtf8, const std::string& titleUtf8,
-                         const std::string& defaultText, InputKind kind, std::size_t maxLength)
+                         const std::string& defaultText, InputKind kind, std::size_t maxLength,
+                         const std::function<void()>& refused)
     : PcWindow(parent, titleUtf8.empty() ? "TALVOR" : titleUtf8, (25 - kHeight) / 2, (80 - kWidth) / 2, kHeight, kWidth,
                7, 0),
       kind_(kind),
       field_(this, kind == InputKind::Text) {
   setModal();  // exec() runs its own event loop only for a modal dialog
+  field_.onRefused = refused;
   prompt_.setText(fromUtf8(promptUtf8));
   place(prompt_, 1, 2, 1, kWidth - 6);
   place(field_, 3, 2, 1, kWidth - 6);

@@ -1,9 +1,11 @@
 #pragma once
 // A modal input box: prompt, a text field holding the default answer
-// selected (typing replaces it), OK and Cancel. Enter confirms, Esc cancels.
-// A field with a most length takes no more and says so in the border.
+// selected (typing replaces it), OK and Cancel. Enter confirms, Esc and
+// Alt+C cancel, full field or not. A field with a most length takes no
+// more and says so in the border.
 #include <final/final.h>
 
+#include <functional>
 #include <string>
 
 #include "tui/window.h"
@@ -12,18 +14,22 @@
 namespace talvor::fc {
 
 // A line edit whose text can be "selected" (shown highlighted) so that the
-// first character typed replaces it. For CP437 text it refuses, with the
-// bell, every character CP437 lacks or whose code is below 32.
+// first character typed replaces it. For CP437 text it refuses every
+// character CP437 lacks or whose code is below 32, and a full field refuses
+// every character; onRefused sounds the refusal. Keys it has no use for
+// (Esc, Alt and function keys) go on to its window, full or not.
 class AnswerLineEdit : public finalcut::FLineEdit {
  public:
   AnswerLineEdit(finalcut::FWidget* parent, bool cp437Only);
   void setSelectedText(const finalcut::FString& text);
+  std::function<void()> onRefused;
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 
  private:
   void deselect();
+  void refuse(finalcut::FKeyEvent* ev);
   bool cp437Only_;
   bool selected_ = false;
   finalcut::FColor foreground_{};  // the colours before the text was selected
@@ -33,7 +39,8 @@ class AnswerLineEdit : public finalcut::FLineEdit {
 class InputDialog final : public PcWindow {
  public:
   InputDialog(finalcut::FWidget* parent, const std::string& promptUtf8, const std::string& titleUtf8,
-              const std::string& defaultText, InputKind kind, std::size_t maxLength);
+              const std::string& defaultText, InputKind kind, std::size_t maxLength,
+              const std::function<void()>& refused);
   // The confirmed text in the kind's bytes, or empty when cancelled.
   std::string run();
 

@@ -146,6 +146,7 @@ void Desktop::syncWindows() {
     editor_ = std::make_unique<EditorWindow>(this, app_.editor);
     editor_->onSave = [this] { run([this] { editorSave(app_); }); };
     editor_->onExit = [this] { run([this] { editorExit(app_); }); };
+    editor_->setOnRefused([this] { operator_.keyRefused(); });
     if (main_) main_->showEditorMenu(true);
     editor_->show();
     editor_->focusText();

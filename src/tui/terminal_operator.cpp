@@ -46,12 +46,16 @@ std::string TerminalOperator::inputBox(const std::string& prompt, const std::str
                                        const std::string& defaultText, InputKind kind, std::size_t maxLength) {
   flushBusy();
   FocusKeeper keep;
-  InputDialog box(parent_, prompt, title, defaultText, kind, maxLength);
+  InputDialog box(parent_, prompt, title, defaultText, kind, maxLength, [this] { keyRefused(); });
   std::string answer = box.run();
   return answer;
 }
 
 void TerminalOperator::tone(Tone cue) { tones_.play(cue); }
+
+void TerminalOperator::keyRefused() {
+  if (refusalTone_.refused(RefusalTone::Clock::now())) tones_.play(Tone::Warning);
+}
 
 void TerminalOperator::busyOpened(const std::string& message) {
   if (!busy_) {

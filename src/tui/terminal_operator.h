@@ -12,6 +12,7 @@
 #include "tui/busy_window.h"
 #include "tui/tone.h"
 #include "widgets/operator.h"
+#include "widgets/refusal_tone.h"
 
 namespace talvor::fc {
 
@@ -31,12 +32,15 @@ class TerminalOperator final : public Operator {
   void busyFrame(int frameIndex, const std::string& frame) override;
   void busyClosed() override;
   void focus(FocusTarget target) override;
+  // A key a box or the editor refused: the warning tone, once while it sounds.
+  void keyRefused();
 
  private:
   void flushBusy();
 
   finalcut::FWidget* parent_;
   TonePlayer tones_;
+  RefusalTone refusalTone_;
   std::unique_ptr<BusyDialog> busy_;
   finalcut::FWidget* focusBeforeBusy_ = nullptr;  // gets the keys back when the busy window closes
   std::chrono::steady_clock::time_point lastBusyDraw_{};

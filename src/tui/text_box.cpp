@@ -175,7 +175,12 @@ void TextBox::onKeyPress(finalcut::FKeyEvent* ev) {
     return;
   }
   ev->accept();
-  if (result == EditResult::Bell) finalcut::FVTerm::getFOutput()->beep();
+  if (result == EditResult::Bell) {
+    if (onRefused)
+      onRefused();
+    else
+      finalcut::FVTerm::getFOutput()->beep();
+  }
   updated();
   if (model_->revision() != before && onTextChanged) onTextChanged();
 }

@@ -20,8 +20,10 @@ class TextBox : public finalcut::FWidget {
 
   TextBoxModel& model() { return *model_; }
 
-  // Called after a key changed the text.
+  // Called after a key changed the text, and for a refused character
+  // (the bell when unset).
   std::function<void()> onTextChanged;
+  std::function<void()> onRefused;
 
   // Draws again after the model was changed from outside (a load, clearing).
   void refresh();
