@@ -30,6 +30,9 @@ class ListView : public finalcut::FWidget {
   void setColors(int background, int foreground);
   // Entries are UTF-8 (file names) instead of CP437 bytes.
   void setUtf8Entries(bool utf8) { utf8_ = utf8; }
+  // A typed character: selects the entry that starts with it (the bell
+  // when none does).
+  void findTyped(finalcut::FKey key);
 
  protected:
   void draw() override;
@@ -47,8 +50,6 @@ class ListView : public finalcut::FWidget {
   void keepSelectionVisible();
   void syncScrollbar();
   void scrolled(const finalcut::FWidget*);
-
-  void findTyped(finalcut::FKey key);
 
   ListBox& model_;
   TypeToFind finder_;

@@ -16,8 +16,14 @@ struct MenuItemAccess : finalcut::FMenuItem {
 };
 
 // The keys of the window, in its bottom border: the buttons' Alt keys,
-// undo, the preview and the menu bar.
-constexpr const wchar_t* kKeyHints = L" Alt+ D Desc, S Save, R Rip, I Ins, T Del  ^Z Undo  F5 Preview  F10 Menu ";
+// undo and redo, the preview and the menu bar (76 columns fit).
+constexpr const wchar_t* kKeyHints = L" Alt+D Desc,S Save,R Rip,I Ins,T Del  ^Z Undo ^Y Redo  F5 Preview  F10 Menu ";
+
+// A key that types a character (not a control, function or Alt key).
+bool isCharacterKey(finalcut::FKey key) {
+  const auto k = static_cast<std::uint32_t>(key);
+  return k >= 0x20 && k != 0x7F && k <= 0x10FFFF;
+}
 
 void styleLabel(finalcut::FLabel& label, int fg) {
   label.setBackgroundColor(pcColor(7));
@@ -124,6 +130,12 @@ void MainWindow::sync() {
   redraw();
 }
 
+ListView* MainWindow::visibleList() {
+  if (de_.isShown()) return &de_;
+  if (de4_.isShown()) return &de4_;
+  return nullptr;
+}
+
 void MainWindow::focusControl(FocusTarget target) {
   if (target == FocusTarget::De && de_.isShown())
     de_.setFocus();
@@ -158,6 +170,18 @@ void MainWindow::onKeyPress(finalcut::FKeyEvent* ev) {
   // Esc would close a dialog: the main window ends only by Exit.
   if (ev->key() == finalcut::FKey::Escape || ev->key() == finalcut::FKey::Escape_mintty) {
     ev->accept();
+    return;
+  }
+  // A letter typed on a focused button would reach the buttons' access
+  // keys ("t" deletes): it finds an entry in the list instead, which takes
+  // the focus. The buttons answer Alt and their letter.
+  if (isCharacterKey(ev->key())) {
+    ev->accept();
+    if (ListView* list = visibleList()) {
+      list->setFocus();
+      redraw();
+      list->findTyped(ev->key());
+    }
     return;
   }
   if (ev->key() == finalcut::FKey::Ctrl_z || ev->key() == finalcut::FKey::Ctrl_y) {

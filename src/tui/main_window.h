@@ -40,6 +40,7 @@ class MainWindow final : public PcWindow {
 
  private:
   void buildMenus();
+  ListView* visibleList();
   static void setClipped(finalcut::FLabel& label, const finalcut::FString& text, std::size_t width);
 
   MainWindowModel& model_;

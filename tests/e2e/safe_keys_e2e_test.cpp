@@ -411,8 +411,10 @@ TEST_F(SafeKeysE2E, SavedAndCreatedSayWhereTheFileWent) {
 // border, the colour menus' numbers; the file window's name is selected.
 TEST_F(SafeKeysE2E, TheKeysAreShownOnScreen) {
   start(true);
-  for (const char* hint : {"Alt+ D Desc", "S Save", "R Rip", "I Ins", "T Del", "^Z Undo", "F5 Preview", "F10 Menu"})
+  for (const char* hint :
+       {"Alt+D Desc", "S Save", "R Rip", "I Ins", "T Del", "^Z Undo", "^Y Redo", "F5 Preview", "F10 Menu"})
     EXPECT_NE(row(24).find(hint), std::string::npos) << hint << "\n" << screen();
+  EXPECT_EQ(row(24).find("Alt+ "), std::string::npos) << screen();
 
   // Each colour entry's number is its access key.
   term->keys({"F10", "Right", "Right", "Enter"});
