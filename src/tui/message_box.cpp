@@ -1,5 +1,8 @@
 #include "tui/message_box.h"
 
+#include <termios.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "base/text_helpers.h"
@@ -9,6 +12,24 @@ namespace talvor::fc {
 namespace {
 
 constexpr const char* kDefaultTitle = "TALVOR";
+
+// A button of the box that gives no answer to a key typed ahead of it.
+class AnswerButton final : public finalcut::FButton {
+ public:
+  AnswerButton(const char* caption, MessageDialog* box) : finalcut::FButton{caption, box}, box_(box) {}
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override {
+    if (box_->typedAhead()) {
+      ev->accept();  // nor does it reach an access key
+      return;
+    }
+    finalcut::FButton::onKeyPress(ev);
+  }
+
+ private:
+  MessageDialog* box_;
+};
 
 int boxWidth(const std::vector<std::string_view>& lines, const std::string& title, int buttonsWidth) {
   std::size_t w = title.size() + 4;
@@ -33,11 +54,11 @@ MessageDialog::MessageDialog(finalcut::FWidget* parent, const std::string& messa
   setModal();  // exec() runs its own event loop only for a modal dialog
   const auto text = messageLines(messageUtf8);
   if (buttons == Buttons::Ok) {
-    buttons_.push_back(std::make_unique<finalcut::FButton>("&OK", this));
+    buttons_.push_back(std::make_unique<AnswerButton>("&OK", this));
     answers_ = {Answer::Ok};
   } else {
-    buttons_.push_back(std::make_unique<finalcut::FButton>("&Yes", this));
-    buttons_.push_back(std::make_unique<finalcut::FButton>("&No", this));
+    buttons_.push_back(std::make_unique<AnswerButton>("&Yes", this));
+    buttons_.push_back(std::make_unique<AnswerButton>("&No", this));
     answers_ = {Answer::Yes, Answer::No};
   }
   const int buttonWidth = 8;
@@ -73,6 +94,26 @@ Answer MessageDialog::run() {
   return result_;
 }
 
+void MessageDialog::onShow(finalcut::FShowEvent* ev) {
+  PcWindow::onShow(ev);
+  // From here on the operator sees the question. What was typed before it
+  // goes: the bytes not yet read, the start of a key sequence, and (one by
+  // one as they come) the keys the library has already read.
+  forceTerminalUpdate();
+  ::tcflush(STDIN_FILENO, TCIFLUSH);
+  auto& keyboard = finalcut::FKeyboard::getInstance();
+  keyboard.clearKeyBuffer();
+  droppingTypedAhead_ = keyboard.hasDataInQueue();
+}
+
+bool MessageDialog::typedAhead() {
+  if (!droppingTypedAhead_) return false;
+  // The library hands out a read key before it looks for the next one: the
+  // keys behind this one were typed before the box showed too.
+  droppingTypedAhead_ = finalcut::FKeyboard::getInstance().hasDataInQueue();
+  return true;
+}
+
 void MessageDialog::answer(Answer a) {
   result_ = a;
   done(finalcut::FDialog::ResultCode::Accept);
@@ -94,6 +135,10 @@ void MessageDialog::moveFocus(int step) {
 
 void MessageDialog::onKeyPress(finalcut::FKeyEvent* ev) {
   using finalcut::FKey;
+  if (typedAhead()) {
+    ev->accept();
+    return;
+  }
   switch (ev->key()) {
     case FKey::Escape:
     case FKey::Escape_mintty:

@@ -2,7 +2,8 @@
 // A modal message box in the program's own look: any number of lines
 // (CR LF breaks), OK or Yes/No. The default button has the focus, so Enter
 // answers with it; Esc answers No (or OK); Tab and the arrow keys move
-// between the buttons.
+// between the buttons. Keys typed before the box showed are not its answer:
+// they are dropped.
 #include <final/final.h>
 
 #include <memory>
@@ -19,8 +20,11 @@ class MessageDialog final : public PcWindow {
   MessageDialog(finalcut::FWidget* parent, const std::string& messageUtf8, Buttons buttons, Answer defaultButton,
                 const std::string& titleUtf8);
   Answer run();
+  // True for a key typed before the box was on the screen (it is dropped).
+  bool typedAhead();
 
  private:
+  void onShow(finalcut::FShowEvent* ev) override;
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void answer(Answer a);
   void moveFocus(int step);
@@ -30,6 +34,7 @@ class MessageDialog final : public PcWindow {
   std::vector<Answer> answers_;
   Answer defaultButton_;
   Answer result_;
+  bool droppingTypedAhead_ = false;
 };
 
 }  // namespace talvor::fc
