@@ -34,6 +34,15 @@ void DriveList::onKeyPress(finalcut::FKeyEvent* ev) {
   finalcut::FComboBox::onKeyPress(ev);
 }
 
+void FileTypeOption::onKeyPress(finalcut::FKeyEvent* ev) {
+  const bool enter = ev->key() == finalcut::FKey::Enter || ev->key() == finalcut::FKey::Return;
+  finalcut::FRadioButton::onKeyPress(ev);  // selects the option
+  if (enter && onEnter) {
+    ev->accept();
+    onEnter();
+  }
+}
+
 FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& model,
                        std::function<void(std::function<void()>)> run, std::function<void()> load)
     : PcWindow(parent, kFileWindowCaption, 1, 5, 23, 68, 7, 0),
@@ -55,13 +64,17 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
   static constexpr int kOptionPlace[6][2] = {{0, 1}, {1, 1}, {2, 1}, {0, 31}, {1, 31}, {2, 31}};
   for (int i = 0; i < 6; ++i) {
     options_[static_cast<std::size_t>(i)] =
-        std::make_unique<finalcut::FRadioButton>(std::string(optionCaption(i + 1)), &frame1_);
+        std::make_unique<FileTypeOption>(std::string(optionCaption(i + 1)), &frame1_);
     auto& option = *options_[static_cast<std::size_t>(i)];
     option.setGeometry(finalcut::FPoint{kOptionPlace[i][1] + 1, kOptionPlace[i][0] + 1},
                        finalcut::FSize{static_cast<std::size_t>(i == 0 ? 29 : (i < 3 ? 30 : 31)), 1});
     option.addCallback("toggled", [this, i] {
       if (!syncing_ && options_[static_cast<std::size_t>(i)]->isChecked()) model_.selectedOption = i + 1;
     });
+    option.onEnter = [this] {
+      takeTypedName();
+      load_();
+    };
   }
 
   placeInBox(lblOpenFile_, 1, 1, 1, 11);

@@ -30,6 +30,17 @@ class DriveList final : public finalcut::FComboBox {
   void onKeyPress(finalcut::FKeyEvent* ev) override;
 };
 
+// A File Type option. Enter selects it and opens the file, as Enter does in
+// the rest of the window (the library's option would only select itself).
+class FileTypeOption final : public finalcut::FRadioButton {
+ public:
+  using finalcut::FRadioButton::FRadioButton;
+  std::function<void()> onEnter;
+
+ protected:
+  void onKeyPress(finalcut::FKeyEvent* ev) override;
+};
+
 class FileWindow final : public PcWindow {
  public:
   // run(handler) runs a handler of the model, then the application shows
@@ -58,7 +69,7 @@ class FileWindow final : public PcWindow {
 
   // Created in tab order.
   finalcut::FButtonGroup frame1_{"File Type", this};
-  std::array<std::unique_ptr<finalcut::FRadioButton>, 6> options_;
+  std::array<std::unique_ptr<FileTypeOption>, 6> options_;
   AnswerLineEdit txtOpenFile_;
   DriveList drvOpenList_{this};
   ListBox files_{false};

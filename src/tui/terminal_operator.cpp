@@ -2,28 +2,18 @@
 
 #include "tui/input_box.h"
 #include "tui/message_box.h"
+#include "tui/window.h"
 
 namespace talvor::fc {
 namespace {
 
 constexpr auto kBusyRedrawInterval = std::chrono::milliseconds(30);
 
-// The keys go back to a control and its window.
-void giveFocusBack(finalcut::FWidget* widget) {
-  if (!widget) return;
-  if (auto* window = finalcut::FWindow::getWindowWidget(widget)) {
-    finalcut::FWindow::setActiveWindow(window);
-    window->redraw();
-  }
-  widget->setFocus();
-  widget->redraw();
-}
-
 // After a modal box the keys go back to the control that had them.
 class FocusKeeper {
  public:
   FocusKeeper() : widget_(finalcut::FWidget::getFocusWidget()) {}
-  ~FocusKeeper() { giveFocusBack(widget_); }
+  ~FocusKeeper() { giveKeysTo(widget_); }
 
  private:
   finalcut::FWidget* widget_;
@@ -91,7 +81,7 @@ void TerminalOperator::busyClosed() {
   busy_->hide();
   busy_.reset();
   // Hiding it would hand the keys to whichever window the toolkit picks.
-  giveFocusBack(focusBeforeBusy_);
+  giveKeysTo(focusBeforeBusy_);
   focusBeforeBusy_ = nullptr;
 }
 

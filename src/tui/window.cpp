@@ -71,4 +71,19 @@ void PcWindow::setFooter(const std::wstring& text) {
 
 void PcWindow::onClose(finalcut::FCloseEvent* ev) { ev->ignore(); }
 
+void giveKeysTo(finalcut::FWidget* widget) {
+  if (!widget) return;
+  if (auto* window = finalcut::FWindow::getWindowWidget(widget)) {
+    // The library marks the active window twice, a flag on each window and
+    // one record, and deleting the active window (the too-small notice, say)
+    // clears the record only. A window whose flag stays set is never made
+    // active again and its Alt keys are dead: every flag goes first.
+    if (finalcut::FWindow::getActiveWindow() != window) finalcut::FWindow::setActiveWindow(nullptr);
+    finalcut::FWindow::setActiveWindow(window);
+    window->redraw();
+  }
+  widget->setFocus();
+  widget->redraw();
+}
+
 }  // namespace talvor::fc

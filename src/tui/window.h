@@ -38,4 +38,7 @@ class PcWindow : public finalcut::FDialog {
   finalcut::FSize size_;
 };
 
+// Gives the keys to a control and its window (its Alt keys with them).
+void giveKeysTo(finalcut::FWidget* widget);
+
 }  // namespace talvor::fc
