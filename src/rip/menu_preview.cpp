@@ -59,7 +59,7 @@ PreviewPage MenuPreview::page(std::size_t n) const {
 
 std::string previewStatusLine(std::size_t page, std::size_t pages) {
   return " Page " + std::to_string(page) + " of " + std::to_string(pages) +
-         "    PgDn: next page    PgUp: previous page    Esc: close";
+         "  PgDn next  PgUp previous  Home first  End last  Esc close";
 }
 
 }  // namespace talvor

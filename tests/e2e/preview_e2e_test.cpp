@@ -23,7 +23,7 @@ class PreviewE2E : public TalvorTest {
   }
 
   void expectClosed(const std::string& listEntry) {
-    ASSERT_TRUE(term->waitGone("PgDn: next page")) << screen();
+    ASSERT_TRUE(term->waitGone("PgDn next")) << screen();
     expectScreen(listEntry);
     expectScreen("Make Rip");
   }
@@ -37,7 +37,7 @@ TEST_F(PreviewE2E, TheDescribedDoorShowsOnItsPageAndEscCloses) {
   expectScreen("No Descriptions entered. Enter a description(s) to continue");
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("No Descriptions entered.")) << screen();
-  EXPECT_EQ(screen().find("PgDn: next page"), std::string::npos) << screen();
+  EXPECT_EQ(screen().find("PgDn next"), std::string::npos) << screen();
 
   describe(0, "Card Games", "BLACKJCK Card Games             1");
   // The entry in the File menu, with its key.
@@ -64,7 +64,7 @@ TEST_F(PreviewE2E, TheDescribedDoorShowsOnItsPageAndEscCloses) {
   term->keys({"F5"});
   term->type("!");
   expectScreen("Card Games!");
-  EXPECT_EQ(screen().find("PgDn: next page"), std::string::npos) << screen();
+  EXPECT_EQ(screen().find("PgDn next"), std::string::npos) << screen();
   term->keys({"Escape"});
   ASSERT_TRUE(term->waitGone("Enter/Edit Description below")) << screen();
   expectScreen("BLACKJCK Card Games             1");
@@ -102,6 +102,12 @@ TEST_F(PreviewE2E, FortyNineDoorsTurnThroughTwoPages) {
   expectScreen("First Door");
   term->keys({"PageUp"});
   expectScreen("Page 1 of 2");
+  // Home and End go to the first and the last page, as the bottom line says.
+  expectScreen("Home first  End last");
+  term->keys({"End"});
+  expectPage("Owl BBS Doors Menu 2-2", "Page 2 of 2");
+  term->keys({"Home"});
+  expectPage("Owl BBS Doors Menu 1-2", "Page 1 of 2");
   term->keys({"Escape"});
   expectClosed("DOOR49   Last Door");
   EXPECT_FALSE(dir.exists("DoorsR"));

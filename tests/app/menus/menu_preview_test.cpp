@@ -96,7 +96,7 @@ TEST_F(MenuPreviewTest, ATalvorPageShowsItsLabelsInTheirCells) {
   EXPECT_EQ(c.at(2, 8).ch, kUpperHalfBlock);
   EXPECT_EQ(c.at(2, 8).bg, 3);
   EXPECT_EQ(screenText(c).find("Next Page"), std::string::npos);  // one page only
-  EXPECT_EQ(textAt(c, 24, 0, 79), padTo(" Page 1 of 1    PgDn: next page    PgUp: previous page    Esc: close", 80));
+  EXPECT_EQ(textAt(c, 24, 0, 79), padTo(" Page 1 of 1  PgDn next  PgUp previous  Home first  End last  Esc close", 80));
   expectColours(c, 24, 0, 79, 0, 7);
 }
 
