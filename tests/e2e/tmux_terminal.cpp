@@ -164,4 +164,8 @@ void TmuxTerminal::resize(int width, int height) {
   tmux("resize-window -t 0 -x " + std::to_string(width) + " -y " + std::to_string(height));
 }
 
+void TmuxTerminal::recordOutput(const std::string& path) {
+  tmux("pipe-pane -o -t 0 " + quote("cat >> " + quote(path)));
+}
+
 }  // namespace talvor::e2e

@@ -38,6 +38,8 @@ class TmuxTerminal {
   // The program's process id (throws when it has none).
   int pid() const;
   void resize(int width, int height);
+  // Appends every byte the program writes from now on to the file at path.
+  void recordOutput(const std::string& path);
 
  private:
   std::string tmux(const std::string& args) const;
