@@ -32,6 +32,16 @@ class OverwriteE2E : public TalvorTest {
     ASSERT_TRUE(term->waitGone("Open File")) << screen();
     expectScreen(shownEntry);
   }
+  // File > Text Editor with the file's full name typed in the name box.
+  void openInEditor(const std::string& name) {
+    term->keys({"M-f"});
+    expectScreen("Text Editor");
+    term->keys({"t"});
+    expectScreen("Open File");
+    term->repeat("BSpace", 80);
+    term->type(dir.file(name));
+    term->keys({"Enter"});
+  }
   void save() {
     term->keys({"M-s"});
     expectScreen("Enter filename to Save Converted file to");
@@ -71,13 +81,7 @@ TEST_F(OverwriteE2E, TheEditorSavesPcboardListsByteForByte) {
   start(true);
   const std::string dirList = dir.read("DIR.LST");
   const ino_t inode = inodeOf(dir.file("DIR.LST"));
-  term->keys({"M-f"});
-  expectScreen("Text Editor");
-  term->keys({"t"});
-  expectScreen("Open File");
-  term->repeat("BSpace", 80);
-  term->type(dir.file("DIR.LST"));
-  term->keys({"Enter"});
+  openInEditor("DIR.LST");
   // Its records hold control bytes: opened on Yes.
   expectScreen("saving it as text can damage it. Open anyway?");
   term->keys({"M-y"});
@@ -88,13 +92,7 @@ TEST_F(OverwriteE2E, TheEditorSavesPcboardListsByteForByte) {
   EXPECT_EQ(inodeOf(dir.file("DIR.LST")), inode);
 
   // BLT.LST holds NULs: No keeps the file window.
-  term->keys({"M-f"});
-  expectScreen("Text Editor");
-  term->keys({"t"});
-  expectScreen("Open File");
-  term->repeat("BSpace", 80);
-  term->type(dir.file("BLT.LST"));
-  term->keys({"Enter"});
+  openInEditor("BLT.LST");
   expectScreen("BLT.LST holds binary data;");
   expectScreen("saving it as text can damage it. Open anyway?");
   term->keys({"Enter"});  // No
