@@ -139,45 +139,42 @@ void RipRaster::plot(int x, int y, int colour, bool useWriteMode) {
   p = static_cast<std::uint8_t>((useWriteMode && xorMode_ ? (p ^ colour) : colour) & 15);
 }
 
+namespace {
+// i * d / n rounded to the nearest integer (n > 0); a half goes away from
+// zero when halvesAway, towards it otherwise.
+int stepsAt(int i, int d, int n, bool halvesAway) {
+  const int m = (2 * i * std::abs(d) + (halvesAway ? n : n - 1)) / (2 * n);
+  return d < 0 ? -m : m;
+}
+}  // namespace
+
+// The pixels do not depend on the order of the endpoints: a line is drawn
+// from its top end (the left one when level), and a pixel exactly between
+// two rows or columns takes the one farther from that end. The line style's
+// bits run from that end too.
 void RipRaster::line(int x0, int y0, int x1, int y1) {
   if (settled()) return;
-  const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
-  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  const bool xMajor = dx >= dy;
+  if (y0 > y1 || (y0 == y1 && x0 > x1)) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  segment(x0, y0, x1, y1, true);
+}
+
+void RipRaster::segment(int x0, int y0, int x1, int y1, bool halvesAway) {
+  const int dx = x1 - x0, dy = y1 - y0;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const int n = std::max(std::abs(dx), std::abs(dy));
   const int half = thickness_ == 3 ? 1 : 0;
-  int step = 0;
-  auto dot = [&](int x, int y) {
-    if ((linePattern_ >> (step++ & 15)) & 1) {
-      for (int t = -half; t <= half; ++t) {
-        if (xMajor)
-          plot(x, y + t, colour_, true);
-        else
-          plot(x + t, y, colour_, true);
-      }
-    }
-  };
-  int x = x0, y = y0;
-  if (xMajor) {
-    int err = dx / 2;
-    for (int i = 0; i <= dx; ++i) {
-      dot(x, y);
-      err -= dy;
-      if (err < 0) {
-        y += sy;
-        err += dx;
-      }
-      x += sx;
-    }
-  } else {
-    int err = dy / 2;
-    for (int i = 0; i <= dy; ++i) {
-      dot(x, y);
-      err -= dx;
-      if (err < 0) {
-        x += sx;
-        err += dy;
-      }
-      y += sy;
+  for (int i = 0; i <= n; ++i) {
+    if (!((linePattern_ >> (i & 15)) & 1)) continue;
+    const int x = x0 + (xMajor ? (dx < 0 ? -i : i) : stepsAt(i, dx, n, halvesAway));
+    const int y = y0 + (xMajor ? (n == 0 ? 0 : stepsAt(i, dy, n, halvesAway)) : (dy < 0 ? -i : i));
+    for (int t = -half; t <= half; ++t) {
+      if (xMajor)
+        plot(x, y + t, colour_, true);
+      else
+        plot(x + t, y, colour_, true);
     }
   }
 }
@@ -269,8 +266,8 @@ void RipRaster::bezier(const int* n) {
     const double t = static_cast<double>(i) / segments, u = 1 - t;
     const double x = u * u * u * n[0] + 3 * u * u * t * n[2] + 3 * u * t * t * n[4] + t * t * t * n[6];
     const double y = u * u * u * n[1] + 3 * u * u * t * n[3] + 3 * u * t * t * n[5] + t * t * t * n[7];
-    const int xi = static_cast<int>(x + 0.5), yi = static_cast<int>(y + 0.5);
-    line(lastX, lastY, xi, yi);
+    const int xi = static_cast<int>(x), yi = static_cast<int>(y);
+    segment(lastX, lastY, xi, yi, false);  // as a line from its start, halves kept near it
     lastX = xi;
     lastY = yi;
   }

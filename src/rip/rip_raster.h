@@ -113,6 +113,9 @@ class RipRaster {
 
   bool inViewport(int gx, int gy) const;
   std::uint8_t* row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * kRipWidth; }
+  // From (x0,y0) on; a pixel exactly between two rows (columns) goes to the
+  // one farther from the start when halvesAway.
+  void segment(int x0, int y0, int x1, int y1, bool halvesAway);
   void fillPolygon(const std::vector<int>& v);
 
   std::vector<std::uint8_t> pixels_;
