@@ -170,11 +170,12 @@ void RipRaster::segment(int x0, int y0, int x1, int y1, bool halvesAway) {
     if (!((linePattern_ >> (i & 15)) & 1)) continue;
     const int x = x0 + (xMajor ? (dx < 0 ? -i : i) : stepsAt(i, dx, n, halvesAway));
     const int y = y0 + (xMajor ? (n == 0 ? 0 : stepsAt(i, dy, n, halvesAway)) : (dy < 0 ? -i : i));
+    // Terminals draw lines in copy mode whatever the write mode says.
     for (int t = -half; t <= half; ++t) {
       if (xMajor)
-        plot(x, y + t, colour_, true);
+        plot(x, y + t, colour_, false);
       else
-        plot(x + t, y, colour_, true);
+        plot(x + t, y, colour_, false);
     }
   }
 }
@@ -251,7 +252,9 @@ void RipRaster::fillPolygon(const std::vector<int>& v) {
       const int j = (i + 1) % count;
       const int xa = v[static_cast<std::size_t>(1 + 2 * i)], ya = v[static_cast<std::size_t>(2 + 2 * i)];
       const int xb = v[static_cast<std::size_t>(1 + 2 * j)], yb = v[static_cast<std::size_t>(2 + 2 * j)];
-      if ((ya <= y && yb > y) || (yb <= y && ya > y)) xs.push_back(xa + (y - ya) * (xb - xa) / (yb - ya));
+      // From the edge's top end, the division truncating towards zero.
+      if (ya <= y && yb > y) xs.push_back(xa + (y - ya) * (xb - xa) / (yb - ya));
+      if (yb <= y && ya > y) xs.push_back(xb + (y - yb) * (xa - xb) / (ya - yb));
     }
     std::sort(xs.begin(), xs.end());
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2) fillRect({xs[k], y, xs[k + 1], y});
@@ -271,37 +274,6 @@ void RipRaster::bezier(const int* n) {
     lastX = xi;
     lastY = yi;
   }
-}
-
-// Every pixel joined to (x,y) that is not the border colour, up to the
-// viewport's edges, takes the fill pattern.
-void RipRaster::floodFill(int x, int y, int border) {
-  const int gx = viewport_.x0 + x, gy = viewport_.y0 + y;
-  if (settled() || !inViewport(gx, gy)) return;
-  if (!pixelsWanted_) {
-    // Nothing drawn yet: every pixel is still black.
-    if (border != 0) drawn_ = true;
-    return;
-  }
-  if (getScreen(gx, gy) == border) return;
-  std::vector<std::uint8_t> seen(pixels_.size(), 0);
-  std::vector<std::pair<int, int>> stack{{gx, gy}};
-  std::vector<std::pair<int, int>> region;
-  while (!stack.empty()) {
-    const auto [cx, cy] = stack.back();
-    stack.pop_back();
-    if (!inViewport(cx, cy)) continue;
-    const auto at = static_cast<std::size_t>(cy * kRipWidth + cx);
-    if (seen[at] || pixels_[at] == border) continue;
-    seen[at] = 1;
-    region.emplace_back(cx, cy);
-    stack.insert(stack.end(), {{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}});
-  }
-  for (const auto& [px, py] : region) {
-    const bool on = (fillPattern_[static_cast<std::size_t>(py & 7)] >> (7 - (px & 7))) & 1;
-    putScreen(px, py, on ? fillColour_ : 0);
-  }
-  drawn_ = true;
 }
 
 void RipRaster::drawGlyphs(int x, int y, std::string_view text, const Font8x8& font, int size, int colour,

@@ -95,6 +95,9 @@ class RipRaster {
   void polygon(const std::vector<int>& points, bool closed, bool filled);
   // |Z: four control points and the number of straight segments.
   void bezier(const int* n);
+  // Every pixel joined to (x,y) that is not the border colour, within the
+  // viewport, takes the fill pattern. The viewport's left and right columns
+  // are filled but lead the fill to no other row, as in RIP terminals.
   void floodFill(int x, int y, int border);
   // Font 0 glyphs, only their set pixels, each scaled to size x size.
   void drawGlyphs(int x, int y, std::string_view text, const Font8x8& font, int size, int colour, bool useWriteMode);
@@ -131,6 +134,9 @@ class RipRaster {
   std::uint16_t linePattern_ = 0xFFFF;
   int thickness_ = 1;
   std::optional<Clip> clip_;
+  // Pixels a flood fill has reached: those holding the current stamp.
+  std::vector<std::uint32_t> fillStamps_;
+  std::uint32_t fillStamp_ = 0;
 };
 
 }  // namespace talvor

@@ -122,7 +122,8 @@ struct RipArgs {
 };
 RipArgs parseRipArgs(const RipCommandForm& form, std::string_view args);
 // The same without allocating: numbers go to out (at most out.size()),
-// used for the fixed-width commands.
+// used for the fixed-width commands. Cut short, the last number read holds
+// the value of the digits it has, and the numbers after it are untouched.
 RipArgs::Status parseFixedArgs(const RipCommandForm& form, std::string_view args, int* out, std::size_t& given);
 
 // A command's name as the file spells it, "|" first, for messages in UTF-8:

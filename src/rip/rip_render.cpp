@@ -75,21 +75,24 @@ class Renderer {
     }
     int n[18] = {};
     std::string_view text;
+    // Arguments cut short are obeyed as terminals obey them: a number short
+    // of digits is the value of those it has, missing numbers are 0, and a
+    // point list keeps its whole points.
     if (form->pointList) {
-      const RipArgs parsed = parseRipArgs(*form, args);
-      if (parsed.status != RipArgs::Status::Ok) {
-        note(name, "arguments cut short or not MegaNums");
-        return;
-      }
+      RipArgs parsed = parseRipArgs(*form, args);
+      if (parsed.status == RipArgs::Status::NotMegaNum) return note(name, "arguments are not MegaNums");
+      if (parsed.numbers.empty()) return;  // not even the count
+      const int whole = static_cast<int>((parsed.numbers.size() - 1) / 2);
+      parsed.numbers[0] = std::min(parsed.numbers[0], whole);
       raster_.polygon(parsed.numbers, name != "l", name == "p");
       return;
     }
     std::size_t given = 0;
-    if (parseFixedArgs(*form, args, n, given) != RipArgs::Status::Ok) {
-      note(name, "arguments cut short or not MegaNums");
+    if (parseFixedArgs(*form, args, n, given) == RipArgs::Status::NotMegaNum) {
+      note(name, "arguments are not MegaNums");
       return;
     }
-    if (form->text) text = args.substr(given);
+    if (form->text) text = args.substr(std::min(given, args.size()));
     if (name.size() == 1)
       drawingCommand(name, n, text);
     else
