@@ -93,6 +93,14 @@ class RipRaster {
   void fillRect(RipRect r);                      // the fill pattern and colour
   // Points as |P, |p and |l give them: a count, then x y pairs.
   void polygon(const std::vector<int>& points, bool closed, bool filled);
+  // Arcs of the ellipse round (cx,cy) with semi-axes a and b, from start to
+  // end degrees counterclockwise (start > end runs through 0): in the pen's
+  // colour and thickness, never its line style.
+  void ellipseArc(int cx, int cy, int start, int end, int a, int b);
+  // The whole ellipse, its inside in the fill pattern, its outline in the pen.
+  void filledEllipse(int cx, int cy, int a, int b);
+  // The arc and two lines from its ends to the centre, filled.
+  void pieSlice(int cx, int cy, int start, int end, int a, int b);
   // |Z: four control points and the number of straight segments.
   void bezier(const int* n);
   // Every pixel joined to (x,y) that is not the border colour, within the
@@ -120,6 +128,11 @@ class RipRaster {
   // one farther from the start when halvesAway.
   void segment(int x0, int y0, int x1, int y1, bool halvesAway);
   void fillPolygon(const std::vector<int>& v);
+  // The arc's pixels at this centre, three ellipses wide when thick.
+  void curve(int cx, int cy, int start, int end, int a, int b);
+  // Every row's span between the leftmost and rightmost of these pixels, in
+  // the fill pattern.
+  void fillRows(const std::vector<RipPoint>& outline);
 
   std::vector<std::uint8_t> pixels_;
   RipRect viewport_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rip/rip_button.h"
+#include "rip/rip_ellipse.h"
 #include "rip/rip_font.h"
 #include "rip/rip_raster.h"
 #include "rip/rip_reader.h"
@@ -135,6 +136,13 @@ class Renderer {
       case 'R': return raster_.rectangle({n[0], n[1], n[2], n[3]});
       case 'B': return raster_.fillRect({n[0], n[1], n[2], n[3]});
       case 'Z': return raster_.bezier(n);
+      case 'C': return raster_.ellipseArc(n[0], n[1], 0, 360, n[2], ripCircleYRadius(n[2]));
+      case 'A': return raster_.ellipseArc(n[0], n[1], n[2], n[3], n[4], ripCircleYRadius(n[4]));
+      case 'O':
+      case 'V': return raster_.ellipseArc(n[0], n[1], n[2], n[3], n[4], n[5]);
+      case 'o': return raster_.filledEllipse(n[0], n[1], n[2], n[3]);
+      case 'I': return raster_.pieSlice(n[0], n[1], n[2], n[3], n[4], ripCircleYRadius(n[4]));
+      case 'i': return raster_.pieSlice(n[0], n[1], n[2], n[3], n[4], n[5]);
       case 'F': return raster_.floodFill(n[0], n[1], n[2] & 15);
       case '=':
         return raster_.setLineStyle(n[0] >= 0 && n[0] <= 3 ? ripLineStyle(n[0]) : static_cast<std::uint16_t>(n[1]),
@@ -146,7 +154,7 @@ class Renderer {
         return raster_.setFill(pattern, n[8]);
       }
       case '#': return;
-      default: return note(name, "circles, ovals, arcs and pie slices are not drawn");
+      default: return;
     }
   }
 
