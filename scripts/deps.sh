@@ -2,8 +2,8 @@
 # Installs the Debian 12 packages Talvor needs to build and test, when any is
 # missing. Without root it prints the apt-get line to run instead.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libfinal-dev libgpm-dev libgtest-dev tmux procps fonts-pc libfreetype-dev libpng-dev
-          util-linux clang libclang-rt-14-dev clang-tidy time)
+packages=(build-essential cmake pkg-config libfinal-dev libgpm-dev libgtest-dev tmux procps fonts-pc hershey-fonts-data
+          libfreetype-dev libpng-dev util-linux clang libclang-rt-14-dev clang-tidy time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
