@@ -32,6 +32,19 @@ RipButtonBox buttonBox(const RipButtonStyle& style, int x0, int y0, int x1, int 
   return box;
 }
 
+bool buttonHasFace(const RipButtonStyle& style, const RipButtonBox& box) {
+  if (style.has(ripflag::kIcon) || !box.face.empty()) return true;
+  const bool flat = box.face.width() >= 0 && box.face.height() >= 0;
+  return flat && style.has(ripflag::kBevel) && style.bevel > 0;
+}
+
+std::string iconFileName(std::string_view block) {
+  std::string name(block);
+  const std::size_t slash = name.find_last_of("\\/:");
+  if (name.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) name += ".ICN";
+  return name;
+}
+
 RipPoint centreLabelPlace(const RipButtonStyle& style, const RipRect& face, int labelWidthPixels, int fontSize) {
   // Font 0 is 7 rows down to its baseline, 8 with the descenders.
   const int height = (style.has(ripflag::kAdjustCentring) ? 8 : 7) * fontSize;

@@ -1,6 +1,7 @@
 #pragma once
 // Where a RIP button (|1U) and its label lie under the current button style
 // (|1B), as RIP terminals place them. Shared by the checker and the renderer.
+#include <string>
 #include <string_view>
 
 namespace talvor {
@@ -45,6 +46,15 @@ struct RipButtonBox {
 // A fixed-size style (width and height both set) puts the face at
 // x0..x0+w-1, y0..y0+h-1; otherwise it covers x0..x1-1, y0..y1-1.
 RipButtonBox buttonBox(const RipButtonStyle& style, int x0, int y0, int x1, int y1);
+
+// Whether the button has a face for the terminal to draw: one of at least
+// a pixel, one of no width or no height inside a bevel (terminals draw the
+// bevel alone), or any icon button's (its size comes from the icon file).
+bool buttonHasFace(const RipButtonStyle& style, const RipButtonBox& box);
+
+// The icon file a button's icon block names: ".ICN" is added when it has
+// no extension.
+std::string iconFileName(std::string_view block);
 
 // Width in pixels of a label in font 0 at this size.
 inline int labelWidth(std::string_view label, int fontSize) { return static_cast<int>(label.size()) * 8 * fontSize; }

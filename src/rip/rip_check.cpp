@@ -23,7 +23,8 @@ class Checker {
 
   // Problems are found in the order of their lines: those of the framing
   // at the end of the file, the missing |# last.
-  void run(std::string_view bytes) {
+  void run(std::string_view file) {
+    const std::string_view bytes = ripData(file);
     RipReader reader(bytes);
     RipItem item;
     while (reader.next(item)) {
@@ -48,44 +49,52 @@ class Checker {
     report_({line, std::move(message), warning});
   }
   void add(std::string message) { add(line_, std::move(message)); }
+  void warn(std::string message) { add(line_, std::move(message), true); }
 
   void command(std::string_view name, std::string_view args) {
     const RipCommandForm* form = findRipCommand(name);
     if (!form) {
       if (name.empty())
         add("\"|\" without a command after it");
+      else if (isRip2Command(name))
+        warn(ripCommandShown(name) + ": RIPscrip 2.0 command, ignored by 1.54 terminals");
       else
         add("unknown command " + ripCommandShown(name));
       return;
     }
     int n[18] = {};
     std::size_t given = 0;
-    RipArgs::Status status;
     if (form->pointList) {
       const RipArgs parsed = parseRipArgs(*form, args);
-      status = parsed.status;
-      given = status == RipArgs::Status::CutShort ? parsed.given : parsed.badArg;
-      if (status == RipArgs::Status::CutShort) {
-        add(ripCommandShown(name) + ": arguments cut short (" + std::to_string(parsed.needed) + " digits needed, " +
-            std::to_string(given) + " given)");
-        return;
+      if (parsed.status == RipArgs::Status::NotMegaNum) return notMegaNum(name, parsed.badArg);
+      if (parsed.status == RipArgs::Status::CutShort) {
+        const std::size_t points = parsed.numbers.empty() ? 0 : (parsed.numbers.size() - 1) / 2;
+        warn(cutShort(name, parsed.needed, parsed.given) + ": terminals draw the " + std::to_string(points) +
+             " whole point" + (points == 1 ? "" : "s") + " given");
       }
-    } else {
-      status = parseFixedArgs(*form, args, n, given);
-      if (status == RipArgs::Status::CutShort) {
-        std::size_t needed = 0;
-        for (std::size_t k = 0; k < form->count; ++k) needed += form->widths[k];
-        add(ripCommandShown(name) + ": arguments cut short (" + std::to_string(needed) + " digits needed, " +
-            std::to_string(args.size()) + " given)");
-        return;
-      }
-    }
-    if (status == RipArgs::Status::NotMegaNum) {
-      add(ripCommandShown(name) + ": argument " + std::to_string(given) + " is not a MegaNum (digits 0-9 and A-Z)");
       return;
     }
-    const std::string_view text = form->text && !form->pointList ? args.substr(std::min(given, args.size())) : "";
+    const RipArgs::Status status = parseFixedArgs(*form, args, n, given);
+    if (status == RipArgs::Status::NotMegaNum) return notMegaNum(name, given);
+    if (status == RipArgs::Status::CutShort) {
+      // Terminals take the digits there are, and 0 for each missing number.
+      std::size_t needed = 0;
+      for (std::size_t k = 0; k < form->count; ++k) needed += form->widths[k];
+      std::string read;
+      for (std::size_t k = 0; k < form->count; ++k) read += (k ? " " : "") + std::to_string(n[k]);
+      warn(cutShort(name, needed, args.size()) + ": terminals read " + (form->count == 1 ? "it as " : "them as ") +
+           read + (form->text ? " and no text" : ""));
+    }
+    const std::string_view text = form->text ? args.substr(std::min(given, args.size())) : "";
     dispatch(name, n, text);
+  }
+
+  static std::string cutShort(std::string_view name, std::size_t needed, std::size_t given) {
+    return ripCommandShown(name) + ": arguments cut short (" + std::to_string(needed) + " digits needed, " +
+           std::to_string(given) + " given)";
+  }
+  void notMegaNum(std::string_view name, std::size_t arg) {
+    add(ripCommandShown(name) + ": argument " + std::to_string(arg) + " is not a MegaNum (digits 0-9 and A-Z)");
   }
 
   void dispatch(std::string_view name, const int* n, std::string_view text) {
@@ -147,26 +156,31 @@ class Checker {
       label = text.substr(first + 2, second == std::string_view::npos ? std::string_view::npos : second - first - 2);
       for (std::size_t at = second; at != std::string_view::npos; at = text.find("<>", at + 2)) ++separators;
     }
-    if (separators != 2)
-      add("|1U: button text has " + std::to_string(separators) + " \"<>\" separator" + (separators == 1 ? "" : "s") +
-          ", needs 2 (icon<>label<>host command)");
+    // Up to three blocks: [icon][<>label][<>host command].
+    if (separators > 2)
+      add("|1U: button text has " + std::to_string(separators) +
+          " \"<>\" separators, at most 2 (icon<>label<>host command)");
     const RipButtonBox box = buttonBox(style_, n[0], n[1], n[2], n[3]);
-    if (box.face.empty()) {
+    if (!buttonHasFace(style_, box)) {
       add("|1U: button has no face (its style gives no size and x1,y1 do not lie past x0,y0)");
       return;
     }
-    if (!label.empty() && font_ == 0 && style_.orientation == static_cast<int>(LabelOrientation::Centre)) {
+    // An icon button without a size of its own is as large as its icon,
+    // which only the terminal knows: its corner alone is checked.
+    const bool iconSized = style_.has(ripflag::kIcon) && box.face.empty();
+    if (!iconSized && !label.empty() && font_ == 0 &&
+        style_.orientation == static_cast<int>(LabelOrientation::Centre)) {
       const int width = labelWidth(label, fontSize_);
       if (width > box.face.width())
         add("|1U: label is " + std::to_string(width) + " pixels wide, wider than its " +
             std::to_string(box.face.width()) + "-pixel face");
     }
     variables(label, "a label");
-    const RipRect whole = box.whole.moved(viewport_.x0, viewport_.y0);
+    const RipRect whole = (iconSized ? RipRect{n[0], n[1], n[0], n[1]} : box.whole).moved(viewport_.x0, viewport_.y0);
     if (whole.x0 < 0 || whole.y0 < 0 || whole.x1 >= kRipWidth || whole.y1 >= kRipHeight)
       add("|1U: button lies partly outside the 640 x 350 screen (x " + std::to_string(whole.x0) + "-" +
           std::to_string(whole.x1) + ", y " + std::to_string(whole.y0) + "-" + std::to_string(whole.y1) + ")");
-    if (style_.has(ripflag::kMouse)) mouseField(box.image.moved(viewport_.x0, viewport_.y0), "|1U");
+    if (style_.has(ripflag::kMouse)) mouseField((iconSized ? whole : box.image.moved(viewport_.x0, viewport_.y0)), "|1U");
   }
 
   void mouseField(const RipRect& r, const char* name) {
@@ -180,7 +194,7 @@ class Checker {
       const Field* clash = nullptr;
       for (std::size_t b = first; b <= last && !clash; ++b)
         for (std::size_t k : bands_[b])
-          if (fields_[k].rect.overlaps(r) && (!clash || fields_[k].line < clash->line)) clash = &fields_[k];
+          if (overlapsWidely(fields_[k].rect, r) && (!clash || fields_[k].line < clash->line)) clash = &fields_[k];
       if (clash) add(std::string(name) + ": mouse field overlaps the one on line " + std::to_string(clash->line));
     }
     for (std::size_t b = first; b <= last; ++b) bands_[b].push_back(fields_.size());
@@ -189,6 +203,15 @@ class Checker {
       tooMany_ = true;
       add(std::string(name) + ": more than " + std::to_string(kMaxMouseFields) + " mouse fields in one scene");
     }
+  }
+
+  // Fields that share no more than one row or column of pixels are
+  // neighbours drawn edge to edge, not an overlap a caller would notice.
+  static bool overlapsWidely(const RipRect& a, const RipRect& b) {
+    if (!a.overlaps(b)) return false;
+    const int w = std::min(a.x1, b.x1) - std::max(a.x0, b.x0) + 1;
+    const int h = std::min(a.y1, b.y1) - std::max(a.y0, b.y0) + 1;
+    return w > 1 && h > 1;
   }
 
   // $NAME$ in a text the caller sees: terminals put the date, the caller's

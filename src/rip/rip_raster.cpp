@@ -161,6 +161,18 @@ void RipRaster::line(int x0, int y0, int x1, int y1) {
   segment(x0, y0, x1, y1, true);
 }
 
+void RipRaster::solidLine(int x0, int y0, int x1, int y1, int colour) {
+  const int keptColour = colour_, keptThickness = thickness_;
+  const std::uint16_t keptPattern = linePattern_;
+  colour_ = colour & 15;
+  thickness_ = 1;
+  linePattern_ = 0xFFFF;
+  line(x0, y0, x1, y1);
+  colour_ = keptColour;
+  thickness_ = keptThickness;
+  linePattern_ = keptPattern;
+}
+
 void RipRaster::segment(int x0, int y0, int x1, int y1, bool halvesAway) {
   const int dx = x1 - x0, dy = y1 - y0;
   const bool xMajor = std::abs(dx) >= std::abs(dy);

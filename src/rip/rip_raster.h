@@ -87,6 +87,8 @@ class RipRaster {
   void plot(int x, int y, int colour, bool useWriteMode);
   // In the pen's colour, line style and thickness, from (x0,y0) on.
   void line(int x0, int y0, int x1, int y1);
+  // The same in a colour of its own, solid and thin, in copy mode.
+  void solidLine(int x0, int y0, int x1, int y1, int colour);
   void rectangle(const RipRect& r);              // the outline, in the pen
   void outline(const RipRect& r, int colour);    // solid, one pixel wide
   void solidRect(const RipRect& r, int colour);  // every pixel of r

@@ -169,10 +169,16 @@ bool RipReader::readMore() {
   if (ended_) return false;
   const std::size_t held = buffer_.size();
   buffer_.resize(held + kRipReadChunk);
-  const std::size_t got = source_->read(buffer_.data() + held, kRipReadChunk);
+  std::size_t got = source_->read(buffer_.data() + held, kRipReadChunk);
+  ended_ = got == 0;
+  // A terminal reads nothing after a Ctrl-Z: the source is read no further.
+  const std::size_t stop = std::string_view(buffer_.data() + held, got).find('\x1a');
+  if (stop != std::string_view::npos) {
+    got = stop;
+    ended_ = true;
+  }
   buffer_.resize(held + got);
   in_ = buffer_;
-  ended_ = got == 0;
   return got > 0;
 }
 
@@ -181,6 +187,12 @@ void RipReader::dropRead() {
   buffer_.erase(0, pos_);
   in_ = buffer_;
   pos_ = 0;
+}
+
+bool isRip2Command(std::string_view name) {
+  for (std::string_view n : {"d", "N", "!", "1b", "1i", "1p", "1w"})
+    if (name == n) return true;
+  return false;
 }
 
 bool RipReader::skipLineEnd() {

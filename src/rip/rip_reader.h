@@ -4,7 +4,7 @@
 // "!|" (or a Ctrl-A / Ctrl-B followed by "|" anywhere) holds commands, each
 // after a "|"; a "\" quotes the next byte, and a "\" just before a line end
 // continues the command on the next line. Everything else is text for the
-// text window.
+// text window, up to a Ctrl-Z.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -47,12 +47,16 @@ struct RipReadProblem {
   RipReadFault fault;
 };
 
+// The bytes a terminal reads: those before the first Ctrl-Z, the DOS end
+// of file (RIP art often carries a SAUCE record after it).
+inline std::string_view ripData(std::string_view bytes) { return bytes.substr(0, bytes.find('\x1a')); }
+
 class RipReader {
  public:
   // Bytes held in memory: items are views into them, never cut.
-  explicit RipReader(std::string_view bytes) : in_(bytes) {}
+  explicit RipReader(std::string_view bytes) : in_(ripData(bytes)) {}
   // Bytes read from source as they are needed: the reader holds a few
-  // chunks, however long the input.
+  // chunks, however long the input. Reading ends at a Ctrl-Z.
   explicit RipReader(RipByteSource& source) : source_(&source), ended_(false) {}
   // The next item; false at the end of the bytes.
   bool next(RipItem& item);
@@ -102,6 +106,11 @@ struct RipCommandForm {
 
 // The command of that name in RIPscrip 1.54, or nullptr.
 const RipCommandForm* findRipCommand(std::string_view name);
+
+// Whether the name is one of the commands RIPscrip 2.0 and 2.A added
+// (|d, |N, |1b, |1i, |1p, |1w, and |! that starts a comment): terminals of
+// 1.54 pass over them.
+bool isRip2Command(std::string_view name);
 
 // Value of a MegaNum digit (0-9, A-Z), or -1.
 inline int megaDigit(char c) {

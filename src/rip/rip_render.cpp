@@ -7,6 +7,7 @@
 #include "rip/rip_font.h"
 #include "rip/rip_raster.h"
 #include "rip/rip_reader.h"
+#include "rip/rip_stroke_font.h"
 #include "rip/rip_text_window.h"
 #include "rip/rip_undrawn.h"
 
@@ -46,6 +47,7 @@ class Renderer {
  private:
   bool wants(std::size_t n) const { return !handler_.wants || handler_.wants(n); }
   void note(std::string_view name, std::string_view reason) { undrawn_.note(name, reason); }
+  void noteApproximate(std::string_view name, std::string_view reason) { undrawn_.note(name, reason, true); }
 
   void takePage(std::size_t endLine) {
     ++pages_;
@@ -178,7 +180,7 @@ class Renderer {
       return;
     }
     if (name == "1G") return raster_.copyRows(n[0], n[1], n[2], n[3], n[5]);
-    if (name == "1I") return note(name, "icon files are not drawn");
+    if (name == "1I") return note(name, "icon " + iconFileName(ripUnescape(text)) + " (icon files are not at hand)");
     if (name == "1R") return note(name, "scenes read from the terminal's disk are not drawn");
     // Queries, definitions, file transfers: nothing to draw.
   }
@@ -193,7 +195,7 @@ class Renderer {
 
   bool canDrawFont(std::string_view name) {
     if (fontNumber_ != 0) {
-      note(name, "text in the scalable fonts 1-10 is not drawn");
+      note(name, "labels and region text in the stroke fonts are not drawn");
       return false;
     }
     if (direction_ != 0) {
@@ -205,9 +207,20 @@ class Renderer {
 
   void textAt(std::string_view name, int x, int y, std::string_view raw) {
     const std::string s = ripUnescape(raw);
+    if (fontNumber_ >= 1 && fontNumber_ <= kStrokeFonts) return strokeTextAt(name, x, y, s);
     if (canDrawFont(name)) drawText(x, y, s, raster_.colour(), true);
     curX_ = x + labelWidth(s, fontSize_);
     curY_ = y;
+  }
+
+  // Text in a stroke font, in Hershey letters instead of the terminals' own.
+  void strokeTextAt(std::string_view name, int x, int y, const std::string& s) {
+    noteApproximate(name, "text in the stroke fonts 1-10, in Hershey letters of the size asked");
+    for (const StrokeSegment& l : strokeText(fontNumber_, fontSize_, direction_, x, y, s))
+      raster_.solidLine(l.x0, l.y0, l.x1, l.y1, raster_.colour());
+    const int length = strokeTextLength(fontNumber_, fontSize_, s);
+    curX_ = direction_ == 0 ? x + length : x;
+    curY_ = direction_ == 0 ? y : y - length;
   }
 
   void regionText(std::string_view name, int justify, std::string_view raw) {
@@ -223,24 +236,27 @@ class Renderer {
 
   void button(const int* n, std::string_view raw) {
     const RipButtonStyle& s = style_;
-    if (s.has(ripflag::kIcon) || s.has(ripflag::kClipboard) || !s.has(ripflag::kPlain)) {
-      return note("1U", "icon and clipboard buttons are not drawn");
-    }
+    const bool icon = s.has(ripflag::kIcon);
+    if (!icon && (s.has(ripflag::kClipboard) || !s.has(ripflag::kPlain)))
+      return note("1U", "clipboard buttons are not drawn");
     const RipButtonBox box = buttonBox(s, n[0], n[1], n[2], n[3]);
-    if (box.face.empty()) return;
-    raster_.solidRect(box.face, s.surfaceColour);
+    const ButtonText text = splitButtonText(raw);
+    // The icon's file is not at hand: its button gets the frame alone, round
+    // the face that x1,y1 give.
+    if (icon) note("1U", "its icon " + iconFileName(text.icon) + " (icon files are not at hand); the frame is drawn");
+    if (!buttonHasFace(s, box)) return;
+    if (!icon) raster_.solidRect(box.face, s.surfaceColour);
     if (s.has(ripflag::kBevel)) bevel(box.face, s.bevel, s.brightColour, s.darkColour, s.cornerColour);
     // Sunken: a one-pixel inverted bevel on the face's own edge.
-    if (s.has(ripflag::kSunken)) ring(box.face, 0, s.darkColour, s.brightColour, s.cornerColour);
-    if (s.has(ripflag::kChisel)) chisel(box.face);
+    if (s.has(ripflag::kSunken) && !box.face.empty()) ring(box.face, 0, s.darkColour, s.brightColour, s.cornerColour);
+    if (s.has(ripflag::kChisel) && !box.face.empty()) chisel(box.face);
     if (s.has(ripflag::kRecess)) {
       // A black outline round the image, and an inverted bevel round that.
       raster_.outline(box.image.grown(1), 0);
       ring(box.image.grown(2), 0, s.darkColour, s.brightColour, s.cornerColour);
     }
     if ((n[5] & 1) != 0) note("1U", "buttons drawn as selected are drawn unselected");
-    const ButtonText text = splitButtonText(raw);
-    if (text.label.empty()) return;
+    if (text.label.empty() || box.face.empty()) return;
     if (s.orientation != static_cast<int>(LabelOrientation::Centre))
       return note("1U", "labels above, below or beside their button are not drawn");
     if (!canDrawFont("1U")) return;

@@ -15,6 +15,7 @@ struct RipUndrawn {
   std::string reason;   // "icon files are not drawn"
   std::size_t firstLine = 0;
   std::size_t count = 0;
+  bool approximate = false;  // drawn, but not as the terminals draw it
 };
 
 class RipUndrawnLog {
@@ -23,7 +24,7 @@ class RipUndrawnLog {
   void setLine(std::size_t line) { line_ = line; }
   std::size_t line() const { return line_; }
 
-  void note(std::string_view command, std::string_view reason);
+  void note(std::string_view command, std::string_view reason, bool approximate = false);
   std::vector<RipUndrawn>& entries() { return entries_; }  // in order of first appearance
 
  private:

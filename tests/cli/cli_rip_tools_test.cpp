@@ -61,8 +61,7 @@ TEST(CheckCommand, ReportsEachProblemAsFileLineMessage) {
   const ToolRun bad = check({dir.file("bad.rip")});
   EXPECT_EQ(bad.status, 1);
   const std::string b = dir.file("bad.rip");
-  EXPECT_EQ(bad.out, b + ":3: |1U: button text has 1 \"<>\" separator, needs 2 (icon<>label<>host command)\n" + b +
-                         ":3: unknown command |G\n" + b + ":3: the RIP data does not end with |# (end of scene)\n");
+  EXPECT_EQ(bad.out, b + ":3: unknown command |G\n" + b + ":3: the RIP data does not end with |# (end of scene)\n");
   EXPECT_EQ(bad.err, "");
 
   // Warnings alone leave the exit status at 0.
@@ -188,13 +187,16 @@ TEST(PreviewCommand, AllStopsAtThePageThatCannotBeWritten) {
 
 TEST(PreviewCommand, NamesWhatItCannotDrawOnStandardError) {
   test::TempDir dir;
-  dir.write("shapes.rip", ripLines("!|*|C0A0A05|1I0000000010face.icn\n!|C1010100|Gz\n!|#\n"));
+  dir.write("shapes.rip",
+            ripLines("!|*|C0A0A05|Y01000100|@0A0AHi|1I000000001face\n!|@0A1AHo|C1010100|Gz\n!|#\n"));
   const ToolRun r = preview({dir.file("shapes.rip"), "-o", dir.file("s.png")});
   EXPECT_EQ(r.status, 0);
   const std::string f = dir.file("shapes.rip");
-  EXPECT_EQ(r.err, "talvor: " + f + ":1: |C not drawn: circles, ovals, arcs and pie slices are not drawn (2 times)\n" +
-                       "talvor: " + f + ":1: |1I not drawn: icon files are not drawn\n" + "talvor: " + f +
-                       ":2: |G not drawn: unknown command\n");
+  EXPECT_EQ(r.err, "talvor: " + f +
+                       ":1: |@ drawn approximately: text in the stroke fonts 1-10, in Hershey letters of the size "
+                       "asked (2 times)\n" +
+                       "talvor: " + f + ":1: |1I not drawn: icon face.ICN (icon files are not at hand)\n" + "talvor: " +
+                       f + ":2: |G not drawn: unknown command\n");
   EXPECT_TRUE(dir.exists("s.png"));
 }
 

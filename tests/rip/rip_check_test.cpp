@@ -93,18 +93,17 @@ TEST(RipCheck, EachFaultGivesExactlyItsMessage) {
   const std::vector<BadFile> files = {
       {"unknown command (an unescaped | in a label)",
        ripLines("!|*\n!|1B5K0C0201EU010E000F08020004040700005K\n!|1U0E0W00000000<>Doors|Games<>N^M7^M\n!|#\n"),
-       {{3, "|1U: button text has 1 \"<>\" separator, needs 2 (icon<>label<>host command)", false},
-        {3, "unknown command |G", false}}},
-      {"arguments cut short",
-       ripLines("!|*|B0000HR|#\n"),
-       {{1, "|B: arguments cut short (8 digits needed, 6 given)", false}}},
+       {{3, "unknown command |G", false}}},
       {"argument not a MegaNum",
        ripLines("!|*|c0f|#\n"),
        {{1, "|c: argument 1 is not a MegaNum (digits 0-9 and A-Z)", false}}},
       {"bar after a bar",
        ripLines("!|*\n" + style3 + "!|1U0E0W00000000<>A|B<>N^M1^M\n!|#\n"),
-       {{3, "|1U: button text has 1 \"<>\" separator, needs 2 (icon<>label<>host command)", false},
-        {3, "|B: argument 1 is not a MegaNum (digits 0-9 and A-Z)", false}}},
+       {{3, "|B: argument 1 is not a MegaNum (digits 0-9 and A-Z)", false}}},
+      {"point not a MegaNum", ripLines("!|*|P020A0A0b0B|#\n"),
+       {{1, "|P: argument 4 is not a MegaNum (digits 0-9 and A-Z)", false}}},
+      {"RIPscrip 2.0 look-alike that 1.54 terminals do not know", ripLines("!|*|1x00|#\n"),
+       {{1, "unknown command |1x", false}}},
       {"bar with nothing after it", ripLines("!|*|\n!|#\n"), {{1, "\"|\" without a command after it", false}}},
       {"unknown level-1 command", std::string("!|*|1Z00|#\r\n"), {{1, "unknown command |1Z", false}}},
       {"line continuation that ends the file",
@@ -117,10 +116,7 @@ TEST(RipCheck, EachFaultGivesExactlyItsMessage) {
         {1, "the RIP data does not end with |# (end of scene)", false}}},
       {"three separators",
        scene(style3 + "!|1U0E0W00000000<>a<>b<>c\n"),
-       {{3, "|1U: button text has 3 \"<>\" separators, needs 2 (icon<>label<>host command)", false}}},
-      {"no separator",
-       scene(style3 + "!|1U0E0W00000000Door\n"),
-       {{3, "|1U: button text has 0 \"<>\" separators, needs 2 (icon<>label<>host command)", false}}},
+       {{3, "|1U: button text has 3 \"<>\" separators, at most 2 (icon<>label<>host command)", false}}},
       {"label wider than its face",
        scene(style3 + "!|1U0E0W00000000<>ABCDEFGHIJKLMNOPQRSTUVWXYZ<>N^M1^M\n"),
        {{3, "|1U: label is 208 pixels wide, wider than its 200-pixel face", false}}},
@@ -136,9 +132,15 @@ TEST(RipCheck, EachFaultGivesExactlyItsMessage) {
       {"button without a face",
        scene("!|1B00000200LC030F000F080700000F07000000\n!|1U040303030000<><>\n"),
        {{3, "|1U: button has no face (its style gives no size and x1,y1 do not lie past x0,y0)", false}}},
-      {"overlapping buttons",
-       scene(style3 + "!|1U0E0W00000000<>A<>N^M1^M\n!|1U0E1900000000<>B<>N^M2^M\n"),
+      {"overlapping buttons (by two rows)",
+       scene(style3 + "!|1U0E0W00000000<>A<>N^M1^M\n!|1U0E1800000000<>B<>N^M2^M\n"),
        {{4, "|1U: mouse field overlaps the one on line 3", false}}},
+      {"a bevel round a face of less than no width",
+       scene("!|1B00000000LC0200000F080700000007000000\n!|1U8V0A8U1S0000<><>\n"),
+       {{3, "|1U: button has no face (its style gives no size and x1,y1 do not lie past x0,y0)", false}}},
+      {"icon button off the screen",
+       scene("!|1B00000000W0030F000F080700000F07000000\n!|1UHS0A00000000FACE<><>\n"),
+       {{3, "|1U: button lies partly outside the 640 x 350 screen (x 640-640, y 10-10)", false}}},
       {"button over a mouse field",
        scene("!|1M000A0A3C3C0000000^M\n" + style3 + "!|1U0E0W00000000<>A<>N^M1^M\n"),
        {{4, "|1U: mouse field overlaps the one on line 2", false}}},
@@ -154,6 +156,50 @@ TEST(RipCheck, EachFaultGivesExactlyItsMessage) {
       {"RIP data not ended",
        ripLines("!|*|B00000A0A\nsome text\n"),
        {{2, "the RIP data does not end with |# (end of scene)", false}}},
+  };
+  for (const BadFile& f : files) {
+    const auto problems = checkRip(f.bytes);
+    EXPECT_EQ(problems, f.expected) << f.what << ":\n" << problemsText(problems);
+  }
+}
+
+// Constructs of RIP files from other tools and of art that terminals show
+// as meant: none is an error, some a warning of what the terminal does.
+TEST(RipCheck, ValidConstructsGiveNoError) {
+  const std::vector<BadFile> files = {
+      {"RIPscrip 2.0 and 2.A commands and a comment",
+       ripLines("!|*|d0000|N00|1b0000|1w0000|1p0000|1i0000|!made with another tool|#\n"),
+       {{1, "|d: RIPscrip 2.0 command, ignored by 1.54 terminals", true},
+        {1, "|N: RIPscrip 2.0 command, ignored by 1.54 terminals", true},
+        {1, "|1b: RIPscrip 2.0 command, ignored by 1.54 terminals", true},
+        {1, "|1w: RIPscrip 2.0 command, ignored by 1.54 terminals", true},
+        {1, "|1p: RIPscrip 2.0 command, ignored by 1.54 terminals", true},
+        {1, "|1i: RIPscrip 2.0 command, ignored by 1.54 terminals", true},
+        {1, "|!: RIPscrip 2.0 command, ignored by 1.54 terminals", true}}},
+      {"buttons of 0, 1 and 2 text blocks",
+       scene("!|1B5K0C0201EU010E000F08020004040700005K\n!|1U0E0W00000000\n!|1U0E1W00000000<>Label\n"
+             "!|1U0E2W00000000<>Label<>L^M\n"),
+       {}},
+      {"a bevel round a face of no width, and one of no height",
+       scene("!|1B00000000LC0200000F080700000007000000\n!|1U8V0A8V1S0000<><>\n!|1U2S462S460000<><>\n"), {}},
+      {"icon buttons sized by their icons, with a label",
+       scene("!|1B00000000W0030F000F080700000F07000000\n!|1U0A0A00000000FACE<>Home<>H^M\n"
+             "!|1U5K0A00000000DOOR.ICN<>Doors<>D^M\n"),
+       {}},
+      {"neighbours sharing one row, and one column",
+       scene("!|1B5K0C0201EU010E000F08020004040700005K\n!|1U0E0W00000000<>A<>N^M1^M\n"
+             "!|1U0E1900000000<>B<>N^M2^M\n!|1M008C0A9G0Z0000000^M\n!|1M009G0AAK0Z0000000^M\n"),
+       {}},
+      {"arguments cut short",
+       ripLines("!|*|c4|W0|=0|B0000HR|@0A|P020A0A0B|#\n"),
+       {{1, "|c: arguments cut short (2 digits needed, 1 given): terminals read it as 4", true},
+        {1, "|W: arguments cut short (2 digits needed, 1 given): terminals read it as 0", true},
+        {1, "|=: arguments cut short (8 digits needed, 1 given): terminals read them as 0 0 0", true},
+        {1, "|B: arguments cut short (8 digits needed, 6 given): terminals read them as 0 0 639 0", true},
+        {1, "|@: arguments cut short (4 digits needed, 2 given): terminals read them as 10 0 and no text", true},
+        {1, "|P: arguments cut short (10 digits needed, 8 given): terminals draw the 1 whole point given", true}}},
+      {"art with its SAUCE record after Ctrl-Z",
+       ripLines("!|*|c0F|C2S2S1O|S010E|F2S2S0F|#\n") + "\x1aSAUCE00Title|junk|1Zzz\r\n", {}},
   };
   for (const BadFile& f : files) {
     const auto problems = checkRip(f.bytes);

@@ -193,17 +193,19 @@ TEST(RipRender, PaletteChangesRecolourTheScreenAndResetRestoresIt) {
 }
 
 TEST(RipRender, CommandsItCannotDrawAreNamedOnceWithTheirCount) {
-  const RipRendering r =
-      renderRipPages(ripLines("!|*|C0A0A05|o0A0A0505\n!|C0B0B05|Y01000100|@0000Hi|1I000000001010face.icn\n"));
-  ASSERT_EQ(r.undrawn.size(), 4u);
-  EXPECT_EQ(r.undrawn[0].command, "C");
+  const RipRendering r = renderRipPages(
+      ripLines("!|*|Gz|C0A0A05|Y01000100|@0000Hi\n!|Gz|@0A0AHo|1I000000001face\n!|Y01010100|@0A0AUp\n"));
+  ASSERT_EQ(r.undrawn.size(), 3u);
+  EXPECT_EQ(r.undrawn[0].command, "G");
   EXPECT_EQ(r.undrawn[0].count, 2u);
   EXPECT_EQ(r.undrawn[0].firstLine, 1u);
-  EXPECT_EQ(r.undrawn[1].command, "o");
-  EXPECT_EQ(r.undrawn[2].command, "@");
-  EXPECT_EQ(r.undrawn[2].reason, "text in the scalable fonts 1-10 is not drawn");
-  EXPECT_EQ(r.undrawn[3].command, "1I");
-  EXPECT_EQ(r.undrawn[3].firstLine, 2u);
+  EXPECT_FALSE(r.undrawn[0].approximate);
+  EXPECT_EQ(r.undrawn[1].command, "@");  // drawn, in other letters
+  EXPECT_EQ(r.undrawn[1].count, 3u);
+  EXPECT_TRUE(r.undrawn[1].approximate);
+  EXPECT_EQ(r.undrawn[2].command, "1I");
+  EXPECT_EQ(r.undrawn[2].reason, "icon face.ICN (icon files are not at hand)");
+  EXPECT_EQ(r.undrawn[2].firstLine, 2u);
 }
 
 }  // namespace
