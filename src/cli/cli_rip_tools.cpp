@@ -187,7 +187,8 @@ struct PreviewRun {
 void reportUndrawn(const std::string& file, const std::vector<RipUndrawn>& undrawn, std::ostream& err) {
   for (const RipUndrawn& u : undrawn) {
     const std::string name = u.command.rfind("ESC[", 0) == 0 ? u.command : ripCommandShown(u.command);
-    err << "talvor: " << file << ":" << u.firstLine << ": " << name << (u.approximate ? " drawn approximately: " : " not drawn: ") << u.reason;
+    err << "talvor: " << file << ":" << u.firstLine << ": " << name
+        << (u.approximate ? " drawn approximately: " : " not drawn: ") << u.reason;
     if (u.count > 1) err << " (" << u.count << " times)";
     err << "\n";
   }

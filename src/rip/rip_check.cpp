@@ -180,7 +180,8 @@ class Checker {
     if (whole.x0 < 0 || whole.y0 < 0 || whole.x1 >= kRipWidth || whole.y1 >= kRipHeight)
       add("|1U: button lies partly outside the 640 x 350 screen (x " + std::to_string(whole.x0) + "-" +
           std::to_string(whole.x1) + ", y " + std::to_string(whole.y0) + "-" + std::to_string(whole.y1) + ")");
-    if (style_.has(ripflag::kMouse)) mouseField((iconSized ? whole : box.image.moved(viewport_.x0, viewport_.y0)), "|1U");
+    if (style_.has(ripflag::kMouse))
+      mouseField((iconSized ? whole : box.image.moved(viewport_.x0, viewport_.y0)), "|1U");
   }
 
   void mouseField(const RipRect& r, const char* name) {

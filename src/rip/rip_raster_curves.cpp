@@ -15,9 +15,7 @@ void RipRaster::curve(int cx, int cy, int start, int end, int a, int b) {
     for (const RipPoint& p : talvor::ellipseArc(a + d, b + d, start, end)) plot(cx + p.x, cy - p.y, colour_, false);
 }
 
-void RipRaster::ellipseArc(int cx, int cy, int start, int end, int a, int b) {
-  curve(cx, cy, start, end, a, b);
-}
+void RipRaster::ellipseArc(int cx, int cy, int start, int end, int a, int b) { curve(cx, cy, start, end, a, b); }
 
 void RipRaster::fillRows(const std::vector<RipPoint>& outline) {
   std::map<int, std::pair<int, int>> rows;  // y -> leftmost, rightmost x

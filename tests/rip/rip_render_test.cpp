@@ -210,3 +210,73 @@ TEST(RipRender, CommandsItCannotDrawAreNamedOnceWithTheirCount) {
 
 }  // namespace
 }  // namespace talvor
+
+namespace talvor {
+namespace {
+
+// Pixels of colour c in rectangle (x0,y0)-(x1,y1).
+int countOf(const RipPicture& p, int c, int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) n += p.at(x, y) == c ? 1 : 0;
+  return n;
+}
+
+TEST(RipRender, NothingAfterCtrlZIsRead) {
+  // Art carries its SAUCE record after the DOS end of file; text and
+  // commands there would otherwise be drawn in the text window.
+  const std::string art = ripLines("!|*|c0F|C2S2S1O|#\n");
+  const RipRendering plain = renderRipPages(art);
+  const RipRendering withSauce = renderRipPages(art + "\x1aSAUCE00Welcome screen    |S0104|B0000HR9B\r\n");
+  ASSERT_EQ(withSauce.pages.size(), 1u);
+  EXPECT_EQ(withSauce.pages[0].pixels, plain.pages[0].pixels);
+  EXPECT_TRUE(withSauce.undrawn.empty());
+}
+
+TEST(RipRender, AFillStopsAtACircleItsBorder) {
+  // A fill inside a circle of the border colour stays inside it, also when
+  // its pattern leaves pixels in colour 0 and its own colour is the border's.
+  const RipPicture p = lastScreen("!|*|c0F|C8C6Y28|S090F|F8C6Y0F\n");
+  EXPECT_GT(countOf(p, 15, 230, 200, 370, 300), 3000);
+  EXPECT_EQ(countOf(p, 15, 0, 0, 639, 130), 0);  // above the circle's top (y 188)
+  EXPECT_EQ(countOf(p, 15, 0, 0, 210, 349), 0);  // left of its leftmost pixel (x 220)
+}
+
+TEST(RipRender, PieSliceWithTheLargerStartAngleRunsThroughZeroDegrees) {
+  // 200 to 80 degrees round (300,200), radii 100 x 60: the slice covers the
+  // right (0 degrees) and leaves out the left (180 degrees).
+  const RipPicture p = lastScreen("!|*|S010C|c0F|i8C5K5K282S1O\n");
+  EXPECT_EQ(colourOf(p, 350, 195, 390, 205), 12);
+  EXPECT_EQ(colourOf(p, 210, 195, 250, 205), 0);
+  EXPECT_EQ(p.at(400, 200), 15);  // the outline where 0 degrees meets the ellipse
+}
+
+TEST(RipRender, StrokeFontTextIsDrawnAtItsSizeAndDirection) {
+  // "HHH" in font 1 at sizes 1 and 4 from (100,100); then upwards from (300,300).
+  const RipPicture small = lastScreen("!|*|c0E|Y01000100|@2S2SHHH\n");
+  const RipPicture large = lastScreen("!|*|c0E|Y01000400|@2S2SHHH\n");
+  const RipPicture up = lastScreen("!|*|c0E|Y01010400|@8C8CHHH\n");
+  const int smallInk = countOf(small, 14, 0, 0, 639, 349), largeInk = countOf(large, 14, 0, 0, 639, 349);
+  EXPECT_GT(smallInk, 20);
+  EXPECT_GT(largeInk, smallInk);
+  EXPECT_EQ(countOf(small, 14, 0, 0, 639, 99), 0);  // all below the top-left corner
+  EXPECT_EQ(countOf(small, 14, 0, 0, 99, 349), 0);
+  EXPECT_EQ(countOf(up, 14, 0, 301, 639, 349), 0);  // upwards from (300,300), to its right
+  EXPECT_EQ(countOf(up, 14, 0, 0, 299, 349), 0);
+  EXPECT_GT(countOf(up, 14, 300, 0, 639, 300), 20);
+}
+
+TEST(RipRender, IconButtonsDrawTheirFrameAndNameTheirIcon) {
+  // An icon button with a bevel of 2 round the face x1,y1 give: the bevel is
+  // drawn, the face (the icon's place) is left as it was.
+  const RipRendering r = renderRipPages(
+      ripLines("!|*|S0103|B0000HR9B|1B00000000HS020F000F080700000F07000000|1U2S2S3C3C0000HOME<><>\n"));
+  const RipPicture& p = r.pages.back();
+  EXPECT_EQ(colourOf(p, 100, 100, 119, 119), 3);
+  EXPECT_EQ(colourOf(p, 99, 98, 120, 98), 15);  // the bevel's top
+  ASSERT_EQ(r.undrawn.size(), 1u);
+  EXPECT_EQ(r.undrawn[0].reason, "its icon HOME.ICN (icon files are not at hand); the frame is drawn");
+}
+
+}  // namespace
+}  // namespace talvor
