@@ -187,16 +187,15 @@ TEST(PreviewCommand, AllStopsAtThePageThatCannotBeWritten) {
 
 TEST(PreviewCommand, NamesWhatItCannotDrawOnStandardError) {
   test::TempDir dir;
-  dir.write("shapes.rip",
-            ripLines("!|*|C0A0A05|Y01000100|@0A0AHi|1I000000001face\n!|@0A1AHo|C1010100|Gz\n!|#\n"));
+  dir.write("shapes.rip", ripLines("!|*|C0A0A05|Y01000100|@0A0AHi|1I000000001face\n!|@0A1AHo|C1010100|Gz\n!|#\n"));
   const ToolRun r = preview({dir.file("shapes.rip"), "-o", dir.file("s.png")});
   EXPECT_EQ(r.status, 0);
   const std::string f = dir.file("shapes.rip");
   EXPECT_EQ(r.err, "talvor: " + f +
                        ":1: |@ drawn approximately: text in the stroke fonts 1-10, in Hershey letters of the size "
                        "asked (2 times)\n" +
-                       "talvor: " + f + ":1: |1I not drawn: icon face.ICN (icon files are not at hand)\n" + "talvor: " +
-                       f + ":2: |G not drawn: unknown command\n");
+                       "talvor: " + f + ":1: |1I not drawn: icon face.ICN (icon files are not at hand)\n" +
+                       "talvor: " + f + ":2: |G not drawn: unknown command\n");
   EXPECT_TRUE(dir.exists("s.png"));
 }
 

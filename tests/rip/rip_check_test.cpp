@@ -100,9 +100,11 @@ TEST(RipCheck, EachFaultGivesExactlyItsMessage) {
       {"bar after a bar",
        ripLines("!|*\n" + style3 + "!|1U0E0W00000000<>A|B<>N^M1^M\n!|#\n"),
        {{3, "|B: argument 1 is not a MegaNum (digits 0-9 and A-Z)", false}}},
-      {"point not a MegaNum", ripLines("!|*|P020A0A0b0B|#\n"),
+      {"point not a MegaNum",
+       ripLines("!|*|P020A0A0b0B|#\n"),
        {{1, "|P: argument 4 is not a MegaNum (digits 0-9 and A-Z)", false}}},
-      {"RIPscrip 2.0 look-alike that 1.54 terminals do not know", ripLines("!|*|1x00|#\n"),
+      {"RIPscrip 2.0 look-alike that 1.54 terminals do not know",
+       ripLines("!|*|1x00|#\n"),
        {{1, "unknown command |1x", false}}},
       {"bar with nothing after it", ripLines("!|*|\n!|#\n"), {{1, "\"|\" without a command after it", false}}},
       {"unknown level-1 command", std::string("!|*|1Z00|#\r\n"), {{1, "unknown command |1Z", false}}},
@@ -181,7 +183,8 @@ TEST(RipCheck, ValidConstructsGiveNoError) {
              "!|1U0E2W00000000<>Label<>L^M\n"),
        {}},
       {"a bevel round a face of no width, and one of no height",
-       scene("!|1B00000000LC0200000F080700000007000000\n!|1U8V0A8V1S0000<><>\n!|1U2S462S460000<><>\n"), {}},
+       scene("!|1B00000000LC0200000F080700000007000000\n!|1U8V0A8V1S0000<><>\n!|1U2S462S460000<><>\n"),
+       {}},
       {"icon buttons sized by their icons, with a label",
        scene("!|1B00000000W0030F000F080700000F07000000\n!|1U0A0A00000000FACE<>Home<>H^M\n"
              "!|1U5K0A00000000DOOR.ICN<>Doors<>D^M\n"),
@@ -199,7 +202,8 @@ TEST(RipCheck, ValidConstructsGiveNoError) {
         {1, "|@: arguments cut short (4 digits needed, 2 given): terminals read them as 10 0 and no text", true},
         {1, "|P: arguments cut short (10 digits needed, 8 given): terminals draw the 1 whole point given", true}}},
       {"art with its SAUCE record after Ctrl-Z",
-       ripLines("!|*|c0F|C2S2S1O|S010E|F2S2S0F|#\n") + "\x1aSAUCE00Title|junk|1Zzz\r\n", {}},
+       ripLines("!|*|c0F|C2S2S1O|S010E|F2S2S0F|#\n") + "\x1aSAUCE00Title|junk|1Zzz\r\n",
+       {}},
   };
   for (const BadFile& f : files) {
     const auto problems = checkRip(f.bytes);

@@ -193,8 +193,8 @@ TEST(RipRender, PaletteChangesRecolourTheScreenAndResetRestoresIt) {
 }
 
 TEST(RipRender, CommandsItCannotDrawAreNamedOnceWithTheirCount) {
-  const RipRendering r = renderRipPages(
-      ripLines("!|*|Gz|C0A0A05|Y01000100|@0000Hi\n!|Gz|@0A0AHo|1I000000001face\n!|Y01010100|@0A0AUp\n"));
+  const RipRendering r =
+      renderRipPages(ripLines("!|*|Gz|C0A0A05|Y01000100|@0000Hi\n!|Gz|@0A0AHo|1I000000001face\n!|Y01010100|@0A0AUp\n"));
   ASSERT_EQ(r.undrawn.size(), 3u);
   EXPECT_EQ(r.undrawn[0].command, "G");
   EXPECT_EQ(r.undrawn[0].count, 2u);
@@ -269,8 +269,8 @@ TEST(RipRender, StrokeFontTextIsDrawnAtItsSizeAndDirection) {
 TEST(RipRender, IconButtonsDrawTheirFrameAndNameTheirIcon) {
   // An icon button with a bevel of 2 round the face x1,y1 give: the bevel is
   // drawn, the face (the icon's place) is left as it was.
-  const RipRendering r = renderRipPages(
-      ripLines("!|*|S0103|B0000HR9B|1B00000000HS020F000F080700000F07000000|1U2S2S3C3C0000HOME<><>\n"));
+  const RipRendering r =
+      renderRipPages(ripLines("!|*|S0103|B0000HR9B|1B00000000HS020F000F080700000F07000000|1U2S2S3C3C0000HOME<><>\n"));
   const RipPicture& p = r.pages.back();
   EXPECT_EQ(colourOf(p, 100, 100, 119, 119), 3);
   EXPECT_EQ(colourOf(p, 99, 98, 120, 98), 15);  // the bevel's top
