@@ -1,0 +1,70 @@
+// How closely the preview draws the reference cases of shapes, lines and
+// fills (cases 20-34 of the RIP reference pictures, each a small RIP file
+// and the screen a RIP terminal drew for it): the share of pixels that
+// differ, leaving out the text cursor's cell, and the time to draw each.
+// Usage: bench_rip_agreement PICTURE-DIR
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../tests/rip/png_reader.h"
+#include "rip/rip_render.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bench_rip_agreement PICTURE-DIR\n");
+    return 2;
+  }
+  std::vector<std::filesystem::path> rips;
+  for (const auto& e : std::filesystem::directory_iterator(argv[1])) {
+    const std::string name = e.path().filename().string();
+    if (e.path().extension() == ".rip" && name >= "20" && name < "35") rips.push_back(e.path());
+  }
+  std::sort(rips.begin(), rips.end());
+  constexpr int kCursor = 8 * 8;  // the home cell, where the terminals disagree
+  constexpr int kRuns = 20;
+  int within1 = 0, within5 = 0, exact = 0;
+  double totalMs = 0;
+  for (const auto& rip : rips) {
+    const std::string bytes = readFile(rip);
+    const auto expected = talvor::test::decodePng(readFile(std::filesystem::path(rip).replace_extension(".png")));
+    if (!expected) continue;
+    double best = 1e300;
+    talvor::RipRendering r;
+    for (int i = 0; i < kRuns; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      r = talvor::renderRipPages(bytes);
+      best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const talvor::RipPicture& p = r.pages.back();
+    int differing = 0;
+    for (int y = 0; y < talvor::kRipHeight; ++y)
+      for (int x = 0; x < talvor::kRipWidth; ++x)
+        if ((x > 7 || y > 7) && p.rgbAt(x, y) != expected->at(x, y)) ++differing;
+    const double share = 100.0 * differing / (talvor::kRipWidth * talvor::kRipHeight - kCursor);
+    within1 += share <= 1 ? 1 : 0;
+    within5 += share <= 5 ? 1 : 0;
+    exact += differing == 0 ? 1 : 0;
+    totalMs += best;
+    std::printf("%-28s %7d pixels differ (%6.3f%%)  %7.3f ms\n", rip.stem().c_str(), differing, share, best);
+  }
+  std::printf("%zu files: %d exact, %d within 1%%, %d within 5%%; %.3f ms a file on average\n", rips.size(), exact,
+              within1, within5, rips.empty() ? 0.0 : totalMs / static_cast<double>(rips.size()));
+  return 0;
+}
