@@ -101,7 +101,8 @@ class RipRaster {
   void ellipseArc(int cx, int cy, int start, int end, int a, int b);
   // The whole ellipse, its inside in the fill pattern, its outline in the pen.
   void filledEllipse(int cx, int cy, int a, int b);
-  // The arc and two lines from its ends to the centre, filled.
+  // The arc and two lines from its ends to the centre, filled; with start >
+  // end, the slice from end to start.
   void pieSlice(int cx, int cy, int start, int end, int a, int b);
   // |Z: four control points and the number of straight segments.
   void bezier(const int* n);

@@ -34,6 +34,9 @@ void RipRaster::filledEllipse(int cx, int cy, int a, int b) {
 }
 
 void RipRaster::pieSlice(int cx, int cy, int start, int end, int a, int b) {
+  // A start past the end gives the slice between the two angles, as
+  // RIPterm draws it (from the end to the start).
+  if (start > end) std::swap(start, end);
   const std::vector<RipPoint> arc = talvor::ellipseArc(a, b, start, end);
   if (arc.empty()) return;
   // The slice as a polygon: the centre, then the arc in order.

@@ -242,13 +242,13 @@ TEST(RipRender, AFillStopsAtACircleItsBorder) {
   EXPECT_EQ(countOf(p, 15, 0, 0, 210, 349), 0);  // left of its leftmost pixel (x 220)
 }
 
-TEST(RipRender, PieSliceWithTheLargerStartAngleRunsThroughZeroDegrees) {
-  // 200 to 80 degrees round (300,200), radii 100 x 60: the slice covers the
-  // right (0 degrees) and leaves out the left (180 degrees).
+TEST(RipRender, PieSliceWithTheLargerStartAngleIsTheSliceBetweenTheAngles) {
+  // 200 to 80 degrees round (300,200), radii 100 x 60: as RIPterm draws it,
+  // the slice covers 80-200 degrees (the left, 180) and not the right (0).
   const RipPicture p = lastScreen("!|*|S010C|c0F|i8C5K5K282S1O\n");
-  EXPECT_EQ(colourOf(p, 350, 195, 390, 205), 12);
-  EXPECT_EQ(colourOf(p, 210, 195, 250, 205), 0);
-  EXPECT_EQ(p.at(400, 200), 15);  // the outline where 0 degrees meets the ellipse
+  EXPECT_EQ(colourOf(p, 210, 195, 250, 205), 12);
+  EXPECT_EQ(colourOf(p, 350, 195, 390, 205), 0);
+  EXPECT_EQ(p.at(200, 200), 15);  // the outline where 180 degrees meets the ellipse
 }
 
 TEST(RipRender, StrokeFontTextIsDrawnAtItsSizeAndDirection) {
