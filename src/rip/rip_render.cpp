@@ -155,8 +155,7 @@ class Renderer {
         for (std::size_t i = 0; i < 8; ++i) pattern[i] = static_cast<std::uint8_t>(n[i]);
         return raster_.setFill(pattern, n[8]);
       }
-      case '#': return;
-      default: return;
+      default: return;  // |# and the rest: nothing to draw
     }
   }
 
