@@ -13,7 +13,7 @@ foreach(name IN LISTS talvor_hershey_names)
   endif()
   list(APPEND talvor_hershey_files ${TALVOR_HERSHEY_DIR}/${name}.jhf)
 endforeach()
-add_executable(make_stroke_fonts ${CMAKE_SOURCE_DIR}/tools/make_stroke_fonts.cpp)
+add_executable(make_stroke_fonts ${CMAKE_CURRENT_LIST_DIR}/../tools/make_stroke_fonts.cpp)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/rip/stroke_fonts.inc
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/rip
   COMMAND make_stroke_fonts ${CMAKE_BINARY_DIR}/generated/rip/stroke_fonts.inc ${talvor_hershey_files}

@@ -26,13 +26,14 @@ namespace {
 constexpr const char* kCheckUsage =
     "usage: talvor check FILE...\n"
     "Checks RIP menu files (- reads standard input) and reports each problem as FILE:LINE: message:\n"
-    "commands a RIP terminal does not know or cannot read, buttons whose text\n"
-    "is not icon<>label<>host command, labels wider than their buttons, buttons\n"
-    "off the 640 x 350 screen, mouse fields that overlap, more than 128 of them\n"
-    "in a scene or left over from the last scene, and RIP data that does not\n"
-    "end with |#. Text variables ($DATE$ ...) in labels and texts are reported\n"
-    "as warnings. Exit status: 0 when no file has an error (warnings alone give\n"
-    "0), 1 when one has or cannot be read, 2 for a bad command line.\n";
+    "commands a RIP terminal does not know or cannot read, button texts of more\n"
+    "than three <> blocks (icon<>label<>host command), labels wider than their\n"
+    "buttons, buttons off the 640 x 350 screen, mouse fields that overlap, more\n"
+    "than 128 of them in a scene or left over from the last scene, and RIP data\n"
+    "that does not end with |#. Text variables ($DATE$ ...), arguments cut short\n"
+    "and RIPscrip 2.0 commands are reported as warnings. Exit status: 0 when no\n"
+    "file has an error (warnings alone give 0), 1 when one has or cannot be\n"
+    "read, 2 for a bad command line.\n";
 
 constexpr const char* kPreviewUsage =
     "usage: talvor preview FILE [--page N | --all] -o OUT.png [--scale K]\n"
@@ -46,7 +47,8 @@ constexpr const char* kPreviewUsage =
     "             the PNG file to write (- for standard output, without --all);\n"
     "             left as it is when its bytes would not change\n"
     "  --scale K  each pixel as K x K pixels (1-8, default 1)\n"
-    "Commands that cannot be drawn are named on standard error.\n"
+    "Commands that cannot be drawn, and text in the stroke fonts (drawn in\n"
+    "Hershey letters), are named on standard error.\n"
     "Exit status: 0 when the pictures were written, 1 when a file cannot be\n"
     "read or written or the page does not exist, 2 for a bad command line.\n";
 
