@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kRuns; ++i) {
       const auto start = std::chrono::steady_clock::now();
       r = talvor::renderRipPages(bytes);
-      best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      best =
+          std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const talvor::RipPicture& p = r.pages.back();
     int differing = 0;

@@ -356,7 +356,8 @@ RipArgs::Status parseFixedArgs(const RipCommandForm& form, std::string_view args
     std::int64_t value = 0;
     for (std::size_t d = 0; d < form.widths[k]; ++d, ++at) {
       if (at >= args.size()) {
-        out[k] = value;  // what terminals read: the digits there are
+        // What terminals read: the digits there are.
+        out[k] = static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
         given = at;
         return RipArgs::Status::CutShort;
       }

@@ -224,6 +224,7 @@ TEST(RipReader, StreamedReadsTheSameItemsAsInMemory) {
       "!|@0A0Acontinued at the end\\\r\n",
       "plain\r\n\r\n\r!\r\n!x|not rip\r\n!",
       "\x1b[31mred\x1b[0m\r\n!|e|H\r\n",
+      "!|*|c0F|C2S2S1O|#\r\n\x1aSAUCE00 art|B0000HR9B\r\nmore\r\n",
       "",
   };
   for (const std::string& bytes : cases) {
@@ -231,6 +232,20 @@ TEST(RipReader, StreamedReadsTheSameItemsAsInMemory) {
     TrickleSource source(bytes);
     RipReader streamed(source);
     EXPECT_EQ(readJoined(streamed), readJoined(inMemory)) << bytes;
+  }
+}
+
+TEST(RipReader, NothingAfterCtrlZIsRead) {
+  // The DOS end of file; RIP art keeps its SAUCE record after it.
+  const std::string bytes = "!|c0F|#\r\ntext\x1a|B0000HR9B\r\n!|c01\r\n";
+  TrickleSource source(bytes);
+  RipReader streamed(source);
+  RipReader inMemory(bytes);
+  for (RipReader* reader : {&streamed, &inMemory}) {
+    const Reading r = readJoined(*reader);
+    ASSERT_EQ(r.items.size(), 3u);
+    EXPECT_EQ(r.items[2].bytes, "text");
+    EXPECT_EQ(r.lines, 2u);
   }
 }
 
