@@ -249,25 +249,37 @@ void RipRaster::polygon(const std::vector<int>& points, bool closed, bool filled
   if (closed && count > 1) line(px(count - 1), py(count - 1), px(0), py(0));
 }
 
-// Even-odd fill of the polygon's inside, at pixel centres.
+// Even-odd fill of the polygon's inside, at pixel centres, over the rows
+// the viewport shows; each row looks only at the edges that cross it.
 void RipRaster::fillPolygon(const std::vector<int>& v) {
+  struct Edge {
+    int xTop, yTop, xBottom, yBottom;  // rows yTop up to yBottom - 1
+  };
   const int count = v[0];
-  int top = kRipHeight, bottom = -1;
+  std::vector<Edge> edges;
   for (int i = 0; i < count; ++i) {
-    top = std::min(top, v[static_cast<std::size_t>(2 + 2 * i)]);
-    bottom = std::max(bottom, v[static_cast<std::size_t>(2 + 2 * i)]);
+    const int j = (i + 1) % count;
+    const int xa = v[static_cast<std::size_t>(1 + 2 * i)], ya = v[static_cast<std::size_t>(2 + 2 * i)];
+    const int xb = v[static_cast<std::size_t>(1 + 2 * j)], yb = v[static_cast<std::size_t>(2 + 2 * j)];
+    if (ya < yb) edges.push_back({xa, ya, xb, yb});
+    if (yb < ya) edges.push_back({xb, yb, xa, ya});
   }
+  if (edges.empty() || !viewportOn_) return;
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.yTop < b.yTop; });
+  int bottom = edges.front().yBottom;
+  for (const Edge& e : edges) bottom = std::max(bottom, e.yBottom);
+  const int first = std::max(edges.front().yTop, 0);
+  const int last = std::min(bottom, std::min(viewport_.y1, kRipHeight - 1) - viewport_.y0);
+  std::vector<const Edge*> active;
   std::vector<int> xs;
-  for (int y = top; y <= bottom; ++y) {
+  std::size_t next = 0;
+  for (int y = first; y <= last; ++y) {
+    while (next < edges.size() && edges[next].yTop <= y) active.push_back(&edges[next++]);
+    std::erase_if(active, [y](const Edge* e) { return e->yBottom <= y; });
     xs.clear();
-    for (int i = 0; i < count; ++i) {
-      const int j = (i + 1) % count;
-      const int xa = v[static_cast<std::size_t>(1 + 2 * i)], ya = v[static_cast<std::size_t>(2 + 2 * i)];
-      const int xb = v[static_cast<std::size_t>(1 + 2 * j)], yb = v[static_cast<std::size_t>(2 + 2 * j)];
-      // From the edge's top end, the division truncating towards zero.
-      if (ya <= y && yb > y) xs.push_back(xa + (y - ya) * (xb - xa) / (yb - ya));
-      if (yb <= y && ya > y) xs.push_back(xb + (y - yb) * (xa - xb) / (ya - yb));
-    }
+    // From the edge's top end, the division truncating towards zero.
+    for (const Edge* e : active)
+      xs.push_back(e->xTop + (y - e->yTop) * (e->xBottom - e->xTop) / (e->yBottom - e->yTop));
     std::sort(xs.begin(), xs.end());
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2) fillRect({xs[k], y, xs[k + 1], y});
   }
