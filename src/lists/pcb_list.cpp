@@ -1,5 +1,8 @@
 #include "lists/pcb_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace talvor {
 
 std::vector<std::string> readPcbList(const KindInfo& kind, std::string_view bytes, double maxLevel,
@@ -11,6 +14,17 @@ std::vector<std::string> readPcbList(const KindInfo& kind, std::string_view byte
     case kBulletins: return readBulletins(bytes, tick);
     default: return readScripts(bytes, tick);
   }
+}
+
+std::vector<int> menuLevelsOf(const KindInfo& kind, std::string_view bytes) {
+  std::vector<int> levels;
+  for (const double level : readItemLevels(kind.kind, bytes)) {
+    const double lowest = std::max(0.0, std::ceil(level));
+    if (lowest <= 255) levels.push_back(static_cast<int>(lowest));
+  }
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  return levels;
 }
 
 }  // namespace talvor

@@ -14,4 +14,10 @@ namespace talvor {
 std::vector<std::string> readPcbList(const KindInfo& kind, std::string_view bytes, double maxLevel,
                                      const RecordTick& tick);
 
+// The security levels (0-255) a menu per level can be made for: for each
+// door or conference the lowest level of a caller it is open to (its own
+// level, a fraction rounded up, below 0 as 0), those above 255 left out;
+// each once, lowest first. Throws FileError.
+std::vector<int> menuLevelsOf(const KindInfo& kind, std::string_view bytes);
+
 }  // namespace talvor

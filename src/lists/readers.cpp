@@ -89,6 +89,48 @@ void forEachRecord(std::string_view bytes, std::size_t step, const RecordTick& t
   }
 }
 
+// Calls use(number, name field, level) for each door of DOORS.LST: the
+// door number is the line number, used or not.
+template <typename Use>
+void forEachDoor(std::string_view bytes, const RecordTick& tick, Use use) {
+  DosLines lines(bytes, CtrlZ::EndsText);
+  std::string_view line;
+  double number = 0;
+  while (lines.next(line)) {
+    tickOnce(tick);
+    ++number;
+    use(number, commaField(line, 1), numericValue(commaField(line, 3)));
+  }
+}
+
+// Calls use(number, name line, level) for each 33-line record of CNAMES,
+// conference 0 first. Throws FileError for a record cut short.
+template <typename Use>
+void forEachConference(std::string_view bytes, const RecordTick& tick, Use use) {
+  DosLines lines(bytes, CtrlZ::EndsText);
+  std::string_view first;
+  std::size_t lineNumber = 0;
+  double conference = -1;
+  while (lines.next(first)) {
+    tickOnce(tick);
+    ++lineNumber;
+    ++conference;
+    std::string_view levelText;
+    bool allBlank = blankLine(first);
+    for (std::size_t k = 2; k <= kCnamesLinesPerRecord; ++k) {
+      std::string_view line;
+      if (!lines.next(line)) {
+        if (allBlank) return;  // blank lines after the last record
+        throw FileError(errtext::kInputPastEnd, "Line " + std::to_string(lineNumber + 1));
+      }
+      ++lineNumber;
+      allBlank = allBlank && blankLine(line);
+      if (k == kCnamesLevelLine) levelText = line;
+    }
+    use(conference, first, numericValue(levelText));
+  }
+}
+
 }  // namespace
 
 std::string pcbTextField(std::string_view field) {
@@ -106,49 +148,35 @@ std::string nameFromPathField(std::string_view field) {
 std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, const RecordTick& tick) {
   std::vector<std::string> entries;
   entries.reserve(lineCount(bytes));
-  DosLines lines(bytes, CtrlZ::EndsText);
-  std::string_view line;
-  double number = 0;
-  while (lines.next(line)) {
-    tickOnce(tick);
-    ++number;  // the door number is the line number, used or not
-    if (numericValue(commaField(line, 3)) > maxLevel) continue;
-    std::string entry = numberedEntry(commaField(line, 1), textWidth(kDoors), number);
-    if (entry.empty()) continue;
-    entries.push_back(std::move(entry));
-  }
+  forEachDoor(bytes, tick, [&](double number, std::string_view name, double level) {
+    if (level > maxLevel) return;
+    std::string entry = numberedEntry(name, textWidth(kDoors), number);
+    if (!entry.empty()) entries.push_back(std::move(entry));
+  });
   return entries;
 }
 
 std::vector<std::string> readConferences(std::string_view bytes, double maxLevel, const RecordTick& tick) {
   std::vector<std::string> entries;
   entries.reserve(lineCount(bytes) / kCnamesLinesPerRecord + 1);
-  DosLines lines(bytes, CtrlZ::EndsText);
-  std::string_view first;
-  std::size_t lineNumber = 0;
-  double conference = -1;
-  while (lines.next(first)) {
-    tickOnce(tick);
-    ++lineNumber;
-    ++conference;
-    std::string_view levelText;
-    bool allBlank = blankLine(first);
-    for (std::size_t k = 2; k <= kCnamesLinesPerRecord; ++k) {
-      std::string_view line;
-      if (!lines.next(line)) {
-        if (allBlank) return entries;  // blank lines after the last record
-        throw FileError(errtext::kInputPastEnd, "Line " + std::to_string(lineNumber + 1));
-      }
-      ++lineNumber;
-      allBlank = allBlank && blankLine(line);
-      if (k == kCnamesLevelLine) levelText = line;
-    }
-    if (numericValue(levelText) > maxLevel) continue;
-    std::string entry = numberedEntry(first, textWidth(kConferences), conference);
-    if (entry.empty()) continue;  // an unused conference number
-    entries.push_back(std::move(entry));
-  }
+  forEachConference(bytes, tick, [&](double conference, std::string_view name, double level) {
+    if (level > maxLevel) return;
+    std::string entry = numberedEntry(name, textWidth(kConferences), conference);
+    if (!entry.empty()) entries.push_back(std::move(entry));  // empty: an unused conference number
+  });
   return entries;
+}
+
+std::vector<double> readItemLevels(ListKind kind, std::string_view bytes) {
+  std::vector<double> levels;
+  std::string name;
+  const auto keep = [&](double, std::string_view field, double level) {
+    assignTextField(name, field);
+    if (!name.empty()) levels.push_back(level);
+  };
+  if (kind == kDoors) forEachDoor(bytes, {}, keep);
+  if (kind == kConferences) forEachConference(bytes, {}, keep);
+  return levels;
 }
 
 std::vector<std::string> readDirectories(std::string_view bytes, const RecordTick& tick) {

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lists/list_kind.h"
+
 namespace talvor {
 
 // Called once per line of DOORS.LST, once per 33-line record of CNAMES and
@@ -42,6 +44,11 @@ std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, 
 // ignored; a record cut short otherwise is "Input past end of file" at the
 // first missing line.
 std::vector<std::string> readConferences(std::string_view bytes, double maxLevel, const RecordTick& tick);
+
+// The security level of every door (kDoors) or conference (kConferences)
+// with a name, in file order, read as the two readers above read it; empty
+// for the other kinds. Throws FileError as readConferences does.
+std::vector<double> readItemLevels(ListKind kind, std::string_view bytes);
 
 // DIR.LST: 96-byte records, the 35-byte description at offset 60. Every
 // record yields "description padded to 36" + " n"; a final short record
