@@ -1,6 +1,7 @@
 #include "rip/rip_menu.h"
 
 #include "base/text_helpers.h"
+#include "rip/menu_file_names.h"
 #include "rip/rip_text.h"
 
 namespace talvor {
@@ -45,6 +46,21 @@ void appendLabel(std::string& out, const ItemView& v, void (*append)(std::string
 }
 
 void appendPlain(std::string& out, std::string_view text) { out.append(text); }
+
+// The answer to a file-name prompt: trailing blanks removed, then the
+// extension of the last path component dropped, unless it is a language
+// extension to keep (any, or only after a final R).
+std::string outputName(std::string_view answer, bool keepAnyLanguage) {
+  std::string name = trimTrailingBlanks(answer);
+  if (!splitLanguage(name).language.empty() && (keepAnyLanguage || endsInRipLetter(name))) return name;
+  const std::size_t slash = name.find_last_of("/\\");
+  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot < start) return name;
+  if (name.find_first_not_of('.', start) == std::string::npos) return name;  // "." or ".."
+  if (dot > start) name.erase(dot);
+  return name;
+}
 
 }  // namespace
 
@@ -139,15 +155,8 @@ void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::
   writeClosingLine(out);
 }
 
-std::string ripOutputName(std::string_view answer) {
-  std::string name = trimTrailingBlanks(answer);
-  const std::size_t slash = name.find_last_of("/\\");
-  const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos || dot < start) return name;
-  if (name.find_first_not_of('.', start) == std::string::npos) return name;  // "." or ".."
-  if (dot > start) name.erase(dot);
-  return name;
-}
+std::string ripOutputName(std::string_view answer) { return outputName(answer, false); }
+
+std::string textMenuOutputName(std::string_view answer) { return outputName(answer, true); }
 
 }  // namespace talvor

@@ -55,7 +55,13 @@ void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::
 // The file the answer to "Enter Filename to Save to" names: trailing blanks
 // removed, then the extension of the last path component dropped
 // ("DOORSR.RIP" gives "DOORSR"; "menus.d/DOORSR" and "./DOORSR" stay as
-// they are; a leading dot, as in ".menu", is no extension).
+// they are; a leading dot, as in ".menu", is no extension) unless it is a
+// language extension after a final R ("DoorsR.SPA" stays; see
+// menu_file_names.h).
 std::string ripOutputName(std::string_view answer);
+
+// The same for the plain text menu's name, which keeps any language
+// extension ("Doors.SPA" stays, "Doors.TEXT" gives "Doors").
+std::string textMenuOutputName(std::string_view answer);
 
 }  // namespace talvor

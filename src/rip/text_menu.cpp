@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "rip/menu_file_names.h"
+
 namespace talvor {
 namespace {
 
@@ -207,17 +209,22 @@ void writeTextMenus(const TextMenuSinks& out, const KindInfo& kind, MenuColours 
 }
 
 std::optional<TextMenuNames> textMenuNames(std::string_view ripName) {
-  if (ripName.size() < 2) return std::nullopt;
-  const char last = ripName.back();
-  const char beforeLast = ripName[ripName.size() - 2];
+  const LanguageSplit split = splitLanguage(ripName);
+  const std::string_view stem = split.stem;
+  if (stem.size() < 2) return std::nullopt;
+  const char last = stem.back();
+  const char beforeLast = stem[stem.size() - 2];
   if ((last != 'R' && last != 'r') || beforeLast == '/') return std::nullopt;
-  std::string plain(ripName.substr(0, ripName.size() - 1));
+  std::string plain(stem.substr(0, stem.size() - 1));
   std::string ansi = plain + (last == 'R' ? 'G' : 'g');
+  plain += split.language;
+  ansi += split.language;
   return TextMenuNames{std::move(ansi), std::move(plain)};
 }
 
 TextMenuNames textMenuNamesForPlain(std::string_view plainName) {
-  return {std::string(plainName) + "G", std::string(plainName)};
+  const LanguageSplit split = splitLanguage(plainName);
+  return {std::string(split.stem) + "G" + std::string(split.language), std::string(plainName)};
 }
 
 }  // namespace talvor

@@ -73,16 +73,20 @@ void writeTextMenus(const TextMenuSinks& out, const KindInfo& kind, MenuColours 
                     const std::vector<std::string>& entries, const std::function<void()>& onEntry);
 
 // The names of the text menus that go with a RIP menu name ending in R (or
-// r): the ANSI menu's name has that letter replaced by G (g), the plain
-// menu's name drops it ("DoorsR" gives "DoorsG" and "Doors"). nullopt when
-// the name does not end in R or nothing of its file name would be left.
+// r), before any language extension (menu_file_names.h): the ANSI menu's
+// name has that letter replaced by G (g), the plain menu's name drops it
+// ("DoorsR" gives "DoorsG" and "Doors", "DoorsR.SPA" gives "DoorsG.SPA" and
+// "Doors.SPA"). nullopt when the name does not end in R or nothing of its
+// file name would be left.
 struct TextMenuNames {
   std::string ansi;
   std::string plain;
 };
 std::optional<TextMenuNames> textMenuNames(std::string_view ripName);
 
-// The names for a plain menu name: that name and the name with G appended.
+// The names for a plain menu name: that name, and the name with G put
+// before its language extension or at its end ("Doors.SPA" gives
+// "DoorsG.SPA").
 TextMenuNames textMenuNamesForPlain(std::string_view plainName);
 
 }  // namespace talvor

@@ -188,8 +188,30 @@ TEST(OutputName, DropsOnlyTheExtensionOfTheLastComponent) {
       {"menus/..", "menus/.."},
       {"   ", ""},
       {"", ""},
+      // A language extension after the final R stays: PCBoard's DOORSR.SPA.
+      {"DoorsR.SPA", "DoorsR.SPA"},
+      {"doors20r.sp1  ", "doors20r.sp1"},
+      {"menus/BltR.F", "menus/BltR.F"},
+      {"DoorsR.rip", "DoorsR"},
+      {"DoorsR.SPAN", "DoorsR"},
+      {"Doors.SPA", "Doors"},
+      {"DoorsR.S-A", "DoorsR"},
   };
   test::expectTable(table, [](const std::string& answer) { return ripOutputName(answer); });
+}
+
+TEST(OutputName, ThePlainMenuKeepsAnyLanguageExtension) {
+  const test::Case<std::string, std::string> table[] = {
+      {"Doors", "Doors"},
+      {"Doors.SPA", "Doors.SPA"},
+      {"news.txt ", "news.txt"},
+      {"news.text", "news"},
+      {"Doors.RIP", "Doors"},
+      {"menus.d/Doors", "menus.d/Doors"},
+      {"menus.d/Doors.1", "menus.d/Doors.1"},
+      {".SPA", ".SPA"},
+  };
+  test::expectTable(table, [](const std::string& answer) { return textMenuOutputName(answer); });
 }
 
 }  // namespace

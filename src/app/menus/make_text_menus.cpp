@@ -44,7 +44,7 @@ void makeTextMenusCommand(App& app) {
     const std::string answer =
         app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path, kNoLengthLimit);
     if (trimTrailingBlanksView(answer).empty()) break;  // cancelled, empty or blanks only
-    const TextMenuNames names = textMenuNamesForPlain(ripOutputName(answer));
+    const TextMenuNames names = textMenuNamesForPlain(textMenuOutputName(answer));
     const bool ansi = mayWrite(app, names.ansi);
     const bool plain = mayWrite(app, names.plain);
     if (!ansi && !plain) break;

@@ -204,6 +204,7 @@ TEST_F(MakeRip, TheOutputNameKeepsDotsOfDirectories) {
       {"menus.d/DOORSR", {"menus.d/DOORSR", "menus.d/DOORSR"}},
       {"menus.d/CONF.RIP", {"menus.d/CONF", "menus.d/CONF"}},
       {"./DOORSR", {"./DOORSR", "DOORSR"}},
+      {"DoorsR.SPA", {"DoorsR.SPA", "DoorsR.SPA"}},  // a language extension stays
   };
   test::forEachCase(table, [this](const std::string& answer, const auto& expected) {
     const auto& [name, file] = expected;

@@ -112,11 +112,20 @@ TEST_F(MakeTextMenus, EachExistingFileIsReplacedOnlyOnYes) {
 
 TEST_F(MakeTextMenus, AnExtensionIsDroppedAndTheKindGivesTheDefault) {
   load(kBulletins, {"BLT1     System News"});
-  op.answerInput("news.txt").answerInput("Owl");
+  op.answerInput("news.text").answerInput("Owl");
   makeTextMenusCommand(app);
   EXPECT_EQ(op.log().at(1), namePrompt("Blt"));
   EXPECT_EQ(op.log().back(), "focus de4");
   EXPECT_EQ(files(), (std::vector<std::string>{"news", "newsG"}));
+}
+
+TEST_F(MakeTextMenus, ALanguageExtensionStaysAndGGoesBeforeIt) {
+  load(kBulletins, {"BLT1     System News"});
+  op.answerInput("Blt.SPA").answerInput("Owl");
+  makeTextMenusCommand(app);
+  EXPECT_EQ(op.log().at(op.log().size() - 3), okBox("BltG.SPA Created \\r\\n" + dir.path() +
+                                                    "/BltG.SPA\\r\\nBlt.SPA Created \\r\\n" + dir.path() + "/Blt.SPA"));
+  EXPECT_EQ(files(), (std::vector<std::string>{"Blt.SPA", "BltG.SPA"}));
 }
 
 TEST_F(MakeTextMenus, EmptyAnswersEndQuietly) {
