@@ -16,6 +16,8 @@ constexpr std::string_view kPagingOn = "@PON@";
 constexpr std::string_view kMorePrompt = "@MORE@";
 constexpr std::string_view kClearScreen = "\x1b[2J\x1b[H";
 constexpr std::string_view kResetColours = "\x1b[0m";
+constexpr std::string_view kPcbClearScreen = "\f";
+constexpr std::string_view kPcbResetColours = "@X07";
 
 struct Grid {
   std::size_t columns;
@@ -39,6 +41,17 @@ std::string sgr(unsigned foreground, unsigned background) {
   code += ";4";
   code += kAnsiDigit[background & 7];
   code += 'm';
+  return code;
+}
+
+// "@X0E" for PC colours 14 on 0: background digit, then foreground. @X00
+// saves the colour in PCBoard; black on black is written @X80 (blinking
+// black on black), which looks the same.
+std::string pcbColourCode(unsigned foreground, unsigned background) {
+  static constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string code = "@X";
+  code += (foreground & 15) == 0 && (background & 7) == 0 ? '8' : kHex[background & 7];
+  code += kHex[foreground & 15];
   return code;
 }
 
@@ -78,9 +91,13 @@ class TextMenuWriter {
         pages_(pages),
         cells_(static_cast<std::size_t>(positionsPerPage(kind.layout))) {
     const PageColours c = pageColours(kind.layout, colours.menuScheme, colours.itemScheme);
-    panel_ = sgr(c.panelBright, c.panelSurface);
-    title_ = sgr(c.titleLabel, c.titleSurface);
-    item_ = sgr(c.itemLabel, c.itemSurface);
+    const bool pcb = out.ansiCodes == ColourCodes::PcBoard;
+    const auto code = pcb ? pcbColourCode : sgr;
+    panel_ = code(c.panelBright, c.panelSurface);
+    title_ = code(c.titleLabel, c.titleSurface);
+    item_ = code(c.itemLabel, c.itemSurface);
+    clear_ = pcb ? kPcbClearScreen : kClearScreen;
+    reset_ = pcb ? kPcbResetColours : kResetColours;
   }
 
   // items[0] to items[used - 1] stand at positions 1 to used; the rest of
@@ -153,7 +170,7 @@ class TextMenuWriter {
     text += kPagingOff;
     text += kLineEnd;
     text += panel_;
-    text += kClearScreen;
+    text += clear_;
     text += title_;
     const std::size_t titleStart = text.size();
     appendTitle(text, title);
@@ -171,7 +188,7 @@ class TextMenuWriter {
         text += item_;
         appendPadded(text, cells_[r * grid_.columns + c], grid_.cellWidth);
       }
-      if (r + 1 == static_cast<std::size_t>(kRowsPerPage)) text += kResetColours;
+      if (r + 1 == static_cast<std::size_t>(kRowsPerPage)) text += reset_;
       text += kLineEnd;
     }
     appendClosing(text, last);
@@ -186,6 +203,7 @@ class TextMenuWriter {
   std::size_t page_ = 0;
   std::vector<std::string> cells_;
   std::string panel_, title_, item_;
+  std::string_view clear_, reset_;
   std::string buffer_;
 };
 

@@ -47,6 +47,12 @@
 //              ends with ESC[0m, so the More? prompt has the BBS's colours
 // An empty position is a blank cell in item colours: an empty button.
 //
+// With PCBoard's colour codes the ANSI menu holds no escape at all: each
+// colour is "@X" and two hex digits, background (0-7) then foreground
+// (0-F), which PCBoard turns into ANSI for callers with ANSI and drops for
+// the rest; the screen is cleared with a form feed as in the plain menu,
+// and row 16 ends with @X07 (light grey on black) instead of ESC[0m.
+//
 // Both files are CP437 with CR LF after every line; nothing follows the last
 // page.
 #include <functional>
@@ -61,10 +67,15 @@
 
 namespace talvor {
 
-// Where the two menus go; a null sink is a menu not written.
+// How the ANSI menu writes its colours: ANSI escapes, or PCBoard's @X codes.
+enum class ColourCodes { Ansi, PcBoard };
+
+// Where the two menus go (a null sink is a menu not written), and the
+// ANSI menu's colour codes.
 struct TextMenuSinks {
   RipSink* ansi = nullptr;
   RipSink* plain = nullptr;
+  ColourCodes ansiCodes = ColourCodes::Ansi;
 };
 
 // Writes the pages of both menus in one pass over the entries; onEntry runs

@@ -258,6 +258,71 @@ TEST(TextMenus, OneSinkAloneAndOneCallPerEntry) {
 }
 
 // ---------------------------------------------------------------------------
+// PCBoard's colour codes instead of ANSI escapes.
+
+std::string writePcbAnsi(int kind, const std::vector<std::string>& entries, int menuScheme, int itemScheme) {
+  StringSink ansi;
+  TextMenuSinks sinks{&ansi, nullptr, ColourCodes::PcBoard};
+  writeTextMenus(sinks, *kindInfo(kind), {menuScheme, itemScheme}, "Sample BBS", entries, {});
+  return ansi.bytes();
+}
+
+TEST(TextMenus, PcBoardColourCodesOnAShortList) {
+  const std::vector<std::string> entries = {padTo("BLACKJCK", 9) + padTo("Card Games", 22) + " 1"};
+  // Normal menu 15 on 7, title 9 on 7, items 14 on 0.
+  std::vector<std::string> expected = {
+      "@POFF@",
+      "@X7F\f@X79Sample BBS Doors Menu 1-1" + blanks(52),
+      "@X7F" + rule(77),
+      "@X0E1  Card Games" + blanks(12) + "@X7F @X0E" + blanks(25) + "@X7F @X0E" + blanks(25),
+  };
+  const std::string empty = "@X0E" + blanks(25);
+  for (int r = 2; r <= 15; ++r) expected.push_back(empty + "@X7F " + empty + "@X7F " + empty);
+  expected.push_back(empty + "@X7F " + empty + "@X7F " + empty + "@X07");
+  expected.push_back("@PON@");
+  EXPECT_RIP_EQ(writePcbAnsi(kDoors, entries, 0, 0), lines(expected));
+}
+
+// The ANSI menu with every escape put as PCBoard writes it, worked out
+// from the escape itself: ESC[0;1;3f;4bm is @X, b, then f + 8.
+std::string asPcbCodes(const std::string& ansi) {
+  static const int kPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // ANSI digit to PC colour
+  std::string out;
+  for (std::size_t at = 0; at < ansi.size();) {
+    if (ansi.compare(at, 7, "\x1b[2J\x1b[H") == 0) {
+      out += '\f';
+      at += 7;
+    } else if (ansi.compare(at, 4, "\x1b[0m") == 0) {
+      out += "@X07";
+      at += 4;
+    } else if (ansi.compare(at, 4, "\x1b[0;") == 0) {
+      const bool bright = ansi.compare(at + 4, 2, "1;") == 0;
+      const std::size_t f = at + (bright ? 7 : 5);
+      const int fg = kPc[ansi[f] - '0'] + (bright ? 8 : 0);
+      const int bg = kPc[ansi[f + 3] - '0'];
+      const char* hex = "0123456789ABCDEF";
+      out += std::string("@X") + (fg == 0 && bg == 0 ? '8' : hex[bg]) + hex[fg];
+      at = f + 5;
+    } else {
+      out += ansi[at++];
+    }
+  }
+  return out;
+}
+
+TEST(TextMenus, PcBoardColourCodesInEverySchemeStandForTheEscapes) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= 40; ++i) entries.push_back(padTo("Q" + twoDigits(i), 9) + "Questionnaire " + twoDigits(i));
+  for (int menu = 0; menu <= 6; ++menu)
+    for (int items = 0; items <= 7; ++items) {
+      SCOPED_TRACE(std::to_string(menu) + " " + std::to_string(items));
+      const std::string pcb = writePcbAnsi(kScripts, entries, menu, items);
+      EXPECT_EQ(pcb.find('\x1b'), std::string::npos);
+      EXPECT_RIP_EQ(pcb, asPcbCodes(write(kScripts, entries, menu, items, "Sample BBS").ansi));
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Every item stands on the page where its RIP button is.
 
 // The pages of a file: the text of each, split where the next begins.
