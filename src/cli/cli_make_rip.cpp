@@ -1,7 +1,11 @@
 // talvor make-rip: the RIP menu of a list, the bytes Make Rip writes for
 // the same list, BBS name and schemes; with --text-menus also the two text
-// menus of File > Make Text Menus.
+// menus of File > Make Text Menus; with --levels one such set per security
+// level, named as PCBoard looks for them.
 #include <algorithm>
+#include <charconv>
+#include <deque>
+#include <memory>
 #include <optional>
 
 #include "base/file_errors.h"
@@ -10,6 +14,8 @@
 #include "cli/cli_files.h"
 #include "cli/cli_support.h"
 #include "lists/bbs_config.h"
+#include "lists/list_refresh.h"
+#include "rip/menu_file_names.h"
 #include "rip/rip_menu.h"
 #include "rip/schemes.h"
 #include "rip/text_menu.h"
@@ -18,8 +24,10 @@ namespace talvor {
 namespace {
 
 constexpr const char* kMakeRipHelpText =
-    "Usage: talvor make-rip INPUT [--kind KIND [--level N]] [-o OUT] [--bbs NAME]\n"
-    "                       [--menu-scheme S] [--item-scheme S] [--text-menus]\n"
+    "Usage: talvor make-rip INPUT [--kind KIND [--level N | --levels L,...|all]\n"
+    "                       [--keep-descriptions OLD]] [-o OUT] [--bbs NAME]\n"
+    "                       [--menu-scheme S] [--item-scheme S] [--language EXT]\n"
+    "                       [--text-menus [--colour-codes ansi|pcboard]]\n"
     "\n"
     "Writes the RIP menu of INPUT, a converted file (its kind on its first line)\n"
     "or, with --kind, a PCBoard list (- reads standard input): the bytes Make\n"
@@ -31,15 +39,37 @@ constexpr const char* kMakeRipHelpText =
     "                     directories, bulletins or scripts)\n"
     "  --level N          with --kind doors or conferences: keep those open to\n"
     "                     level N (0-255; default 255, everything)\n"
+    "  --levels L,...|all with --kind doors or conferences: one menu (set) per\n"
+    "                     security level L, each holding what --level L keeps and\n"
+    "                     named with L before the final R of OUT (Doors20R, and\n"
+    "                     Doors20G and Doors20 with --text-menus); all: every\n"
+    "                     level the list names\n"
+    "  --keep-descriptions OLD\n"
+    "                     with --kind: the descriptions from the converted file\n"
+    "                     OLD of the same kind, found as Refresh from PCBoard List\n"
+    "                     finds them (doors by name, conferences and directories\n"
+    "                     by number, bulletins and scripts by place and name)\n"
     "  -o, --output OUT   the RIP menu (default: DoorsR, CnfnR, DirsR, BltR or\n"
-    "                     ScriptR; - for standard output, without --text-menus)\n"
+    "                     ScriptR; - for standard output, for one file alone); a\n"
+    "                     language extension after its R stays (DoorsR.SPA)\n"
     "  --bbs NAME         the BBS name in the page titles (default: the first\n"
     "                     line of ripcfg.cfg), in characters of the PC character\n"
     "                     set (CP437); at most 21 characters are used\n"
     "%SCHEMES%"
+    "  --language EXT     .EXT after every name written (DoorsR.SPA, DoorsG.SPA,\n"
+    "                     Doors.SPA): the extension PCBoard gives the display\n"
+    "                     files of a language, 1 to 3 letters or digits\n"
     "  --text-menus       also the ANSI and plain text menus, named from OUT: its\n"
     "                     final R replaced by G, and dropped (DoorsR gives DoorsG\n"
-    "                     and Doors); OUT must then end in R\n";
+    "                     and Doors); OUT must then end in R\n"
+    "  --colour-codes C   the ANSI menu's colours: ansi escapes (default), or\n"
+    "                     pcboard @X codes, which PCBoard turns into ANSI for\n"
+    "                     callers with ANSI and drops for the others\n"
+    "\n"
+    "A name of INPUT or OLD that does not exist is read as the one file of its\n"
+    "folder whose name differs from it only in case (DOORS.LST finds doors.lst).\n"
+    "The run is refused before anything is written when two of its outputs are\n"
+    "one file, or an output is a file it reads.\n";
 
 // The help, its scheme options named from the schemes table.
 std::string makeRipHelp() {
@@ -56,8 +86,10 @@ std::string makeRipHelp() {
 }
 
 constexpr cli::KnownOption kMakeRipOptions[] = {
-    {"--kind", true},        {"--level", true},       {"-o", true, "--output"}, {"--bbs", true},
-    {"--menu-scheme", true}, {"--item-scheme", true}, {"--text-menus", false},
+    {"--kind", true},        {"--level", true},        {"-o", true, "--output"},
+    {"--bbs", true},         {"--menu-scheme", true},  {"--item-scheme", true},
+    {"--text-menus", false}, {"--levels", true},       {"--keep-descriptions", true},
+    {"--language", true},    {"--colour-codes", true},
 };
 
 // What INPUT is: a PCBoard list of kind (read up to maxLevel), or a
@@ -71,34 +103,66 @@ ListInput listInputOf(const cli::ParsedArgs& args) {
   const std::string* kindName = args.value("--kind");
   if (kindName == nullptr) {
     if (args.has("--level")) throw cli::UsageError("--level needs --kind: a converted file is read whole");
+    if (args.has("--levels")) throw cli::UsageError("--levels needs --kind: the levels are read from a PCBoard list");
+    if (args.has("--keep-descriptions"))
+      throw cli::UsageError("--keep-descriptions needs --kind: it describes the items of a PCBoard list");
     return {};
   }
   const KindInfo& kind = cli::parseKind(*kindName);
   return {&kind, cli::parseLevel(args, kind)};
 }
 
-// The list of INPUT, in the order the main window holds it after a load.
-cli::CommandList readInput(const std::string& path, const ListInput& input) {
-  if (input.kind == nullptr) {
-    cli::CommandList list = cli::readConvertedListFile(path);
-    list.entries = cli::inListOrder(*list.kind, std::move(list.entries));
-    return list;
+// --levels: the levels given, or every level of the list (all).
+struct LevelChoice {
+  bool all = false;
+  std::vector<int> levels;
+};
+
+LevelChoice parseLevels(const std::string& text, const KindInfo& kind) {
+  if (!kind.usesLevel) throw cli::UsageError("--levels is for doors and conferences, not " + std::string(kind.cliName));
+  LevelChoice choice;
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  if (lower == "all") {
+    choice.all = true;
+    return choice;
   }
-  return {input.kind, cli::inListOrder(*input.kind, cli::readPcbListFile(path, *input.kind, input.maxLevel))};
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', at);
+    const std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    int level = -1;
+    const char* end = part.data() + part.size();
+    const auto [ptr, ec] = std::from_chars(part.data(), end, level);
+    if (part.empty() || ec != std::errc() || ptr != end || level < 0 || level > 255)
+      throw cli::UsageError("--levels takes security levels from 0 to 255 joined by commas, or all, not '" + text +
+                            "'");
+    if (std::find(choice.levels.begin(), choice.levels.end(), level) != choice.levels.end())
+      throw cli::UsageError("--levels names level " + std::to_string(level) + " twice: both would write one file");
+    choice.levels.push_back(level);
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return choice;
+}
+
+// The list of a converted file, in the order the main window holds it after a load.
+cli::CommandList readConverted(const std::string& file) {
+  cli::CommandList list = cli::readConvertedListFile(file);
+  list.entries = cli::inListOrder(*list.kind, std::move(list.entries));
+  return list;
 }
 
 // One output: written to a temporary file, renamed into place by commit();
-// a failure names its file. "-" writes standard output (stdout) as it goes.
+// a failure names its file. "-" writes standard output as it goes.
 class Output final : public RipSink {
  public:
-  void open(std::string name, std::ostream& standardOutput) {
-    name_ = std::move(name);
+  Output(std::string name, std::ostream& standardOutput) : name_(std::move(name)) {
     if (cli::isStandardStream(name_))
       stdout_ = &standardOutput;
     else
       guard([this] { file_.emplace(name_); });
   }
-  bool isOpen() const { return file_.has_value() || stdout_ != nullptr; }
   const std::string& name() const { return name_; }
   void write(std::string_view bytes) override {
     if (stdout_ != nullptr)
@@ -132,6 +196,10 @@ struct MakeRipPlan {
   std::string bbsName;
   const std::string* out = nullptr;  // -o, or null for the kind's name
   bool textMenus = false;
+  ColourCodes colourCodes = ColourCodes::Ansi;
+  std::optional<LevelChoice> levels;
+  const std::string* keepDescriptions = nullptr;
+  std::string language;  // ".SPA", or empty
 };
 
 TextMenuNames textMenuNamesOf(const std::string& ripName) {
@@ -144,11 +212,41 @@ TextMenuNames textMenuNamesOf(const std::string& ripName) {
   return *names;
 }
 
+std::string languageOf(const cli::ParsedArgs& parsed) {
+  const std::string* text = parsed.value("--language");
+  if (text == nullptr) return {};
+  if (!isLanguageExtension(*text))
+    throw cli::UsageError(
+        "--language takes the file extension of a language, 1 to 3 letters or digits (RIP aside), "
+        "not '" +
+        *text + "'");
+  const std::string* out = parsed.value("-o");
+  if (out != nullptr && !splitLanguage(*out).language.empty())
+    throw cli::UsageError("-o " + *out + " has a language extension already; --language adds one");
+  return "." + *text;
+}
+
+ColourCodes colourCodesOf(const cli::ParsedArgs& parsed) {
+  const std::string* text = parsed.value("--colour-codes");
+  if (text == nullptr) return ColourCodes::Ansi;
+  if (!parsed.has("--text-menus")) throw cli::UsageError("--colour-codes is for the ANSI menu of --text-menus");
+  std::string lower = *text;
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  if (lower == "ansi") return ColourCodes::Ansi;
+  if (lower == "pcboard") return ColourCodes::PcBoard;
+  throw cli::UsageError("--colour-codes takes ansi or pcboard, not '" + *text + "'");
+}
+
 MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
   if (parsed.operands.size() != 1) throw cli::UsageError("give one converted file or PCBoard list");
   MakeRipPlan plan;
   plan.input = parsed.operands[0];
   plan.list = listInputOf(parsed);
+  if (const std::string* s = parsed.value("--levels")) {
+    if (parsed.has("--level")) throw cli::UsageError("--level and --levels do not go together");
+    plan.levels = parseLevels(*s, *plan.list.kind);
+  }
+  plan.keepDescriptions = parsed.value("--keep-descriptions");
   if (const std::string* s = parsed.value("--menu-scheme"))
     plan.colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
   if (const std::string* s = parsed.value("--item-scheme"))
@@ -158,20 +256,45 @@ MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
   plan.bbsName = menuBbsName(plan.bbsName);  // as Make Rip cuts it
   plan.out = parsed.value("-o");
   plan.textMenus = parsed.has("--text-menus");
-  if (plan.out != nullptr && cli::isStandardStream(*plan.out) && plan.textMenus)
-    throw cli::UsageError("-o - writes one file to standard output; --text-menus writes three");
+  plan.colourCodes = colourCodesOf(parsed);
+  plan.language = languageOf(parsed);
+  if (plan.out != nullptr && cli::isStandardStream(*plan.out)) {
+    if (plan.textMenus) throw cli::UsageError("-o - writes one file to standard output; --text-menus writes three");
+    if (plan.levels) throw cli::UsageError("-o - writes one file to standard output; --levels writes one a level");
+    if (!plan.language.empty()) throw cli::UsageError("--language names the files written; -o - writes none");
+  }
   // The kind's own names end in R; a given OUT is checked now.
-  if (plan.out != nullptr && plan.textMenus) textMenuNamesOf(*plan.out);
+  if (plan.out != nullptr && plan.levels && !endsInRipLetter(*plan.out))
+    throw cli::UsageError("--levels puts each level before the final R of OUT: '" + *plan.out + "' does not end in R");
+  if (plan.out != nullptr && plan.textMenus) textMenuNamesOf(*plan.out + plan.language);
   return plan;
 }
 
-// The files of the run, checked before any is written.
-void refuseOutputsOverInputs(const MakeRipPlan& plan, const cli::ParsedArgs& parsed,
-                             const std::vector<cli::RunFile>& outputs) {
-  std::vector<cli::RunFile> inputs{{plan.input, "the input"}};
-  if (!parsed.has("--bbs")) inputs.push_back({kConfigFileName, "the BBS name's file"});
-  cli::refuseOutputsOverInputs(inputs, outputs);
+// The files of one menu set: the RIP menu, and the text menus when asked.
+struct MenuSetNames {
+  std::string rip;
+  std::optional<TextMenuNames> text;
+};
+
+MenuSetNames setNames(const MakeRipPlan& plan, const KindInfo& kind, std::optional<int> level) {
+  std::string rip = (plan.out != nullptr ? *plan.out : std::string(kind.ripFileName)) + plan.language;
+  if (level) rip = levelMenuName(rip, *level).value();  // checked by planOf; the kinds' names end in R
+  MenuSetNames names{rip, std::nullopt};
+  if (plan.textMenus) names.text = textMenuNamesOf(rip);
+  return names;
 }
+
+// The outputs of one menu set, opened (each a temporary file until committed).
+struct MenuSetFiles {
+  std::unique_ptr<Output> rip, ansi, plain;
+  MenuSetFiles(const MenuSetNames& names, std::ostream& standardOutput)
+      : rip(std::make_unique<Output>(names.rip, standardOutput)) {
+    if (names.text) {
+      ansi = std::make_unique<Output>(names.text->ansi, standardOutput);
+      plain = std::make_unique<Output>(names.text->plain, standardOutput);
+    }
+  }
+};
 
 int makeRip(const CliArgs& args, std::ostream& out) {
   const cli::ParsedArgs parsed = cli::parseArgs(args, kMakeRipOptions);
@@ -180,28 +303,88 @@ int makeRip(const CliArgs& args, std::ostream& out) {
     return cli::kExitDone;
   }
   const MakeRipPlan plan = planOf(parsed);
-  const cli::CommandList list = readInput(plan.input, plan.list);
-  const KindInfo& kind = *list.kind;
-  const std::string ripName = plan.out != nullptr ? *plan.out : std::string(kind.ripFileName);
-  std::optional<TextMenuNames> names;
-  if (plan.textMenus) names = textMenuNamesOf(ripName);
-  std::vector<cli::RunFile> outputs{{ripName, "the RIP menu"}};
-  if (names) outputs.insert(outputs.end(), {{names->ansi, "the ANSI menu"}, {names->plain, "the plain text menu"}});
-  refuseOutputsOverInputs(plan, parsed, outputs);
-  if (!hasDescriptions(kind, list.entries))
-    throw cli::InputError(cli::shownInputName(plan.input), "", "no descriptions entered: the menu would have no items");
+  cli::readStandardInputOnce({plan.input, plan.keepDescriptions != nullptr ? *plan.keepDescriptions : std::string()});
+  const std::string inputFile = cli::resolvedInputName(plan.input);
+  std::vector<cli::RunFile> inputs = {{inputFile, "the input"}};
+  if (!parsed.has("--bbs")) inputs.push_back({kConfigFileName, "the BBS name's file"});
 
-  Output rip, ansi, plain;
-  rip.open(ripName, out);
-  if (names) {
-    ansi.open(names->ansi, out);
-    plain.open(names->plain, out);
+  // The menus to make: one per level asked for, or the one of the list as
+  // read; entriesAt gives the entries of a menu set.
+  const KindInfo* kind = plan.list.kind;
+  cli::CommandList converted;
+  std::string listBytes;
+  std::vector<std::string> oldEntries;
+  std::vector<std::optional<int>> levels = {std::nullopt};
+  if (kind == nullptr) {
+    converted = readConverted(inputFile);
+    kind = converted.kind;
+  } else {
+    listBytes = cli::readInputBytes(inputFile);
+    if (plan.keepDescriptions != nullptr) {
+      // As convert takes it: an OLD not made yet keeps nothing.
+      const std::string oldFile = cli::resolvedInputName(*plan.keepDescriptions);
+      if (std::optional<cli::CommandList> old = cli::readConvertedListFileIfAny(oldFile)) {
+        if (old->kind != kind)
+          throw cli::InputError(
+              cli::shownInputName(oldFile), "line 1",
+              "a converted file of " + std::string(old->kind->cliName) + ", not of " + std::string(kind->cliName));
+        oldEntries = cli::inListOrder(*kind, std::move(old->entries));
+      }
+      inputs.push_back({oldFile, "the converted file of the descriptions"});
+    }
+    if (plan.levels) {
+      const std::vector<int> chosen =
+          plan.levels->all ? cli::readMenuLevels(inputFile, listBytes, *kind) : plan.levels->levels;
+      if (chosen.empty())
+        throw cli::InputError(cli::shownInputName(inputFile), "",
+                              "names no " + std::string(kind->cliName) + ": there is no level to make a menu for");
+      levels.assign(chosen.begin(), chosen.end());
+    }
   }
-  writeRipMenu(rip, kind, plan.colours, plan.bbsName, list.entries, {});
-  if (plan.textMenus) writeTextMenus({&ansi, &plain}, kind, plan.colours, plan.bbsName, list.entries, {});
+  const auto entriesAt = [&](std::optional<int> level) {
+    if (plan.list.kind == nullptr) return converted.entries;
+    std::vector<std::string> entries =
+        cli::readPcbListBytes(inputFile, listBytes, *kind, level ? *level : plan.list.maxLevel);
+    // Refreshed as Refresh from PCBoard List does, then in the list's order.
+    if (!oldEntries.empty()) entries = refreshEntries(*kind, oldEntries, entries).entries;
+    return cli::inListOrder(*kind, std::move(entries));
+  };
+
+  // Every name is known and checked before the first file is made.
+  std::vector<MenuSetNames> names;
+  std::vector<cli::RunFile> outputs;
+  std::deque<std::string> roles;  // what each output is, for the messages
+  const auto output = [&](const std::string& name, const std::string& role) {
+    outputs.push_back({name, roles.emplace_back(role)});
+  };
+  for (const std::optional<int>& level : levels) {
+    names.push_back(setNames(plan, *kind, level));
+    const std::string of = level ? " of level " + std::to_string(*level) : "";
+    output(names.back().rip, "the RIP menu" + of);
+    if (names.back().text) {
+      output(names.back().text->ansi, "the ANSI menu" + of);
+      output(names.back().text->plain, "the plain text menu" + of);
+    }
+  }
+  cli::refuseOutputsOverInputs(inputs, outputs);
+
+  std::vector<MenuSetFiles> files;
+  files.reserve(levels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const std::vector<std::string> entries = entriesAt(levels[i]);
+    if (!hasDescriptions(*kind, entries))
+      throw cli::InputError(cli::shownInputName(plan.input), levels[i] ? "level " + std::to_string(*levels[i]) : "",
+                            "no descriptions entered: the menu would have no items");
+    MenuSetFiles& set = files.emplace_back(names[i], out);
+    writeRipMenu(*set.rip, *kind, plan.colours, plan.bbsName, entries, {});
+    if (set.ansi)
+      writeTextMenus({set.ansi.get(), set.plain.get(), plan.colourCodes}, *kind, plan.colours, plan.bbsName, entries,
+                     {});
+  }
   // Everything is written: only now do the files replace their old versions.
-  for (Output* o : {&rip, &ansi, &plain})
-    if (o->isOpen()) o->commit();
+  for (MenuSetFiles& set : files)
+    for (Output* o : {set.rip.get(), set.ansi.get(), set.plain.get()})
+      if (o != nullptr) o->commit();
   return cli::kExitDone;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "base/case_variant.h"
 #include "base/cp437.h"
 #include "base/entry_order.h"
 #include "base/file_errors.h"
@@ -204,33 +205,60 @@ int runGuarded(std::string_view command, std::ostream& err, const std::function<
   return kExitBadInput;
 }
 
-std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel) {
-  const std::string bytes = readInput(path);
+std::string resolvedInputName(const std::string& path) {
+  if (isStandardStream(path)) return path;
+  const CaseVariants variants = findCaseVariants(path);
+  if (variants.ambiguous())
+    throw InputError(path, "",
+                     "File not found, and " + caseVariantList(variants) +
+                         " differ from it only in case: give the one to read as it is written");
+  return variants.path;
+}
+
+std::string readInputBytes(const std::string& file) { return readInput(file); }
+
+std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
+                                          double maxLevel) {
   try {
     return readPcbList(kind, bytes, maxLevel, {});
   } catch (const FileError& e) {
-    throw fromFileError(path, e);
+    throw fromFileError(file, e);
   }
 }
 
+std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes, const KindInfo& kind) {
+  try {
+    return menuLevelsOf(kind, bytes);
+  } catch (const FileError& e) {
+    throw fromFileError(file, e);
+  }
+}
+
+std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel) {
+  const std::string file = resolvedInputName(path);
+  return readPcbListBytes(file, readInput(file), kind, maxLevel);
+}
+
 CommandList readConvertedListFile(const std::string& path) {
-  const std::string bytes = readInput(path);
+  const std::string file = resolvedInputName(path);
+  const std::string bytes = readInput(file);
   ConvertedList list;
   try {
     list = parseConvertedFile(bytes, {});
   } catch (const FileError& e) {
-    throw fromFileError(path, e);
+    throw fromFileError(file, e);
   }
   if (list.kind == kNone)
-    throw InputError(shownInputName(path), "line 1",
+    throw InputError(shownInputName(file), "line 1",
                      "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
   return {kindInfo(list.kind), std::move(list.entries)};
 }
 
 std::optional<CommandList> readConvertedListFileIfAny(const std::string& path) {
-  if (!isStandardStream(path)) {
+  const std::string file = resolvedInputName(path);
+  if (!isStandardStream(file)) {
     try {
-      requireReadableRegularFile(path);
+      requireReadableRegularFile(file);
     } catch (const FileError& e) {
       if (e.systemError() == ENOENT && e.description() == errtext::kFileNotFound) return std::nullopt;
     }

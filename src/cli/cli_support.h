@@ -96,6 +96,25 @@ std::string helpOption(std::string_view option, std::string_view text);
 // exit code: UsageError 2, InputError (and any FileError) 1.
 int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body);
 
+// The file a list or converted file name given on the command line reads:
+// the name ("-" too), or the one name of its folder that differs from it
+// only in case when it does not exist (base/case_variant.h). Throws
+// InputError when two or more do.
+std::string resolvedInputName(const std::string& path);
+
+// The bytes of a file (already resolved; "-" reads standard input). Throws
+// InputError.
+std::string readInputBytes(const std::string& file);
+
+// The entries of a PCBoard list of kind read from its bytes; errors name
+// file. Throws InputError.
+std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
+                                          double maxLevel);
+
+// The security levels a menu per level is made for (lists/pcb_list.h).
+// Throws InputError.
+std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes, const KindInfo& kind);
+
 // The entries of a PCBoard list file of kind, as the load command reads it;
 // "-" reads standard input. Throws InputError.
 std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel);

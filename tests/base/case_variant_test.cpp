@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 
-#include "base/same_file.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -59,21 +58,6 @@ TEST(CaseVariants, TwoOrMoreAreNamedAndNoneTaken) {
   EXPECT_EQ(crowd.count, 12u);
   EXPECT_EQ(crowd.names.size(), kMaxVariantsListed);
   EXPECT_NE(caseVariantList(crowd).find(" and 4 more"), std::string::npos);
-}
-
-TEST(SameFile, LinksAndSpellingsOfOneFile) {
-  test::TempDir dir;
-  dir.write("menu", "x");
-  dir.write("other", "y");
-  std::filesystem::create_symlink("menu", dir.file("link"));
-  std::filesystem::create_hard_link(dir.file("menu"), dir.file("hard"));
-  EXPECT_TRUE(sameFile(dir.file("menu"), dir.file("link")));
-  EXPECT_TRUE(sameFile(dir.file("menu"), dir.file("hard")));
-  EXPECT_TRUE(sameFile(dir.file("menu"), dir.path() + "/./menu"));
-  EXPECT_FALSE(sameFile(dir.file("menu"), dir.file("other")));
-  // Names of nothing yet are one file when they are one path.
-  EXPECT_TRUE(sameFile(dir.file("new"), dir.path() + "/./new"));
-  EXPECT_FALSE(sameFile(dir.file("new"), dir.file("new2")));
 }
 
 }  // namespace
