@@ -16,3 +16,16 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/rip/cga_font.inc
   COMMAND make_font_table ${TALVOR_CGA_FONT} ${CMAKE_BINARY_DIR}/generated/rip/cga_font.inc
   DEPENDS make_font_table ${TALVOR_CGA_FONT}
   COMMENT "Rendering the 8x8 PC font from ${TALVOR_CGA_FONT}")
+
+# Text screens (ANSI and plain display files) use the VGA's 8x16 font, from
+# the same package.
+find_file(TALVOR_VGA_FONT Px_IBM_VGA8.ttf PATHS /usr/share/fonts/pc /usr/share/fonts/truetype/pc NO_DEFAULT_PATH)
+if(NOT TALVOR_VGA_FONT)
+  message(FATAL_ERROR "Px_IBM_VGA8.ttf (the IBM 8x16 font) was not found: install Debian's fonts-pc "
+                      "package (scripts/deps.sh does), or pass -DTALVOR_VGA_FONT=/path/to/Px_IBM_VGA8.ttf")
+endif()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/rip/vga_font.inc
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/rip
+  COMMAND make_font_table ${TALVOR_VGA_FONT} ${CMAKE_BINARY_DIR}/generated/rip/vga_font.inc 16
+  DEPENDS make_font_table ${TALVOR_VGA_FONT}
+  COMMENT "Rendering the 8x16 PC font from ${TALVOR_VGA_FONT}")
