@@ -15,10 +15,13 @@
 #include "base/temp_file_names.h"
 #include "cli/cli_files.h"
 #include "cli/cli_support.h"
+#include "rip/display_file.h"
+#include "rip/font_file.h"
 #include "rip/png_writer.h"
 #include "rip/rip_check.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_render.h"
+#include "rip/text_screen_image.h"
 
 namespace talvor {
 namespace {
@@ -37,23 +40,32 @@ constexpr const char* kCheckUsage =
 
 constexpr const char* kPreviewUsage =
     "usage: talvor preview FILE [--page N | --all] -o OUT.png [--scale K]\n"
+    "                           [--font FONT]\n"
     "Draws a page of a RIP file (- reads standard input) as a RIP terminal\n"
     "shows it (640 x 350, the 16 EGA colours) into a PNG file. A page is the\n"
     "screen just before each scene reset that follows drawing, and the screen\n"
     "at the end of the file.\n"
-    "  --page N   the page to draw (default 1)\n"
-    "  --all      every page, into OUT-1.png, OUT-2.png ...\n"
+    "A file without RIP commands (an ANSI or plain display file, such as the\n"
+    "text menus) is drawn as a caller's PC shows it: an 80 x 25 text screen,\n"
+    "640 x 400 in the VGA's 8 x 16 font, with ANSI escapes and PCBoard's @X\n"
+    "colours and @ codes; a page is the screen at each More? prompt (@MORE@,\n"
+    "or a full screen while @PON@) and at the end of the file.\n"
+    "  --page N     the page to draw (default 1)\n"
+    "  --all        every page, into OUT-1.png, OUT-2.png ...\n"
     "  -o, --output OUT\n"
-    "             the PNG file to write (- for standard output, without --all);\n"
-    "             left as it is when its bytes would not change\n"
-    "  --scale K  each pixel as K x K pixels (1-8, default 1)\n"
+    "               the PNG file to write (- for standard output, without\n"
+    "               --all); left as it is when its bytes would not change\n"
+    "  --scale K    each pixel as K x K pixels (1-8, default 1)\n"
+    "  --font FONT  the 8 x 8 font of a RIP file's text, instead of the PC's\n"
+    "               own: a PSF1 or PSF2 font, or a table of 256 glyphs of 8\n"
+    "               bytes (2,048 bytes)\n"
     "Commands that cannot be drawn, and text in the stroke fonts (drawn in\n"
     "Hershey letters), are named on standard error.\n"
     "Exit status: 0 when the pictures were written, 1 when a file cannot be\n"
     "read or written or the page does not exist, 2 for a bad command line.\n";
 
 constexpr cli::KnownOption kPreviewOptions[] = {
-    {"--page", true}, {"--all", false}, {"-o", true, "--output"}, {"--scale", true}};
+    {"--page", true}, {"--all", false}, {"-o", true, "--output"}, {"--scale", true}, {"--font", true}};
 
 std::optional<std::string> readFile(const std::string& path, std::ostream& err) {
   try {
@@ -168,12 +180,25 @@ struct PreviewRun {
   }
 
   bool take(const RipScreen& screen) {
-    const std::string name = all ? numberedName(output, screen.number) : output;
+    return write(screen.number, [&] { return screenToPng(screen, scale); });
+  }
+
+  // A display file's pages: counted here, as the reader hands on each.
+  bool takeText(const TextScreenPage& screen) {
+    ++textPages;
+    if (!wants(textPages)) return true;
+    return write(textPages, [&] { return textScreenPng(screen.cells, scale); });
+  }
+  std::size_t textPages = 0;
+
+  template <typename Encode>
+  bool write(std::size_t number, Encode encode) {
+    const std::string name = all ? numberedName(output, number) : output;
     std::string png;
     try {
-      png = screenToPng(screen, scale);
+      png = encode();
     } catch (const std::runtime_error& e) {
-      err << "talvor: " << cli::shownInputName(file) << ": page " << screen.number << ": " << e.what() << "\n";
+      err << "talvor: " << cli::shownInputName(file) << ": page " << number << ": " << e.what() << "\n";
       failed = true;
       return false;
     }
@@ -188,12 +213,34 @@ struct PreviewRun {
 
 void reportUndrawn(const std::string& file, const std::vector<RipUndrawn>& undrawn, std::ostream& err) {
   for (const RipUndrawn& u : undrawn) {
-    const std::string name = u.command.rfind("ESC[", 0) == 0 ? u.command : ripCommandShown(u.command);
+    // ANSI codes and PCBoard's @CODE@s as written; RIP commands (one is "@") with their "|".
+    const bool pcbCode = u.command.size() > 2 && u.command.front() == '@' && u.command.back() == '@';
+    const bool asWritten = u.command.rfind("ESC[", 0) == 0 || pcbCode;
+    const std::string name = asWritten ? u.command : ripCommandShown(u.command);
     err << "talvor: " << file << ":" << u.firstLine << ": " << name
         << (u.approximate ? " drawn approximately: " : " not drawn: ") << u.reason;
     if (u.count > 1) err << " (" << u.count << " times)";
     err << "\n";
   }
+}
+
+// The font of --font; nullopt, after the message, when it cannot be used.
+std::optional<LoadedFont> readFontOption(const std::string& path, std::ostream& err) {
+  try {
+    requireReadableRegularFile(path);
+    if (std::filesystem::file_size(path) > kLargestFontFile)
+      throw std::runtime_error("not a font of 8 x 8 glyphs: larger than 1 MB");
+    LoadedFont font = parseFont8x8(readWholeFile(path));
+    if (font.builtIn > 0)
+      err << "talvor: " << path << ": " << font.builtIn << " of the 256 PC characters are not in the font: "
+          << "drawn in the built-in one\n";
+    return font;
+  } catch (const FileError& e) {
+    err << cli::inputErrorLine(cli::InputError(path, "", e.description()));
+  } catch (const std::exception& e) {
+    err << "talvor: " << path << ": " << e.what() << "\n";
+  }
+  return std::nullopt;
 }
 
 int check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -252,7 +299,33 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       return cli::kExitBadInput;
     }
   }
-  // No output may be the RIP file: the single picture, and every page's
+  // A file without RIP commands is a display file, drawn as a text screen;
+  // the file is read up to its first command to know. Standard input is
+  // read whole.
+  std::string standardInput;
+  bool displayFile = false;
+  try {
+    if (cli::isStandardStream(file)) {
+      standardInput = cli::readStandardInput();
+      displayFile = !holdsRipCommands(standardInput);
+    } else {
+      FileSource source(file);
+      displayFile = !holdsRipCommands(source);
+    }
+  } catch (const FileError& e) {
+    err << cli::inputErrorLine(cli::InputError(cli::shownInputName(file), "", e.description()));
+    return cli::kExitBadInput;
+  } catch (const cli::InputError& e) {
+    err << cli::inputErrorLine(e);
+    return cli::kExitBadInput;
+  }
+  const std::string* fontFile = parsed.value("--font");
+  if (displayFile && fontFile != nullptr)
+    throw cli::UsageError("--font is the 8 x 8 font of RIP files; " + cli::shownInputName(file) +
+                          " holds no RIP command and is drawn in the VGA's 8 x 16 font");
+  std::optional<LoadedFont> font;
+  if (fontFile != nullptr && !(font = readFontOption(*fontFile, err))) return cli::kExitBadInput;
+  // No output may be the file drawn: the single picture, and every page's
   // name that exists already (a name that does not cannot be it).
   std::vector<cli::RunFile> pictures{{*output, "the picture"}};
   if (all) {
@@ -263,7 +336,9 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         pictures.push_back(
             {output->substr(0, output->find_last_of('/') + 1) + e.path().filename().string(), "the picture"});
   }
-  cli::refuseOutputsOverInputs({{file, "the RIP file"}}, pictures);
+  std::vector<cli::RunFile> inputs{{file, displayFile ? "the display file" : "the RIP file"}};
+  if (fontFile != nullptr) inputs.push_back({*fontFile, "the font"});
+  cli::refuseOutputsOverInputs(inputs, pictures);
   PreviewRun run{file, *output, all, wanted, scale, out, err};
   if (all) removeStaleTemporaries(folderOf(*output), [&](std::string_view t) { return isNumberedName(t, *output); });
   std::vector<RipUndrawn> undrawn;
@@ -277,15 +352,17 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } folderSync{all ? output : nullptr};
   try {
     std::optional<FileSource> source;
-    std::string standardInput;
-    if (cli::isStandardStream(file))
-      standardInput = cli::readStandardInput();
-    else
-      source.emplace(file);
-    RipReader reader = source ? RipReader(*source) : RipReader(standardInput);
-    const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
-                                 [&](const RipScreen& screen) { return run.take(screen); }};
-    pages = renderRipStream(reader, handler, &undrawn);
+    if (!cli::isStandardStream(file)) source.emplace(file);
+    if (displayFile) {
+      const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
+      undrawn = source ? drawDisplayFile(*source, take) : drawDisplayFile(standardInput, take);
+      pages = run.textPages;
+    } else {
+      RipReader reader = source ? RipReader(*source) : RipReader(standardInput);
+      const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
+                                   [&](const RipScreen& screen) { return run.take(screen); }};
+      pages = renderRipStream(reader, handler, &undrawn, font ? &font->glyphs : nullptr);
+    }
   } catch (const FileError& e) {
     err << cli::inputErrorLine(cli::InputError(cli::shownInputName(file), "", e.description()));
     return cli::kExitBadInput;

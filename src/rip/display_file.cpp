@@ -40,19 +40,63 @@ std::size_t pcbCodeLength(std::string_view text) {
   return 0;
 }
 
+// Bytes a step may look at past the one it reads: an @ code, with its @s.
+constexpr std::size_t kLookahead = 26;
+// An escape's parameters longer than this are no escape a terminal knows:
+// the bytes after them are text again.
+constexpr std::size_t kLongestEscape = 256;
+
+bool isEscapeParameter(char c) { return (c >= '0' && c <= '9') || c == ';' || c == '?' || c == '='; }
+
+// Reads the file as it comes, a piece at a time, holding no more of it
+// than a piece and the few bytes a step looks ahead.
 class DisplayFileReader {
  public:
   explicit DisplayFileReader(const std::function<bool(TextScreenPage&&)>& onPage) : onPage_(onPage) {}
 
-  void run(std::string_view bytes) {
-    in_ = bytes.substr(0, bytes.find('\x1A'));
-    while (!stopped_ && at_ < in_.size()) step();
+  void feed(std::string_view bytes) {
+    if (ended_ || stopped_) return;
+    if (const std::size_t z = bytes.find('\x1A'); z != std::string_view::npos) {
+      bytes = bytes.substr(0, z);
+      ended_ = true;
+    }
+    held_.append(bytes);
+    run(ended_);
+  }
+
+  void finish() {
+    run(true);
     if (!stopped_ && (screen_.drawn() || pages_ == 0)) takePage();
   }
+  bool stopped() const { return stopped_ || ended_; }
 
   std::vector<RipUndrawn>& undrawn() { return undrawn_.entries(); }
 
  private:
+  // The steps the held bytes allow: all of them at the end, else those
+  // whose look ahead is there.
+  void run(bool atEnd) {
+    in_ = held_;
+    while (!stopped_ && at_ < in_.size()) {
+      if (!atEnd && (in_.size() - at_ < kLookahead || (in_[at_] == '\x1b' && !escapeHeld()))) break;
+      step();
+    }
+    if (at_ >= kRipReadChunk || at_ == held_.size()) {
+      held_.erase(0, at_);
+      at_ = 0;
+    }
+  }
+
+  // Whether the escape at at_ is whole among the held bytes (or too long
+  // to be one).
+  bool escapeHeld() const {
+    if (at_ + 1 >= in_.size()) return false;
+    if (in_[at_ + 1] != '[') return true;
+    for (std::size_t i = at_ + 2; i < in_.size(); ++i)
+      if (!isEscapeParameter(in_[i]) || i - at_ - 2 >= kLongestEscape) return true;
+    return false;
+  }
+
   void step() {
     const auto c = static_cast<unsigned char>(in_[at_]);
     if (c == '@' && atCode()) return;
@@ -176,17 +220,18 @@ class DisplayFileReader {
   // --- ANSI escapes ----------------------------------------------------------
 
   void escape() {
-    if (at_ >= in_.size() || in_[at_] != '[') return;  // ESC and the byte after it are dropped
-    ++at_;
+    if (at_ >= in_.size()) return;
+    if (in_[at_++] != '[') return;  // ESC and the byte after it are dropped
     std::string params;
-    while (at_ < in_.size()) {
+    while (at_ < in_.size() && params.size() < kLongestEscape) {
       const char c = in_[at_++];
-      if ((c >= '0' && c <= '9') || c == ';' || c == '?' || c == '=') {
+      if (isEscapeParameter(c)) {
         params.push_back(c);
         continue;
       }
       return ansiCommand(c, params);
     }
+    undrawn_.note("ESC[", "ANSI code cut short or too long");
   }
 
   void ansiCommand(char final, const std::string& params) {
@@ -253,7 +298,9 @@ class DisplayFileReader {
   }
 
   const std::function<bool(TextScreenPage&&)>& onPage_;
-  std::string_view in_;
+  std::string held_;     // the bytes read and not yet used up
+  std::string_view in_;  // views held_
+  bool ended_ = false;   // a Ctrl-Z was met
   std::size_t at_ = 0;
   PcTextScreen screen_;
   RipUndrawnLog undrawn_;
@@ -278,9 +325,30 @@ bool holdsRipCommands(std::string_view bytes) {
   return false;
 }
 
+bool holdsRipCommands(RipByteSource& source) {
+  RipReader reader(source);
+  RipItem item;
+  while (reader.next(item))
+    if (item.kind == RipItemKind::Command) return true;
+  return false;
+}
+
 std::vector<RipUndrawn> drawDisplayFile(std::string_view bytes, const std::function<bool(TextScreenPage&&)>& onPage) {
   DisplayFileReader reader(onPage);
-  reader.run(bytes);
+  reader.feed(bytes);
+  reader.finish();
+  return std::move(reader.undrawn());
+}
+
+std::vector<RipUndrawn> drawDisplayFile(RipByteSource& source, const std::function<bool(TextScreenPage&&)>& onPage) {
+  DisplayFileReader reader(onPage);
+  std::string chunk(kRipReadChunk, '\0');
+  while (!reader.stopped()) {
+    const std::size_t n = source.read(chunk.data(), chunk.size());
+    if (n == 0) break;
+    reader.feed(std::string_view(chunk).substr(0, n));
+  }
+  reader.finish();
   return std::move(reader.undrawn());
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "rip/cell_picture.h"
+#include "rip/rip_reader.h"
 #include "rip/rip_undrawn.h"
 
 namespace talvor {
@@ -33,12 +34,16 @@ struct TextScreenPage {
 };
 
 // True when the file holds a RIP command (it is then a RIP file: a RIP
-// terminal draws it).
+// terminal draws it). The source is read up to the first one.
 bool holdsRipCommands(std::string_view bytes);
+bool holdsRipCommands(RipByteSource& source);
 
 // Calls onPage with each page in order until it returns false; returns what
 // was left out: ANSI codes not drawn, and @ codes PCBoard fills in for each
-// caller (@USER@ ...), which are drawn as written.
+// caller (@USER@ ...), which are drawn as written. The source is read a
+// piece at a time: one screen and a piece of the file are held, whatever
+// its length.
 std::vector<RipUndrawn> drawDisplayFile(std::string_view bytes, const std::function<bool(TextScreenPage&&)>& onPage);
+std::vector<RipUndrawn> drawDisplayFile(RipByteSource& source, const std::function<bool(TextScreenPage&&)>& onPage);
 
 }  // namespace talvor

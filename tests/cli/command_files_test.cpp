@@ -108,8 +108,9 @@ TEST_F(CommandFiles, AnOutputThatIsAnInputIsRefusedAndNothingIsWritten) {
       // Without -o the converted file is Ripdoors.
       {{"convert", "--kind", "doors", "Hardlink", "--keep-descriptions", "Ripdoors"},
        refusal("convert", "the converted file 'Ripdoors' would replace the PCBoard list 'Hardlink' (the same file)")},
+      // DoorsR holds no RIP command here: it is drawn as a text screen.
       {{"preview", "DoorsR", "-o", "DoorsR"},
-       refusal("preview", "the picture 'DoorsR' would replace the RIP file 'DoorsR'")},
+       refusal("preview", "the picture 'DoorsR' would replace the display file 'DoorsR'")},
   };
   const auto before = snapshot();
   for (const Case& c : cases) {

@@ -153,6 +153,58 @@ TEST(DisplayFile, WhatIsNotDrawnIsNamed) {
   EXPECT_EQ(d.undrawn[3].command, "ESC[n");
 }
 
+// The bytes handed over a few at a time, however the pieces fall.
+class Trickle final : public RipByteSource {
+ public:
+  Trickle(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
+  std::size_t read(char* buffer, std::size_t size) override {
+    const std::size_t n = std::min({size, step_ + at_ % 3, bytes_.size() - at_});
+    std::copy_n(bytes_.data() + at_, n, buffer);
+    at_ += n;
+    return n;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t step_, at_ = 0;
+};
+
+TEST(DisplayFile, ReadAPieceAtATimeItDrawsTheSame) {
+  StringSink ansi;
+  std::vector<std::string> entries;
+  for (int i = 1; i <= 60; ++i) entries.push_back(padTo("D" + std::to_string(i), 9) + padTo("Game", 22) + " 1");
+  writeTextMenus({&ansi, nullptr, ColourCodes::PcBoard}, *kindInfo(kDoors), {3, 4}, "Owl", entries, {});
+  const std::string samples[] = {
+      ansi.bytes(),
+      test::ripLines("@USER@ x<ESC>[1;44mA<ESC>[12;40HB@X1Fc@MORE@\r\n\rd@CLS@e<ESC>[?25l\x1A after the end"),
+      "\x1b[" + std::string(1000, '1') + "mtext",  // an escape too long to be one
+  };
+  for (const std::string& bytes : samples)
+    for (std::size_t step : {1u, 2u, 5u, 27u}) {
+      SCOPED_TRACE(step);
+      const Drawn whole = draw(bytes);
+      Drawn pieces;
+      Trickle source(bytes, step);
+      pieces.undrawn = drawDisplayFile(source, [&pieces](TextScreenPage&& p) {
+        pieces.pages.push_back(std::move(p));
+        return true;
+      });
+      ASSERT_EQ(pieces.pages.size(), whole.pages.size());
+      for (std::size_t p = 0; p < whole.pages.size(); ++p) {
+        EXPECT_EQ(pieces.pages[p].endLine, whole.pages[p].endLine);
+        for (int row = 0; row < kCellRows; ++row)
+          EXPECT_EQ(textAt(pieces.pages[p].cells, row, 0, 79), textAt(whole.pages[p].cells, row, 0, 79)) << row;
+      }
+      ASSERT_EQ(pieces.undrawn.size(), whole.undrawn.size());
+      for (std::size_t u = 0; u < whole.undrawn.size(); ++u)
+        EXPECT_EQ(pieces.undrawn[u].command, whole.undrawn[u].command);
+    }
+  Trickle rip(test::ripLines("text\n!|c0F\n"), 1);
+  EXPECT_TRUE(holdsRipCommands(rip));
+  Trickle text(ansi.bytes(), 3);
+  EXPECT_FALSE(holdsRipCommands(text));
+}
+
 TEST(DisplayFile, StopsWhenTheCallerHasThePageItWants) {
   int calls = 0;
   drawDisplayFile("a@MORE@b@MORE@c@MORE@d", [&calls](TextScreenPage&&) { return ++calls < 2; });
