@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "rip/display_file.h"
 #include "rip/rip_menu.h"
 #include "rip/rip_page.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_text.h"
+#include "rip/text_menu.h"
 
 namespace talvor {
 namespace {
@@ -25,7 +27,38 @@ void writeProblemLines(CellPicture& cells, const std::vector<FitProblem>& proble
                     kWarningFg, kWarningBg);
 }
 
+// A text menu in memory with where each page starts: the writer hands each
+// page over in one piece.
+class PagedSink final : public RipSink {
+ public:
+  PagedSink(std::string& bytes, std::vector<std::size_t>& starts) : bytes_(bytes), starts_(starts) {}
+  void write(std::string_view page) override {
+    starts_.push_back(bytes_.size());
+    bytes_ += page;
+  }
+
+ private:
+  std::string& bytes_;
+  std::vector<std::size_t>& starts_;
+};
+
+std::string_view viewName(PreviewView view) {
+  switch (view) {
+    case PreviewView::Rip: return "RIP";
+    case PreviewView::Ansi: return "ANSI";
+    default: return "Plain";
+  }
+}
+
 }  // namespace
+
+PreviewView nextView(PreviewView view) {
+  switch (view) {
+    case PreviewView::Rip: return PreviewView::Ansi;
+    case PreviewView::Ansi: return PreviewView::Plain;
+    default: return PreviewView::Rip;
+  }
+}
 
 MenuPreview::MenuPreview(const KindInfo& kind, MenuColours colours, std::string bbsName,
                          const std::vector<std::string>& entries)
@@ -34,9 +67,32 @@ MenuPreview::MenuPreview(const KindInfo& kind, MenuColours colours, std::string 
   writeRipMenu(sink, kind, colours, bbsName_, entries, nullptr);
   bytes_ = sink.bytes();
   starts_ = menuPageStarts(bytes_);
+  PagedSink ansi(ansi_, ansiStarts_), plain(plain_, plainStarts_);
+  writeTextMenus({&ansi, &plain}, kind, colours, bbsName_, entries, nullptr);
 }
 
-PreviewPage MenuPreview::page(std::size_t n) const {
+PreviewPage MenuPreview::textPage(PreviewView view, std::size_t n) const {
+  PreviewPage out;
+  out.count = pageCount();
+  out.number = std::min(std::max<std::size_t>(n, 1), std::max<std::size_t>(out.count, 1));
+  const std::string& bytes = textMenuBytes(view);
+  const std::vector<std::size_t>& starts = view == PreviewView::Plain ? plainStarts_ : ansiStarts_;
+  if (out.number <= starts.size()) {
+    // Each page clears the screen first: drawn alone, it is what the caller
+    // sees at its More? prompt.
+    const std::size_t from = starts[out.number - 1];
+    const std::size_t to = out.number < starts.size() ? starts[out.number] : bytes.size();
+    drawDisplayFile(std::string_view(bytes).substr(from, to - from), [&out](TextScreenPage&& screen) {
+      out.cells = std::move(screen.cells);
+      return false;
+    });
+  }
+  out.cells.writeLine(kCellRows - 1, previewStatusLine(view, out.number, out.count), kStatusFg, kStatusBg);
+  return out;
+}
+
+PreviewPage MenuPreview::page(PreviewView view, std::size_t n) const {
+  if (view != PreviewView::Rip) return textPage(view, n);
   PreviewPage out;
   out.count = pageCount();
   out.number = std::min(std::max<std::size_t>(n, 1), std::max<std::size_t>(out.count, 1));
@@ -53,13 +109,15 @@ PreviewPage MenuPreview::page(std::size_t n) const {
     markProblems(out.cells, out.problems);
   }
   writeProblemLines(out.cells, out.problems);
-  out.cells.writeLine(kCellRows - 1, previewStatusLine(out.number, out.count), kStatusFg, kStatusBg);
+  out.cells.writeLine(kCellRows - 1, previewStatusLine(PreviewView::Rip, out.number, out.count), kStatusFg, kStatusBg);
   return out;
 }
 
-std::string previewStatusLine(std::size_t page, std::size_t pages) {
-  return " Page " + std::to_string(page) + " of " + std::to_string(pages) +
-         "  PgDn next  PgUp previous  Home first  End last  Esc close";
+std::string previewStatusLine(PreviewView view, std::size_t page, std::size_t pages) {
+  std::string next(viewName(nextView(view)));
+  if (next == "Plain") next = "plain";
+  return " " + std::string(viewName(view)) + " page " + std::to_string(page) + " of " + std::to_string(pages) +
+         "  PgDn PgUp Home End: pages  Tab: " + next + "  Esc: close";
 }
 
 }  // namespace talvor

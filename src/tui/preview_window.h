@@ -1,6 +1,7 @@
 #pragma once
 // The Preview Menu window: the whole screen shows one page of the menu as
-// its cell picture; PgDn and PgUp turn the pages, Esc closes. Modal: run()
+// its cell picture; PgDn and PgUp turn the pages, Tab goes from the RIP
+// menu to the ANSI and the plain one and back, Esc closes. Modal: run()
 // returns when it is closed.
 #include <final/final.h>
 
@@ -18,8 +19,10 @@ class PreviewWindow final : public PcWindow {
   void draw() override;
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void turnTo(std::size_t page);
+  void show(PreviewView view, std::size_t page);
 
   const MenuPreview& preview_;
+  PreviewView view_ = PreviewView::Rip;
   PreviewPage page_;
 };
 

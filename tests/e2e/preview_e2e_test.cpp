@@ -23,7 +23,7 @@ class PreviewE2E : public TalvorTest {
   }
 
   void expectClosed(const std::string& listEntry) {
-    ASSERT_TRUE(term->waitGone("PgDn next")) << screen();
+    ASSERT_TRUE(term->waitGone("PgDn PgUp Home End")) << screen();
     expectScreen(listEntry);
     expectScreen("Make Rip");
   }
@@ -37,14 +37,14 @@ TEST_F(PreviewE2E, TheDescribedDoorShowsOnItsPageAndEscCloses) {
   expectScreen("No Descriptions entered. Enter a description(s) to continue");
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("No Descriptions entered.")) << screen();
-  EXPECT_EQ(screen().find("PgDn next"), std::string::npos) << screen();
+  EXPECT_EQ(screen().find("PgDn PgUp Home End"), std::string::npos) << screen();
 
   describe(0, "Card Games", "BLACKJCK Card Games             1");
   // The entry in the File menu, with its key.
   term->keys({"M-f"});
   expectScreen("Preview Menu           F5");
   term->keys({"p"});
-  expectPage("Owl BBS Doors Menu 1-1", "Page 1 of 1");
+  expectPage("Owl BBS Doors Menu 1-1", "RIP page 1 of 1");
   expectScreen("Card Games");
   expectScreen("Main Menu");
   EXPECT_EQ(screen().find("Next Page"), std::string::npos) << screen();
@@ -53,7 +53,7 @@ TEST_F(PreviewE2E, TheDescribedDoorShowsOnItsPageAndEscCloses) {
   EXPECT_EQ(screen().find("BLACKJCK"), std::string::npos) << screen();
   // One page: PgDn stays on it; Esc closes, and nothing has been written.
   term->keys({"PageDown"});
-  expectScreen("Page 1 of 1");
+  expectScreen("RIP page 1 of 1");
   term->keys({"Escape"});
   expectClosed("BLACKJCK Card Games             1");
   EXPECT_FALSE(dir.exists("DoorsR"));
@@ -64,7 +64,7 @@ TEST_F(PreviewE2E, TheDescribedDoorShowsOnItsPageAndEscCloses) {
   term->keys({"F5"});
   term->type("!");
   expectScreen("Card Games!");
-  EXPECT_EQ(screen().find("PgDn next"), std::string::npos) << screen();
+  EXPECT_EQ(screen().find("PgDn PgUp Home End"), std::string::npos) << screen();
   term->keys({"Escape"});
   ASSERT_TRUE(term->waitGone("Enter/Edit Description below")) << screen();
   expectScreen("BLACKJCK Card Games             1");
@@ -85,32 +85,53 @@ TEST_F(PreviewE2E, FortyNineDoorsTurnThroughTwoPages) {
   describe(0, "Last Door", "DOOR49   Last Door");
 
   term->keys({"F5"});
-  expectPage("Owl BBS Doors Menu 1-2", "Page 1 of 2");
+  expectPage("Owl BBS Doors Menu 1-2", "RIP page 1 of 2");
   expectScreen("First Door");
   expectScreen("Next Page");
   EXPECT_EQ(screen().find("Last Door"), std::string::npos) << screen();
   term->keys({"PageDown"});
-  expectPage("Owl BBS Doors Menu 2-2", "Page 2 of 2");
+  expectPage("Owl BBS Doors Menu 2-2", "RIP page 2 of 2");
   expectScreen("Last Door");
   EXPECT_TRUE(term->waitGone("First Door")) << screen();
   EXPECT_EQ(screen().find("Next Page"), std::string::npos) << screen();
   // Past the last page nothing moves.
   term->keys({"PageDown"});
-  expectScreen("Page 2 of 2");
+  expectScreen("RIP page 2 of 2");
   term->keys({"PageUp"});
-  expectPage("Owl BBS Doors Menu 1-2", "Page 1 of 2");
+  expectPage("Owl BBS Doors Menu 1-2", "RIP page 1 of 2");
   expectScreen("First Door");
   term->keys({"PageUp"});
-  expectScreen("Page 1 of 2");
+  expectScreen("RIP page 1 of 2");
   // Home and End go to the first and the last page, as the bottom line says.
-  expectScreen("Home first  End last");
+  expectScreen("PgDn PgUp Home End: pages");
   term->keys({"End"});
-  expectPage("Owl BBS Doors Menu 2-2", "Page 2 of 2");
+  expectPage("Owl BBS Doors Menu 2-2", "RIP page 2 of 2");
   term->keys({"Home"});
-  expectPage("Owl BBS Doors Menu 1-2", "Page 1 of 2");
+  expectPage("Owl BBS Doors Menu 1-2", "RIP page 1 of 2");
   term->keys({"Escape"});
   expectClosed("DOOR49   Last Door");
   EXPECT_FALSE(dir.exists("DoorsR"));
+}
+
+TEST_F(PreviewE2E, TabGoesToTheSamePageOfTheAnsiAndPlainMenus) {
+  start(true);
+  loadDoors("TRADEWAR");
+  describe(0, "Card Games", "BLACKJCK Card Games             1");
+  term->keys({"F5"});
+  expectPage("Owl BBS Doors Menu 1-1", "RIP page 1 of 1");
+  term->keys({"Tab"});
+  expectPage("1  Card Games", "ANSI page 1 of 1");
+  EXPECT_EQ(screen().find("Main Menu"), std::string::npos) << screen();
+  EXPECT_EQ(screen().find('@'), std::string::npos) << screen();
+  term->keys({"Tab"});
+  expectPage("Owl BBS Doors Menu 1-1", "Plain page 1 of 1");
+  expectScreen("1  Card Games");
+  term->keys({"Tab"});
+  expectPage("Main Menu", "RIP page 1 of 1");
+  term->keys({"Escape"});
+  expectClosed("BLACKJCK Card Games             1");
+  EXPECT_FALSE(dir.exists("DoorsG"));
+  EXPECT_FALSE(dir.exists("Doors"));
 }
 
 }  // namespace

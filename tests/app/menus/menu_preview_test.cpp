@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/menus/make_rip.h"
+#include "app/menus/make_text_menus.h"
 #include "base/text_helpers.h"
 #include "menu_command_test.h"
 #include "rip/cell_checks.h"
@@ -96,7 +97,7 @@ TEST_F(MenuPreviewTest, ATalvorPageShowsItsLabelsInTheirCells) {
   EXPECT_EQ(c.at(2, 8).ch, kUpperHalfBlock);
   EXPECT_EQ(c.at(2, 8).bg, 3);
   EXPECT_EQ(screenText(c).find("Next Page"), std::string::npos);  // one page only
-  EXPECT_EQ(textAt(c, 24, 0, 79), padTo(" Page 1 of 1  PgDn next  PgUp previous  Home first  End last  Esc close", 80));
+  EXPECT_EQ(textAt(c, 24, 0, 79), padTo(" RIP page 1 of 1  PgDn PgUp Home End: pages  Tab: ANSI  Esc: close", 80));
   expectColours(c, 24, 0, 79, 0, 7);
 }
 
@@ -115,14 +116,14 @@ TEST_F(MenuPreviewTest, PagesFollowTheListAndStayWithinIt) {
   EXPECT_EQ(textAt(first.cells, 1, 52, 60), "Next Page");  // from x 414 in the face at 400
   EXPECT_EQ(textAt(first.cells, 2, 11, 16), "Door 1");     // from x 14 + 76 = 90
   EXPECT_EQ(textAt(first.cells, 18, 62, 68), "Door 48");
-  EXPECT_NE(screenText(first.cells).find("Page 1 of 2"), std::string::npos);
+  EXPECT_NE(screenText(first.cells).find("RIP page 1 of 2"), std::string::npos);
   // Page 2: door 49 alone, no Next Page.
   const PreviewPage second = p.page(2);
   EXPECT_EQ(second.number, 2u);
   EXPECT_EQ(textAt(second.cells, 1, 14, 35), "Owl BBS Doors Menu 2-2");
   EXPECT_EQ(screenText(second.cells).find("Next Page"), std::string::npos);
   EXPECT_NE(screenText(second.cells).find("Door 49"), std::string::npos);
-  EXPECT_NE(screenText(second.cells).find("Page 2 of 2"), std::string::npos);
+  EXPECT_NE(screenText(second.cells).find("RIP page 2 of 2"), std::string::npos);
   // Beyond either end: the nearest page.
   EXPECT_EQ(p.page(3).number, 2u);
   EXPECT_EQ(p.page(0).number, 1u);
@@ -182,6 +183,49 @@ TEST_F(MenuPreviewTest, ManyProblemsLeaveTheirCountInTheLastLine) {
   EXPECT_EQ(textAt(page.cells, 22, 0, 79), page.problems[1].message);
   EXPECT_EQ(textAt(page.cells, 23, 0, 79), padTo("... and 3 more labels that do not fit", 80));
   EXPECT_NE(page.cells.at(20, 0).bg, kWarningBg);
+}
+
+TEST_F(MenuPreviewTest, TabShowsTheSamePageOfTheTextMenus) {
+  std::vector<std::string> doors;
+  for (int i = 1; i <= 49; ++i)
+    doors.push_back(door((i < 10 ? "D0" : "D") + std::to_string(i), "Door " + std::to_string(i), i));
+  load(kDoors, doors);
+  app.state.MenuScheme = 2;
+  const MenuPreview p = preview();
+  EXPECT_EQ(nextView(PreviewView::Rip), PreviewView::Ansi);
+  EXPECT_EQ(nextView(PreviewView::Ansi), PreviewView::Plain);
+  EXPECT_EQ(nextView(PreviewView::Plain), PreviewView::Rip);
+  // The bytes are those Make Text Menus writes.
+  op.answerInput("Doors").answerInput("Owl BBS");
+  makeTextMenusCommand(app);
+  EXPECT_EQ(p.textMenuBytes(PreviewView::Ansi), dir.read("DoorsG"));
+  EXPECT_EQ(p.textMenuBytes(PreviewView::Plain), dir.read("Doors"));
+  for (PreviewView view : {PreviewView::Ansi, PreviewView::Plain}) {
+    const bool ansi = view == PreviewView::Ansi;
+    SCOPED_TRACE(ansi ? "ANSI" : "plain");
+    const PreviewPage first = p.page(view, 1);
+    EXPECT_EQ(first.number, 1u);
+    EXPECT_EQ(first.count, 2u);
+    EXPECT_TRUE(first.problems.empty());
+    // The title, the doors in the grid's cells, the prompt below them.
+    EXPECT_EQ(textAt(first.cells, 0, 0, 21), "Owl BBS Doors Menu 1-2");
+    EXPECT_EQ(textAt(first.cells, 2, 0, 9), " 1  Door 1");
+    EXPECT_EQ(textAt(first.cells, 17, 52, 62), "48  Door 48");
+    EXPECT_EQ(textAt(first.cells, 19, 0, 4), "More?");
+    if (ansi)
+      expectColours(first.cells, 1, 0, 76, 10, 2);  // the Green panel's rule
+    else
+      expectColours(first.cells, 1, 0, 76, 7, 0);
+    EXPECT_EQ(textAt(first.cells, 24, 0, 79),
+              padTo(std::string(ansi ? " ANSI" : " Plain") +
+                        " page 1 of 2  PgDn PgUp Home End: pages  Tab: " + (ansi ? "plain" : "RIP") + "  Esc: close",
+                    80));
+    const PreviewPage last = p.page(view, 9);
+    EXPECT_EQ(last.number, 2u);
+    EXPECT_EQ(textAt(last.cells, 2, 0, 11), "49  Door 49 ");
+    EXPECT_EQ(textAt(last.cells, 19, 0, 4), "     ");  // the last page asks nothing
+    EXPECT_EQ(screenText(last.cells).find('@'), std::string::npos);
+  }
 }
 
 }  // namespace
