@@ -65,7 +65,7 @@ class CommandLine : public ::testing::Test {
     ASSERT_TRUE(dir.exists(name));
   }
   void windowTextMenus(const std::string& plainName, const std::string& bbsName) {
-    op.answerInput(plainName).answerInput(bbsName);
+    op.answerInput(plainName).answerMessage(Answer::No).answerInput(bbsName);  // ANSI escapes
     makeTextMenusCommand(app);
     ASSERT_TRUE(dir.exists(plainName));
   }

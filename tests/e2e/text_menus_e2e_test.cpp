@@ -30,6 +30,13 @@ class TextMenusE2E : public TalvorTest {
     term->keys({"Enter"});
   }
 
+  // The ANSI menu's colour codes: the key answers (Enter: No, ANSI escapes).
+  void answerColourCodes(const std::string& key) {
+    expectScreen("Colour the ANSI menu with PCBoard's @X codes?");
+    term->keys({key});
+    ASSERT_TRUE(term->waitGone("Colour the ANSI menu")) << screen();
+  }
+
   void answerBbsName(const std::string& typed) {
     expectScreen("Enter the Name of your BBS");
     term->type(typed);
@@ -46,6 +53,7 @@ TEST_F(TextMenusE2E, MakeTextMenusWritesBothAndAsksBeforeReplacingEach) {
   describe(0, "Card Games", "BLACKJCK Card Games             1");
   describe(3, "Trade Wars", "TRADEWAR Trade Wars             2");
   makeTextMenus("Doors");
+  answerColourCodes("Enter");
   answerBbsName("Owl BBS");
   expectScreen("DoorsG Created");
   expectScreen("Doors Created");
@@ -95,6 +103,7 @@ TEST_F(TextMenusE2E, TheWindowAndTheCommandLineWriteTheSameMenus) {
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("Ripdoors Saved")) << screen();
   makeTextMenus("Doors");
+  answerColourCodes("M-n");
   answerBbsName("Owl BBS");
   expectScreen("Doors Created");
   term->keys({"Enter"});

@@ -20,12 +20,13 @@ bool mayWrite(App& app, const std::string& name) {
 }
 
 // Both files are complete before either replaces its old version.
-void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool ansi, bool plain,
+void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool ansi, bool plain, ColourCodes codes,
                 const std::string& bbsName) {
   BusyWindowScope busy(app, kBusyCreatingText);
   std::optional<AtomicFileWriter> ansiFile, plainFile;
   std::optional<FileSink> ansiSink, plainSink;
   TextMenuSinks sinks;
+  sinks.ansiCodes = codes;
   if (ansi) sinks.ansi = &ansiSink.emplace(ansiFile.emplace(names.ansi));
   if (plain) sinks.plain = &plainSink.emplace(plainFile.emplace(names.plain));
   writeTextMenus(sinks, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
@@ -48,11 +49,15 @@ void makeTextMenusCommand(App& app) {
     const bool ansi = mayWrite(app, names.ansi);
     const bool plain = mayWrite(app, names.plain);
     if (!ansi && !plain) break;
+    const ColourCodes codes =
+        ansi && app.op.messageBox(kColourCodesQuestion, Buttons::YesNo, Answer::No, kColourCodesTitle) == Answer::Yes
+            ? ColourCodes::PcBoard
+            : ColourCodes::Ansi;
 
     const std::string typedName = askBbsName(app, storedBbsName(), kBbsNameLength);
     if (typedName.empty()) break;
     try {
-      writeFiles(app, *kind, names, ansi, plain, menuBbsName(typedName));
+      writeFiles(app, *kind, names, ansi, plain, codes, menuBbsName(typedName));
     } catch (const FileError& e) {
       reportMenuWriteError(app, answer, e);
       continue;  // the name prompt again, with the kind's default

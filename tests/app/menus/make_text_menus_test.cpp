@@ -26,6 +26,10 @@ std::string namePrompt(const std::string& defaultName) {
          "\"" +
          defaultName + "\" path";
 }
+// The question of the ANSI menu's colour codes, as the log shows it.
+const std::string kColourCodes =
+    "message \"" + test::visible(kColourCodesQuestion) + "\" title \"Colour Codes\" yes/no default no";
+
 // The question names the file by its full path and defaults to No.
 std::string overwrite(const std::string& path) {
   return "message \"File Exists. Overwrite?\\r\\n" + path + "\" title \"WARNING\" yes/no default no";
@@ -64,13 +68,13 @@ TEST_F(MakeTextMenus, WritesBothFilesFromOneName) {
   app.state.MenuScheme = 4;
   app.state.ItemScheme = 2;
   dir.write("ripcfg.cfg", "The Owl's Nest of the Valley BBS\r\n");
-  op.answerInput("Doors").answerInput("The Owl's Nest of the Valley BBS");
+  op.answerInput("Doors").answerMessage(Answer::No).answerInput("The Owl's Nest of the Valley BBS");
   makeTextMenusCommand(app);
   const Log log = op.takeLog();
-  ASSERT_GE(log.size(), 7u);
-  EXPECT_EQ(Log(log.begin(), log.begin() + 3),
-            Log({kClick, namePrompt("Doors"), bbsNamePrompt("The Owl's Nest of the Valley BBS")}));
-  EXPECT_EQ(log[3], kBusyOpen);
+  ASSERT_GE(log.size(), 8u);
+  EXPECT_EQ(Log(log.begin(), log.begin() + 4),
+            Log({kClick, namePrompt("Doors"), kColourCodes, bbsNamePrompt("The Owl's Nest of the Valley BBS")}));
+  EXPECT_EQ(log[4], kBusyOpen);
   EXPECT_EQ(
       Log(log.end() - 4, log.end()),
       Log({kBusyClose,
@@ -81,6 +85,21 @@ TEST_F(MakeTextMenus, WritesBothFilesFromOneName) {
   EXPECT_EQ(dir.read("Doors"), menus.plain);
   EXPECT_NE(menus.plain.find("The Owl's Nest of the Doors Menu 1-1"), std::string::npos);
   EXPECT_EQ(files(), (std::vector<std::string>{"Doors", "DoorsG", "ripcfg.cfg"}));
+  op.expectScriptDone();
+}
+
+TEST_F(MakeTextMenus, YesGivesTheAnsiMenuPcBoardsColourCodes) {
+  loadDoors();
+  app.state.MenuScheme = 3;
+  op.answerInput("Doors").answerMessage(Answer::Yes).answerInput("Owl");
+  makeTextMenusCommand(app);
+  EXPECT_EQ(op.log().at(2), kColourCodes);
+  StringSink pcb;
+  writeTextMenus({&pcb, nullptr, ColourCodes::PcBoard}, *kindInfo(kDoors), {3, 0}, "Owl",
+                 app.main.listFor(kDoors).entries(), {});
+  EXPECT_EQ(dir.read("DoorsG"), pcb.bytes());
+  EXPECT_EQ(dir.read("DoorsG").find('\x1b'), std::string::npos);
+  EXPECT_EQ(dir.read("Doors"), expected("Owl").plain);
   op.expectScriptDone();
 }
 
@@ -112,7 +131,7 @@ TEST_F(MakeTextMenus, EachExistingFileIsReplacedOnlyOnYes) {
 
 TEST_F(MakeTextMenus, AnExtensionIsDroppedAndTheKindGivesTheDefault) {
   load(kBulletins, {"BLT1     System News"});
-  op.answerInput("news.text").answerInput("Owl");
+  op.answerInput("news.text").answerMessage(Answer::No).answerInput("Owl");
   makeTextMenusCommand(app);
   EXPECT_EQ(op.log().at(1), namePrompt("Blt"));
   EXPECT_EQ(op.log().back(), "focus de4");
@@ -121,7 +140,7 @@ TEST_F(MakeTextMenus, AnExtensionIsDroppedAndTheKindGivesTheDefault) {
 
 TEST_F(MakeTextMenus, ALanguageExtensionStaysAndGGoesBeforeIt) {
   load(kBulletins, {"BLT1     System News"});
-  op.answerInput("Blt.SPA").answerInput("Owl");
+  op.answerInput("Blt.SPA").answerMessage(Answer::No).answerInput("Owl");
   makeTextMenusCommand(app);
   EXPECT_EQ(op.log().at(op.log().size() - 3), okBox("BltG.SPA Created \\r\\n" + dir.path() +
                                                     "/BltG.SPA\\r\\nBlt.SPA Created \\r\\n" + dir.path() + "/Blt.SPA"));
@@ -135,27 +154,20 @@ TEST_F(MakeTextMenus, EmptyAnswersEndQuietly) {
     makeTextMenusCommand(app);
     EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), "focus de"})) << '"' << answer << '"';
   }
-  op.answerInput("Doors").answerInput("");  // no BBS name
+  op.answerInput("Doors").answerMessage(Answer::No).answerInput("");  // no BBS name
   makeTextMenusCommand(app);
-  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), bbsNamePrompt(""), "focus de"}));
+  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), kColourCodes, bbsNamePrompt(""), "focus de"}));
   EXPECT_TRUE(files().empty());
 }
 
 TEST_F(MakeTextMenus, AnInvalidNameIsToldAndAskedAgain) {
   loadDoors();
-  op.answerInput("nodir/menu").answerInput("Owl").answerInput("");
+  op.answerInput("nodir/menu").answerMessage(Answer::No).answerInput("Owl").answerInput("");
   makeTextMenusCommand(app);
   const Log log = op.takeLog();
-  const Log expectedLog = {kClick,
-                           namePrompt("Doors"),
-                           bbsNamePrompt(""),
-                           kBusyOpen,
-                           kBusyClose,
-                           kWarning,
-                           okBox("nodir/menu Is invalid Path/File Name"),
-                           kClick,
-                           namePrompt("Doors"),
-                           "focus de"};
+  const Log expectedLog = {kClick,    namePrompt("Doors"), kColourCodes, bbsNamePrompt(""),
+                           kBusyOpen, kBusyClose,          kWarning,     okBox("nodir/menu Is invalid Path/File Name"),
+                           kClick,    namePrompt("Doors"), "focus de"};
   EXPECT_EQ(log, expectedLog);
   EXPECT_TRUE(files().empty());  // no temporary file left either
 }
@@ -163,7 +175,7 @@ TEST_F(MakeTextMenus, AnInvalidNameIsToldAndAskedAgain) {
 TEST_F(MakeTextMenus, AFullDiskIsSaidAsSuchNotAsABadName) {
   loadDoors();
   dir.write("Doors", "old menu\r\n");
-  op.answerInput("Doors").answerMessage(Answer::Yes).answerInput("Owl").answerInput("");
+  op.answerInput("Doors").answerMessage(Answer::Yes).answerMessage(Answer::No).answerInput("Owl").answerInput("");
   {
     const test::FileSizeLimit limit(20);  // the writes fail part way
     makeTextMenusCommand(app);

@@ -196,7 +196,7 @@ TEST_F(MenuPreviewTest, TabShowsTheSamePageOfTheTextMenus) {
   EXPECT_EQ(nextView(PreviewView::Ansi), PreviewView::Plain);
   EXPECT_EQ(nextView(PreviewView::Plain), PreviewView::Rip);
   // The bytes are those Make Text Menus writes.
-  op.answerInput("Doors").answerInput("Owl BBS");
+  op.answerInput("Doors").answerMessage(Answer::No).answerInput("Owl BBS");
   makeTextMenusCommand(app);
   EXPECT_EQ(p.textMenuBytes(PreviewView::Ansi), dir.read("DoorsG"));
   EXPECT_EQ(p.textMenuBytes(PreviewView::Plain), dir.read("Doors"));
