@@ -494,6 +494,28 @@ TEST_F(LoadE2E, ErrorsKeepTheWindowOpen) {
   });
 }
 
+TEST_F(LoadE2E, ANameInAnotherCaseOpensTheOneFileWrittenSo) {
+  std::filesystem::rename(dir.file("DOORS.LST"), dir.file("doors.lst"));
+  start(true);
+  load("M-d", "DOORS.LST");
+  answerLevel("");
+  expectTitleAndHeader("doors.lst", kDoorsHeader);
+  expectList(kDemoDoors);
+  // A second file of that name in another case: neither is opened.
+  dir.write("Doors.Lst", "ZORK,,0\r\n");
+  load("M-d", "DOORS.LST");
+  expectScreen("DOORS.LST was not found.");
+  expectScreen("These names differ from it only in case:");
+  expectScreen("  Doors.Lst");
+  term->keys({"Enter"});
+  ASSERT_TRUE(term->waitGone("differ from it only in case")) << screen();
+  expectScreen("Open File");
+  expectNameBox("DOORS.LST");
+  term->keys({"Escape"});
+  expectTitleAndHeader("doors.lst", kDoorsHeader);
+  expectList(kDemoDoors);
+}
+
 TEST_F(LoadE2E, DoorsEditedSavedAndLoadedAgain) {
   start(true);
   load("M-d", "DOORS.LST");

@@ -275,6 +275,14 @@ void FileWindowModel::offerFile(const std::string& name) {
   txtOpenFile = joinName(directoryPath, filePart);
 }
 
+void FileWindowModel::showChosenFile(const std::string& path) {
+  txtOpenFile = path;
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos || path.substr(0, slash == 0 ? 1 : slash) != fileListPath) return;
+  const auto it = std::find(files.begin(), files.end(), path.substr(slash + 1));
+  if (it != files.end()) fileIndex = static_cast<int>(it - files.begin());
+}
+
 void FileWindowModel::open(App& app, WindowPurpose purpose, std::vector<std::string> driveEntries,
                            const std::string& startDirectory) {
   caption = kFileWindowCaption;

@@ -105,6 +105,9 @@ class FileWindowModel {
   void offerFile(const std::string& name);
   // cmdOpenCancel or Esc: click, the window closes (and its purpose goes).
   void cancel(App& app);
+  // The name box shows path, and the file list selects it when it shows
+  // its folder: the file a typed name was taken to mean.
+  void showChosenFile(const std::string& path);
 
   // Controls, as the window shows them.
   std::string caption = kFileWindowCaption;

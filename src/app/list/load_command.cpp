@@ -5,14 +5,40 @@
 #include "app/list/convfile_commands.h"
 #include "app/list/pcb_list_load.h"
 #include "app/list/refresh_command.h"
+#include "base/case_variant.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 
 namespace talvor {
+namespace {
+
+// A list or converted file name in another case than the disk's (DOS wrote
+// it): the one file differing from it only in case is taken, and the file
+// window shows it. Two or more: said, and false.
+bool takeNameAsWritten(App& app, std::string& name) {
+  const CaseVariants variants = findCaseVariants(name);
+  if (variants.ambiguous()) {
+    std::string text = name + " was not found.\r\nThese names differ from it only in case:";
+    for (const std::string& variant : variants.names) text += "\r\n  " + variant;
+    if (variants.count > variants.names.size())
+      text += "\r\n  and " + std::to_string(variants.count - variants.names.size()) + " more";
+    app.op.tone(Tone::Warning);
+    app.op.messageBox(text + "\r\nType the name of the one to open as it is written.", Buttons::Ok, Answer::Ok, "");
+    app.op.tone(Tone::Click);
+    return false;
+  }
+  if (variants.path != name) {
+    name = variants.path;
+    app.fileWindow.showChosenFile(name);
+  }
+  return true;
+}
+
+}  // namespace
 
 void loadCommand(App& app) {
   app.op.tone(Tone::Click);
-  const std::string name = app.fileWindow.txtOpenFile;
+  std::string name = app.fileWindow.txtOpenFile;
   const ListKind fileTypeBefore = app.state.FileType;
   try {
     const WindowPurpose purpose = app.windows.fileWindowPurpose().value_or(WindowPurpose::LoadList);
@@ -20,6 +46,7 @@ void loadCommand(App& app) {
       editorOpen(app, name);  // a new name may become a new file
       return;
     }
+    if (!takeNameAsWritten(app, name)) return;
     if (purpose == WindowPurpose::Refresh) {
       requireReadableRegularFile(name);
       refreshFromPcbList(app, name);

@@ -443,3 +443,57 @@ TEST(LoadCommand, ForTheEditorOffersToCreateAFileThatDoesNotExist) {
 
 }  // namespace
 }  // namespace talvor
+
+namespace talvor {
+namespace {
+
+TEST(LoadCommand, ANameTypedInAnotherCaseOpensTheOneFileWrittenSo) {
+  Load s;
+  s.dir.write("doors.lst", kDoorsFile);
+  s.dir.write("notes.txt", "x");
+  s.window.fileListPath = s.dir.path();
+  s.window.files = {"doors.lst", "notes.txt"};
+  s.window.txtOpenFile = s.dir.file("DOORS.LST");
+  s.window.selectedOption = 2;
+  s.op.answerInput("30");
+  s.run();
+  EXPECT_EQ(s.app.state.FileType, kDoors);
+  EXPECT_EQ(s.app.main.de.entries().size(), 4u);
+  // The file window showed the file taken, and the title names it.
+  EXPECT_EQ(s.window.txtOpenFile, s.dir.file("doors.lst"));
+  EXPECT_EQ(s.window.fileIndex, 0);
+  EXPECT_EQ(s.app.state.CurrentFile, s.dir.file("doors.lst"));
+  EXPECT_EQ(s.app.main.caption, s.dir.file("doors.lst"));
+}
+
+TEST(LoadCommand, TwoNamesDifferingOnlyInCaseOpenNeither) {
+  Load s;
+  s.showBulletins();
+  const Snapshot before = snapshot(s.app);
+  s.dir.write("doors.lst", kDoorsFile);
+  s.dir.write("Doors.Lst", kDoorsFile);
+  s.window.txtOpenFile = s.dir.file("DOORS.LST");
+  s.window.selectedOption = 2;
+  s.run();
+  EXPECT_EQ(s.op.log(), Log({"tone click", "tone warning",
+                             "message \"" + s.dir.file("DOORS.LST") +
+                                 " was not found.\\r\\nThese names differ from it only in case:\\r\\n  "
+                                 "Doors.Lst\\r\\n  doors.lst\\r\\nType the name of the one to open as it is "
+                                 "written.\" title \"\" ok",
+                             "tone click"}));
+  EXPECT_EQ(snapshot(s.app), before);
+  EXPECT_TRUE(s.app.windows.isOpen(WindowKind::FileWindow));
+  EXPECT_EQ(s.window.txtOpenFile, s.dir.file("DOORS.LST"));
+  // The editor takes a new name as a new file: no case is looked for.
+  s.forTheEditor();
+  s.op.takeLog();
+  s.window.txtOpenFile = s.dir.file("DOORS.LST");
+  s.op.answerMessage(Answer::No);
+  s.run();
+  ASSERT_GE(s.op.log().size(), 3u);
+  EXPECT_EQ(s.op.log()[2],
+            "message \"" + std::string(kEditorCreateQuestion) + "\" title \"Text Editor\" yes/no default yes");
+}
+
+}  // namespace
+}  // namespace talvor
