@@ -12,7 +12,7 @@ using CliArgs = std::vector<std::string>;
 // talvor convert --kind KIND [--level N] LIST [-o CONVERTED] [--keep-descriptions OLD]
 int runConvertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 
-// talvor make-rip INPUT [--kind KIND [--level N | --levels L,L...]
+// talvor make-rip INPUT [--kind KIND [--level N | --levels L,...|all]
 //                 [--keep-descriptions OLD]] [-o OUT] [--bbs NAME]
 //                 [--menu-scheme S] [--item-scheme S] [--language EXT]
 //                 [--text-menus [--colour-codes ansi|pcboard]]

@@ -24,7 +24,7 @@ constexpr CliCommand kCommands[] = {
     {"convert", "a PCBoard list to a converted file, keeping earlier descriptions", runConvertCommand},
     {"make-rip", "the RIP menu (and the text menus) of a converted file or a PCBoard list", runMakeRipCommand},
     {"check", "RIP files checked for what RIP terminals get wrong", runCheckCommand},
-    {"preview", "PNG pictures of a RIP file's screens, as a RIP terminal draws them", runPreviewCommand},
+    {"preview", "PNG pictures of RIP and text menus, as a caller's screen shows them", runPreviewCommand},
 };
 
 constexpr std::string_view kUsageHead =

@@ -112,7 +112,7 @@ std::string door(const std::string& name, const std::string& description, int n)
 
 TEST_F(DocumentedExamples, ReadmeCommandsKeepTheMenusAndChangeNothingWhenNothingChanged) {
   const std::vector<std::string> examples = readmeExamples();
-  ASSERT_EQ(examples.size(), 4u);
+  ASSERT_EQ(examples.size(), 6u);
   // The first run, before Ripdoors exists.
   ASSERT_EQ(examples[0].rfind("talvor convert ", 0), 0u) << examples[0];
   ASSERT_EQ(run(examples[0], dir.path()), 0) << examples[0] << "\n" << output;
@@ -127,8 +127,13 @@ TEST_F(DocumentedExamples, ReadmeCommandsKeepTheMenusAndChangeNothingWhenNothing
     EXPECT_EQ(run(line, dir.path()), 0) << line << "\n" << output;
     EXPECT_EQ(output, "") << line;
   }
-  for (const char* made : {"DoorsR", "DoorsG", "Doors", "doors-1.png"}) EXPECT_TRUE(dir.exists(made)) << made;
+  for (const char* made : {"DoorsR", "DoorsG", "Doors", "doors-1.png", "Doors10R.SPA", "Doors10G.SPA", "Doors10.SPA",
+                           "Doors20R.SPA", "Doors20G.SPA", "Doors20.SPA", "doors-ansi.png"})
+    EXPECT_TRUE(dir.exists(made)) << made;
   EXPECT_NE(dir.read("DoorsR").find("<>Night Owl BBS Doors Menu 1-1<>"), std::string::npos);
+  // Level 10: the two doors described, and not TRADEWAR (level 20).
+  EXPECT_NE(dir.read("Doors10R.SPA").find("<>Legend<>N^M3^M"), std::string::npos);
+  EXPECT_EQ(dir.read("Doors10G.SPA").find("2  "), std::string::npos);
 
   // cron again, nothing changed since: nothing is written.
   const Stamps before = stampsOf(dir.path());
@@ -138,7 +143,7 @@ TEST_F(DocumentedExamples, ReadmeCommandsKeepTheMenusAndChangeNothingWhenNothing
 
 TEST_F(DocumentedExamples, ManualExamplesRunAsPrinted) {
   const std::vector<std::string> examples = manualExamples();
-  ASSERT_EQ(examples.size(), 2u);
+  ASSERT_EQ(examples.size(), 4u);
   // The crontab line: five time fields, then the command, which names the
   // installed program (cron's PATH may not hold it).
   std::string command = examples[0];
@@ -176,6 +181,18 @@ TEST_F(DocumentedExamples, ManualExamplesRunAsPrinted) {
   EXPECT_NE(dir.read("CnfnR").find("<>Night Owl Conferences 1-1<>"), std::string::npos);
   EXPECT_NE(dir.read("CnfnR").find("<>Retro Computing<>N^M4^M"), std::string::npos);
   EXPECT_EQ(dir.read("CnfnR").find("Sysop Lounge"), std::string::npos);  // level 100
+
+  // A menu set for every level, in Spanish, and the ANSI menu of level 20 drawn.
+  for (std::size_t i : {2u, 3u}) {
+    ASSERT_EQ(run(examples[i], dir.path()), 0) << examples[i] << "\n" << output;
+    EXPECT_EQ(output, "");
+  }
+  for (const char* level : {"0", "10", "20", "100"})
+    for (const char* version : {"R", "G", ""})
+      EXPECT_TRUE(dir.exists(std::string("Cnfn") + level + version + ".SPA")) << level << version;
+  EXPECT_NE(dir.read("Cnfn20R.SPA").find("<>Retro Computing<>N^M4^M"), std::string::npos);
+  EXPECT_EQ(dir.read("Cnfn10R.SPA").find("Retro Computing"), std::string::npos);
+  EXPECT_TRUE(dir.exists("cnfn20.png"));
 }
 
 }  // namespace
