@@ -10,7 +10,8 @@ seconds=${1:-10}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(doors_list cnames dir_list blt_list script_list converted_file
-                                     editor_file cp437 numbers rip_menu rip_reader rip_check rip_preview)
+                                     editor_file cp437 numbers rip_menu rip_reader rip_check rip_preview
+                                     display_file)
 
 cxx=$(command -v clang++ || command -v clang++-14 || true)
 if [ -z "$cxx" ]; then
