@@ -260,7 +260,7 @@ MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
   plan.language = languageOf(parsed);
   if (plan.out != nullptr && cli::isStandardStream(*plan.out)) {
     if (plan.textMenus) throw cli::UsageError("-o - writes one file to standard output; --text-menus writes three");
-    if (plan.levels) throw cli::UsageError("-o - writes one file to standard output; --levels writes one a level");
+    if (plan.levels) throw cli::UsageError("-o - writes one file to standard output; --levels writes one per level");
     if (!plan.language.empty()) throw cli::UsageError("--language names the files written; -o - writes none");
   }
   // The kind's own names end in R; a given OUT is checked now.

@@ -214,6 +214,10 @@ TEST_F(MakeRipLevels, WrongUsageOfTheNewOptions) {
        "--colour-codes is for the ANSI menu of --text-menus"},
       {{"make-rip", "Ripdoors", "--text-menus", "--colour-codes", "avatar", "--bbs", "Owl"},
        "--colour-codes takes ansi or pcboard, not 'avatar'"},
+      {with(doors, {"--levels", "10", "-o", "-"}),
+       "-o - writes one file to standard output; --levels writes one per level"},
+      {{"make-rip", "Ripdoors", "-o", "-", "--language", "SPA", "--bbs", "Owl"},
+       "--language names the files written; -o - writes none"},
       {{"make-rip", "Ripdoors", "-o", "DoorsR.SPAN", "--text-menus", "--bbs", "Owl"},
        "--text-menus names the text menus after OUT, its final R replaced by G (ANSI) and dropped (plain): "
        "'DoorsR.SPAN' does not end in R"},
@@ -253,6 +257,19 @@ TEST_F(MakeRipLevels, BadInputNamesTheFileAndTheLevel) {
     EXPECT_EQ(err.str(), c.message);
   }
   EXPECT_EQ(files(), before);
+}
+
+TEST_F(MakeRipLevels, OneLevelToStandardOutput) {
+  ASSERT_EQ(cli({"make-rip", "DOORS.LST", "--kind", "doors", "--level", "20", "--keep-descriptions", "Ripdoors",
+                 "--bbs", "Owl", "-o", "Doors20R"}),
+            0)
+      << err.str();
+  ASSERT_EQ(cli({"make-rip", "DOORS.LST", "--kind", "doors", "--level", "20", "--keep-descriptions", "Ripdoors",
+                 "--bbs", "Owl", "-o", "-"}),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), dir.read("Doors20R"));
+  EXPECT_NE(out.str().find("<>Trade Wars<>N^M2^M"), std::string::npos);
 }
 
 TEST_F(MakeRipLevels, KeepDescriptionsWithOneLevel) {
