@@ -110,6 +110,14 @@ TEST_F(MakeRipLevels, LevelsAllIsEachSingleLevelRunByteForByte) {
 }
 
 TEST_F(MakeRipLevels, ALanguageExtensionGoesOnEveryName) {
+  // The demo doors, every level, in Spanish: the menus of the run without it.
+  const auto none = files();
+  ASSERT_EQ(cli(with(kLevelsAll, {"--language", "SPA"})), 0) << err.str();
+  EXPECT_EQ(added(none), (std::set<std::string>{"Doors0R.SPA", "Doors10R.SPA", "Doors20R.SPA", "Doors100R.SPA"}));
+  ASSERT_EQ(cli(kLevelsAll), 0) << err.str();
+  for (const std::string level : {"0", "10", "20", "100"})
+    EXPECT_EQ(dir.read("Doors" + level + "R.SPA"), dir.read("Doors" + level + "R")) << level;
+
   const auto before = files();
   ASSERT_EQ(cli({"make-rip", "CNAMES", "--kind", "conferences", "--levels", "0,20", "--language", "SPA", "--bbs", "Owl",
                  "--text-menus"}),
