@@ -154,7 +154,10 @@ TEST_F(TextMenusE2E, RefreshKeepsTheDescriptionsOfTheDoorsFoundAgain) {
   expectScreen("/DOORS.LST");  // the doors list beside Ripdoors is offered
   term->keys({"M-o"});
   expectScreen("Enter the Maximum Security Level for this menu");
-  term->keys({"Enter"});  // 30: SYSOPDOR stays out
+  // The highest level of DOORS.LST is offered; 30 keeps SYSOPDOR out.
+  term->repeat("BSpace", 4);
+  term->type("30");
+  term->keys({"Enter"});
   expectScreen("2 kept, 2 added, 1 dropped");
   term->keys({"Enter"});
   ASSERT_TRUE(term->waitGone("2 kept, 2 added, 1 dropped")) << screen();

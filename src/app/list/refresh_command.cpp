@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/file_replace.h"
 #include "app/list/pcb_list_load.h"
+#include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
 #include "lists/list_kind.h"
@@ -26,15 +27,32 @@ void refreshListCommand(App& app) {
   openFileWindow(app, WindowPurpose::Refresh);
 }
 
+namespace {
+
+// The level the list was read with, so that a refresh drops nothing it
+// showed; for a list loaded from a converted file, the highest level in
+// the PCBoard list, so that no entry still listed is dropped unasked.
+std::string offeredLevel(const App& app, const KindInfo& kind, const std::string& fileName) {
+  if (!app.source.level.empty()) return app.source.level;
+  if (!kind.usesLevel) return kLevelDefault;
+  try {
+    const std::vector<int> levels = menuLevelsOf(kind, readWholeFile(fileName));
+    if (!levels.empty()) return std::to_string(levels.back());
+  } catch (const FileError&) {
+    // The read after the prompt says what is wrong with the file.
+  }
+  return kLevelDefault;
+}
+
+}  // namespace
+
 void refreshFromPcbList(App& app, const std::string& fileName) {
   const KindInfo* kind = kindInfo(app.state.FileType);
   if (kind == nullptr) {
     closeWindow(app, WindowKind::FileWindow);
     return;
   }
-  // The level the list was read with: a refresh drops nothing it showed.
-  const std::string offered = app.source.level.empty() ? std::string(kLevelDefault) : app.source.level;
-  const std::optional<std::string> level = askLevel(app, *kind, offered);
+  const std::optional<std::string> level = askLevel(app, *kind, offeredLevel(app, *kind, fileName));
   if (!level) return;  // nothing changes; the file window stays open
 
   busyShow(app);

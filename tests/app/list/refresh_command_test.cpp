@@ -20,7 +20,10 @@ namespace {
 using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
-const std::string kLevelBox = "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"30\"";
+// A list not read from a PCBoard list this run is offered the highest level
+// of kDoorsFile (NEWDOOR's 200).
+const std::string kLevelBox =
+    "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"200\"";
 
 std::string door(const std::string& name, const std::string& description, int n) {
   return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n);
@@ -187,7 +190,7 @@ TEST_F(LoadedRefresh, OffersTheListItWasReadFromAtItsLevel) {
   EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"4 kept, 0 added, 0 dropped\" title \"Refresh\" ok");
 }
 
-TEST_F(LoadedRefresh, AConvertedFileOffersTheKindsListBesideIt) {
+TEST_F(LoadedRefresh, AConvertedFileOffersTheKindsListBesideItAtItsHighestLevel) {
   dir.write("DOORS.LST", kDoorsFile);
   load("Ripdoors", " 1\r\n" + door("LORD2", "Legend", 2) + "\r\n", 1, "");
   test::TempDir elsewhere;
@@ -195,6 +198,10 @@ TEST_F(LoadedRefresh, AConvertedFileOffersTheKindsListBesideIt) {
   refreshListCommand(app);
   EXPECT_EQ(app.fileWindow.txtOpenFile, dir.file("DOORS.LST"));
   EXPECT_EQ(app.fileWindow.selectedOption, 2);
+  op.answerInput("");
+  loadCommand(app);
+  // NEWDOOR needs 200: offered, nothing the list holds is dropped unasked.
+  EXPECT_EQ(op.log().at(1), "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"200\"");
 }
 
 TEST_F(LoadedRefresh, ARenamedConferenceFollowsTheListUnlessItsNameWasEdited) {
