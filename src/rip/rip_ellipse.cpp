@@ -56,6 +56,14 @@ RipPoint ellipsePoint(int a, int b, int angle) {
   return {static_cast<int>(std::lround(a * std::cos(t))), static_cast<int>(std::lround(b * std::sin(t)))};
 }
 
+RipPoint ellipseCorner(int a, int b, int angle) {
+  const double t = angle * std::numbers::pi / 180;
+  // sin 30 degrees is a hair under 0.5 in doubles; the terminals' is not.
+  constexpr double kSlack = 1e-9;
+  return {static_cast<int>(std::floor(a * std::cos(t) + kSlack)),
+          static_cast<int>(std::floor(b * std::sin(t) + kSlack))};
+}
+
 std::vector<RipPoint> ellipseArc(int a, int b, int start, int end) {
   std::vector<RipPoint> out;
   if (start == end) return out;

@@ -19,6 +19,11 @@ std::vector<RipPoint> ellipseQuadrant(int a, int b);
 // y upwards, rounded to the pixel.
 RipPoint ellipsePoint(int a, int b, int angle);
 
+// The corner at whole degree `angle` of the polygon that thick curves are
+// drawn along: the point on the ellipse, y upwards, each coordinate rounded
+// down (a value that is whole in exact arithmetic stays whole).
+RipPoint ellipseCorner(int a, int b, int angle);
+
 // The arc's pixels from start to end degrees, counterclockwise, y upwards;
 // start > end runs through 0 degrees, 0 to 360 is the whole ellipse. In
 // the order along the arc.

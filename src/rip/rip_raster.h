@@ -131,7 +131,8 @@ class RipRaster {
   // one farther from the start when halvesAway.
   void segment(int x0, int y0, int x1, int y1, bool halvesAway);
   void fillPolygon(const std::vector<int>& v);
-  // The arc's pixels at this centre, three ellipses wide when thick.
+  // The arc at this centre: its pixels when thin; when thick, thick lines
+  // between its points at each whole degree.
   void curve(int cx, int cy, int start, int end, int a, int b);
   // Every row's span between the leftmost and rightmost of these pixels, in
   // the fill pattern.

@@ -10,9 +10,25 @@
 namespace talvor {
 
 void RipRaster::curve(int cx, int cy, int start, int end, int a, int b) {
-  const int spread = thickness_ == 3 ? 1 : 0;
-  for (int d = -spread; d <= spread; ++d)
-    for (const RipPoint& p : talvor::ellipseArc(a + d, b + d, start, end)) plot(cx + p.x, cy - p.y, colour_, false);
+  if (thickness_ != 3) {
+    for (const RipPoint& p : talvor::ellipseArc(a, b, start, end)) plot(cx + p.x, cy - p.y, colour_, false);
+    return;
+  }
+  // Thick curves are thick lines between the curve's points at every whole
+  // degree, as the terminals draw them.
+  if (start == end) return;
+  const int from = start % 360;
+  int to = end % 360;
+  if (to <= from) to += 360;
+  const std::uint16_t pattern = linePattern_;
+  linePattern_ = 0xFFFF;  // curves ignore the line style
+  RipPoint last = talvor::ellipseCorner(a, b, from);
+  for (int t = from + 1; t <= to; ++t) {
+    const RipPoint p = talvor::ellipseCorner(a, b, t);
+    line(cx + last.x, cy - last.y, cx + p.x, cy - p.y);
+    last = p;
+  }
+  linePattern_ = pattern;
 }
 
 void RipRaster::ellipseArc(int cx, int cy, int start, int end, int a, int b) { curve(cx, cy, start, end, a, b); }

@@ -148,10 +148,9 @@ TEST_P(ReferencePicture, MatchesWhatRipTerminalsDraw) {
     ADD_FAILURE() << c.name << ": not drawn |" << u.command << " " << u.reason;
 }
 
-// The curves: drawn with the midpoint rule, where the terminals' own rule
-// puts a pixel a row or column away here and there, and thick curves three
-// ellipses wide, where theirs are drawn otherwise. Each case may differ by
-// no more than it does now; a fill must never leak out of a curve.
+// The curves: thin ones drawn with the midpoint rule, where the terminals'
+// own rule puts a pixel a row or column away here and there. Each case may
+// differ by no more than it does now; a fill must never leak out of a curve.
 struct NearCase {
   const char* name;
   std::size_t mostDiffering;
@@ -179,8 +178,8 @@ TEST_P(NearReferencePicture, DiffersFromWhatRipTerminalsDrawByAFewPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RipTerminals, NearReferencePicture,
-                         ::testing::Values(NearCase{"20-circles", 344}, NearCase{"21-ovals", 243},
-                                           NearCase{"22-filled-ovals", 8}, NearCase{"23-arcs", 312},
+                         ::testing::Values(NearCase{"20-circles", 27}, NearCase{"21-ovals", 34},
+                                           NearCase{"22-filled-ovals", 8}, NearCase{"23-arcs", 13},
                                            NearCase{"24-pie-slices", 186}, NearCase{"30-fill-inside-shapes", 32}),
                          [](const auto& param) {
                            std::string n = param.param.name;
