@@ -65,8 +65,10 @@ void RipRaster::pieSlice(int cx, int cy, int start, int end, int a, int b) {
   curve(cx, cy, start, end, a, b);
   const std::uint16_t pattern = linePattern_;
   linePattern_ = 0xFFFF;  // the radii ignore the line style
-  line(cx, cy, cx + arc.front().x, cy - arc.front().y);
-  line(cx, cy, cx + arc.back().x, cy - arc.back().y);
+  // The radii end where the angles meet the ellipse, rounded down.
+  const RipPoint first = talvor::ellipseCorner(a, b, start), last = talvor::ellipseCorner(a, b, end);
+  line(cx, cy, cx + first.x, cy - first.y);
+  line(cx, cy, cx + last.x, cy - last.y);
   linePattern_ = pattern;
 }
 
