@@ -19,7 +19,11 @@ double parametricAngle(const RipPoint& p, int a, int b) {
 
 }  // namespace
 
-int ripCircleYRadius(int radius) { return radius * 775 / 1000; }
+int ripCircleYRadius(int radius) {
+  // Truncated, but a circle of radius 1 is still four pixels round its
+  // centre in the terminals, not a line.
+  return radius > 0 ? std::max(radius * 775 / 1000, 1) : 0;
+}
 
 std::vector<RipPoint> ellipseQuadrant(int a, int b) {
   std::vector<RipPoint> top;  // from (0,b) towards (a,0)

@@ -8,7 +8,8 @@
 namespace talvor {
 
 // A circle of this radius on the EGA's 640 x 350 screen is an ellipse this
-// many pixels high above its centre (RIP terminals' aspect correction).
+// many pixels high above its centre (RIP terminals' aspect correction):
+// 0.775 r truncated, at least 1 for any radius above 0.
 int ripCircleYRadius(int radius);
 
 // The ellipse's pixels in the first quadrant (y upwards), from (a,0) to

@@ -178,7 +178,7 @@ TEST_P(NearReferencePicture, DiffersFromWhatRipTerminalsDrawByAFewPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RipTerminals, NearReferencePicture,
-                         ::testing::Values(NearCase{"20-circles", 27}, NearCase{"21-ovals", 34},
+                         ::testing::Values(NearCase{"20-circles", 24}, NearCase{"21-ovals", 34},
                                            NearCase{"22-filled-ovals", 8}, NearCase{"23-arcs", 13},
                                            NearCase{"24-pie-slices", 8}, NearCase{"30-fill-inside-shapes", 32}),
                          [](const auto& param) {
