@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,37 @@ TEST(RipRender, AFillStopsAtACircleItsBorder) {
   EXPECT_GT(countOf(p, 15, 230, 200, 370, 300), 3000);
   EXPECT_EQ(countOf(p, 15, 0, 0, 639, 130), 0);  // above the circle's top (y 188)
   EXPECT_EQ(countOf(p, 15, 0, 0, 210, 349), 0);  // left of its leftmost pixel (x 220)
+}
+
+// The smallest rectangle holding every pixel of colour c.
+RipRect extentOf(const RipPicture& p, int c) {
+  RipRect r{kRipWidth, kRipHeight, -1, -1};
+  for (int y = 0; y < kRipHeight; ++y)
+    for (int x = 0; x < kRipWidth; ++x)
+      if (p.at(x, y) == c) r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+  return r;
+}
+
+TEST(RipRender, CurvesReachAsFarAsInTheTerminals) {
+  // Round (200,150). Thick curves are thick lines between corners rounded
+  // down, so they reach a pixel farther left and down than right and up;
+  // thin ones are symmetric, a circle of radius 1 four pixels round.
+  struct Row {
+    const char* rip;
+    RipRect extent;
+  };
+  const std::vector<Row> rows = {
+      {"!|*|c0A|=00000003|C5K461E\n", {149, 111, 250, 189}},        // radius 50 (38 high), thick
+      {"!|*|c0A|C5K461E\n", {150, 112, 250, 188}},                  // the same, thin
+      {"!|*|c0A|=00000003|O5K4600A01E14\n", {149, 109, 250, 191}},  // oval 50 x 40, thick
+      {"!|*|c0A|C5K4601\n", {199, 149, 201, 151}},                  // radius 1
+  };
+  for (const Row& row : rows) {
+    const RipRect e = extentOf(lastScreen(row.rip), 10);
+    EXPECT_EQ(std::vector<int>({e.x0, e.y0, e.x1, e.y1}),
+              std::vector<int>({row.extent.x0, row.extent.y0, row.extent.x1, row.extent.y1}))
+        << row.rip;
+  }
 }
 
 TEST(RipRender, PieSliceWithTheLargerStartAngleIsTheSliceBetweenTheAngles) {
