@@ -2,9 +2,13 @@
 // fills (cases 20-34 of the RIP reference pictures, each a small RIP file
 // and the screen a RIP terminal drew for it): the share of pixels that
 // differ, leaving out the text cursor's cell, and the time to draw each.
-// Usage: bench_rip_agreement PICTURE-DIR
+// Usage: bench_rip_agreement PICTURE-DIR [--where]
+// --where also lists each differing pixel: x,y, then the preview's colour
+// and the terminal's (the EGA palette's numbers), to find what is drawn
+// differently.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,11 +28,22 @@ std::string readFile(const std::filesystem::path& path) {
   return s.str();
 }
 
+// The palette number of an EGA colour as the pictures hold it, -1 if none.
+int egaIndex(std::uint32_t rgb) {
+  static const std::uint32_t kEga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                         0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                         0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  for (int i = 0; i < 16; ++i)
+    if (kEga[i] == rgb) return i;
+  return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: bench_rip_agreement PICTURE-DIR\n");
+  const bool where = argc == 3 && std::string(argv[2]) == "--where";
+  if (argc != 2 && !where) {
+    std::fprintf(stderr, "usage: bench_rip_agreement PICTURE-DIR [--where]\n");
     return 2;
   }
   std::vector<std::filesystem::path> rips;
@@ -55,15 +70,23 @@ int main(int argc, char** argv) {
     }
     const talvor::RipPicture& p = r.pages.back();
     int differing = 0;
+    std::string places;
     for (int y = 0; y < talvor::kRipHeight; ++y)
       for (int x = 0; x < talvor::kRipWidth; ++x)
-        if ((x > 7 || y > 7) && p.rgbAt(x, y) != expected->at(x, y)) ++differing;
+        if ((x > 7 || y > 7) && p.rgbAt(x, y) != expected->at(x, y)) {
+          ++differing;
+          if (where)
+            places += "  " + std::to_string(x) + "," + std::to_string(y) + " " +
+                      std::to_string(egaIndex(p.rgbAt(x, y))) + " not " + std::to_string(egaIndex(expected->at(x, y))) +
+                      "\n";
+        }
     const double share = 100.0 * differing / (talvor::kRipWidth * talvor::kRipHeight - kCursor);
     within1 += share <= 1 ? 1 : 0;
     within5 += share <= 5 ? 1 : 0;
     exact += differing == 0 ? 1 : 0;
     totalMs += best;
     std::printf("%-28s %7d pixels differ (%6.3f%%)  %7.3f ms\n", rip.stem().c_str(), differing, share, best);
+    std::fputs(places.c_str(), stdout);
   }
   std::printf("%zu files: %d exact, %d within 1%%, %d within 5%%; %.3f ms a file on average\n", rips.size(), exact,
               within1, within5, rips.empty() ? 0.0 : totalMs / static_cast<double>(rips.size()));
