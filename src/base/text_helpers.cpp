@@ -20,32 +20,55 @@ int digitValue(char c) {
   return 99;
 }
 
+// The text with the ignorable bytes left out, one byte at a time (no copy:
+// a level field may be any length).
+class Significant {
+ public:
+  explicit Significant(std::string_view text) : text_(text) { skip(); }
+  bool done() const { return at_ >= text_.size(); }
+  char peek() const { return text_[at_]; }  // when !done()
+  void advance() {
+    ++at_;
+    skip();
+  }
+
+ private:
+  void skip() {
+    while (at_ < text_.size() && ignorable(text_[at_])) ++at_;
+  }
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+bool isDigit(const Significant& s) { return !s.done() && s.peek() >= '0' && s.peek() <= '9'; }
+
 }  // namespace
 
-double numericValue(std::string_view text) {
-  std::string s;
-  s.reserve(text.size());
-  for (char c : text)
-    if (!ignorable(c)) s.push_back(c);
-
-  std::size_t i = 0;
-  if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
-    const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
-    double v = 0;
-    for (i = 2; i < s.size() && digitValue(s[i]) < base; ++i) v = v * base + digitValue(s[i]);
-    return v;
+double numericValueOfAnyText(std::string_view text) {
+  Significant s(text);
+  if (!s.done() && s.peek() == '&') {
+    Significant radix = s;
+    radix.advance();
+    const char r = radix.done() ? '\0' : radix.peek();
+    if (r == 'H' || r == 'h' || r == 'O' || r == 'o') {
+      const int base = (r == 'H' || r == 'h') ? 16 : 8;
+      double v = 0;
+      for (radix.advance(); !radix.done() && digitValue(radix.peek()) < base; radix.advance())
+        v = v * base + digitValue(radix.peek());
+      return v;
+    }
   }
 
   double sign = 1;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    if (s[i] == '-') sign = -1;
-    ++i;
+  if (!s.done() && (s.peek() == '+' || s.peek() == '-')) {
+    if (s.peek() == '-') sign = -1;
+    s.advance();
   }
   double v = 0;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
-  if (i < s.size() && s[i] == '.') {
+  for (; isDigit(s); s.advance()) v = v * 10 + (s.peek() - '0');
+  if (!s.done() && s.peek() == '.') {
     double scale = 0.1;
-    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, scale /= 10) v += (s[i] - '0') * scale;
+    for (s.advance(); isDigit(s); s.advance(), scale /= 10) v += (s.peek() - '0') * scale;
   }
   return sign * v;
 }

@@ -10,7 +10,19 @@ namespace talvor {
 // Value of the number at the start of a text. Blanks, tabs and line feeds
 // anywhere are ignored; "&H" and "&O" read hexadecimal and octal digits;
 // a text without a leading number gives 0.
-double numericValue(std::string_view text);
+double numericValueOfAnyText(std::string_view text);  // every case; numericValue is quicker
+inline double numericValue(std::string_view text) {
+  // Up to 15 plain digits, as levels mostly are, here: summed as a whole
+  // number they are the same double as summed digit by digit.
+  constexpr std::size_t kExactDigits = 15;
+  if (text.size() > kExactDigits) return numericValueOfAnyText(text);
+  unsigned long long plain = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return numericValueOfAnyText(text);
+    plain = plain * 10 + static_cast<unsigned>(c - '0');
+  }
+  return static_cast<double>(plain);
+}
 
 // A number 0 or more as one blank and its digits (" 7"); a negative number
 // carries its sign instead of the blank. Whole numbers below 1e15 have all
