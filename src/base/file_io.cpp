@@ -75,6 +75,10 @@ std::size_t FileReader::read(char* buffer, std::size_t size) {
   return n;
 }
 
+FileByteSource::FileByteSource(const std::string& path) : file_(path), buffer_(std::size_t{1} << 18, '\0') {}
+
+std::string_view FileByteSource::next() { return {buffer_.data(), file_.read(buffer_.data(), buffer_.size())}; }
+
 std::optional<std::string> readFirstLine(const std::string& path) {
   FileDescriptor fd;
   if (openRegularFile(path, fd) != 0) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/atomic_file_writer.h"
+#include "base/byte_source.h"
 #include "base/file_stamp.h"
 #include "base/posix_file.h"
 
@@ -36,6 +37,17 @@ class FileReader {
  private:
   std::string path_;
   FileDescriptor fd_;
+};
+
+// A regular file as a ByteSource, in pieces of 256 KiB (checks as above).
+class FileByteSource final : public ByteSource {
+ public:
+  explicit FileByteSource(const std::string& path);  // throws FileError
+  std::string_view next() override;
+
+ private:
+  FileReader file_;
+  std::string buffer_;
 };
 
 // The first line of a text file (without its line end), or nullopt when the
