@@ -56,4 +56,29 @@ void sortAsAdded(std::vector<std::string>& entries) {
   std::stable_sort(entries.begin(), entries.end(), less);
 }
 
+void sortAsAdded(EntryList& entries) {
+  if (entries.size() < 2) return;
+  // In strictly rising order already (as above): nothing to do, and no
+  // room taken for an order; strictly falling: turned round.
+  const auto each = [&entries](auto holds) {
+    auto a = entries.begin();
+    for (auto b = std::next(a); b != entries.end(); ++a, ++b)
+      if (!holds(compareEntries(*a, *b))) return false;
+    return true;
+  };
+  if (each([](int c) { return c < 0; })) return;
+  std::vector<EntryList::Ref> order = entries.refs();
+  if (each([](int c) { return c > 0; })) {
+    std::reverse(order.begin(), order.end());
+  } else {
+    // Equals in the reverse order of adding, as reversing and then sorting
+    // stably gives them; refs rise in the order of adding.
+    std::sort(order.begin(), order.end(), [&entries](EntryList::Ref a, EntryList::Ref b) {
+      const int c = compareEntries(entries.at(a), entries.at(b));
+      return c < 0 || (c == 0 && a > b);
+    });
+  }
+  entries.setOrder(std::move(order));
+}
+
 }  // namespace talvor

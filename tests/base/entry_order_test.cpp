@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,13 @@ Entries addedOneByOne(const Entries& entries) {
   return list;
 }
 
+Entries sortedInBlocks(const Entries& entries) {
+  EntryList list;
+  for (const std::string& e : entries) list.add(e);
+  sortAsAdded(list);
+  return list.strings();
+}
+
 // Entries already in order (as most lists are written) stay as they are;
 // equal neighbours, in whatever case, still take the order of adding.
 TEST(SortAsAdded, TheOrderOfAddingOneByOne) {
@@ -40,6 +49,27 @@ TEST(SortAsAdded, TheOrderOfAddingOneByOne) {
     Entries sorted = c;
     sortAsAdded(sorted);
     EXPECT_EQ(sorted, addedOneByOne(c)) << (c.empty() ? "" : c.front());
+    EXPECT_EQ(sortedInBlocks(c), sorted) << (c.empty() ? "" : c.front());
+  }
+}
+
+// Large lists, in order, reversed and shuffled, with equals in other cases:
+// the list in blocks takes the order the list of strings takes.
+TEST(SortAsAdded, InBlocksAsInStrings) {
+  std::mt19937 rng(42);
+  Entries rising;
+  for (int i = 0; i < 3000; ++i) rising.push_back("Door " + std::to_string(100000 + i));
+  Entries falling(rising.rbegin(), rising.rend());
+  Entries shuffled = rising;
+  std::shuffle(shuffled.begin(), shuffled.end(), rng);
+  Entries equals;
+  std::uniform_int_distribution<int> word(0, 5);
+  static const char* const kWords[] = {"GAMES", "games", "Games", "CHAT", "chat", "Chat "};
+  for (int i = 0; i < 3000; ++i) equals.push_back(std::string(kWords[word(rng)]) + (i % 3 == 0 ? "" : "x"));
+  for (const Entries* c : {&rising, &falling, &shuffled, &equals}) {
+    Entries sorted = *c;
+    sortAsAdded(sorted);
+    EXPECT_EQ(sortedInBlocks(*c), sorted) << c->front();
   }
 }
 
