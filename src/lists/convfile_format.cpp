@@ -9,8 +9,9 @@ namespace talvor {
 
 bool convertedLine(std::string_view entry, int fileType, std::string_view& line) {
   line = trimTrailingBlanksView(entry);
+  if (!line.empty()) return true;
   const KindInfo* kind = kindInfo(fileType);
-  return !line.empty() || (kind != nullptr && kind->numberedByPosition());
+  return kind != nullptr && kind->numberedByPosition();
 }
 
 std::string convertedKindLine(int fileType) { return numberText(fileType); }

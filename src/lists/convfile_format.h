@@ -22,14 +22,20 @@ std::string convertedKindLine(int fileType);
 // Writes the converted file of a list through out.writeLine(line): the kind
 // as number text, then each entry's line (convertedLine) in the list's
 // order. tick() runs once per entry. Save and `talvor convert` both write
-// through this.
-template <typename LineOut, typename Tick>
-void writeConvertedLines(LineOut& out, int fileType, const std::vector<std::string>& entries, Tick&& tick) {
-  out.writeLine(convertedKindLine(fileType));
+// through this. Entries is any range of texts (a vector of strings, an
+// EntryList).
+template <typename LineOut>
+void writeConvertedEntry(LineOut& out, int fileType, std::string_view entry) {
   std::string_view line;
-  for (const std::string& entry : entries) {
+  if (convertedLine(entry, fileType, line)) out.writeLine(line);
+}
+
+template <typename LineOut, typename Entries, typename Tick>
+void writeConvertedLines(LineOut& out, int fileType, const Entries& entries, Tick&& tick) {
+  out.writeLine(convertedKindLine(fileType));
+  for (const std::string_view entry : entries) {
     tick();
-    if (convertedLine(entry, fileType, line)) out.writeLine(line);
+    writeConvertedEntry(out, fileType, entry);
   }
 }
 

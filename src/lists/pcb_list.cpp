@@ -27,4 +27,14 @@ std::vector<int> menuLevelsOf(const KindInfo& kind, std::string_view bytes) {
   return levels;
 }
 
+void readPcbList(const KindInfo& kind, ByteSource& in, double maxLevel, const RecordTick& tick, EntrySink& out) {
+  switch (kind.kind) {
+    case kDoors: return readDoorsList(in, maxLevel, tick, out);
+    case kConferences: return readConferences(in, maxLevel, tick, out);
+    case kDirectories: return readDirectories(in, tick, out);
+    case kBulletins: return readBulletins(in, tick, out);
+    default: return readScripts(in, tick, out);
+  }
+}
+
 }  // namespace talvor

@@ -13,6 +13,8 @@ namespace talvor {
 // counts for the kinds that use a level. Throws FileError.
 std::vector<std::string> readPcbList(const KindInfo& kind, std::string_view bytes, double maxLevel,
                                      const RecordTick& tick);
+// The same on input read a piece at a time, the entries into out.
+void readPcbList(const KindInfo& kind, ByteSource& in, double maxLevel, const RecordTick& tick, EntrySink& out);
 
 // The security levels (0-255) a menu per level can be made for: for each
 // door or conference the lowest level of a caller it is open to (its own

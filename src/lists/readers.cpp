@@ -1,9 +1,15 @@
 #include "lists/readers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 
+#include "base/dos_line_reader.h"
 #include "base/file_errors.h"
+#include "base/record_reader.h"
 #include "base/text_helpers.h"
 #include "lists/list_kind.h"
 
@@ -16,52 +22,112 @@ void tickOnce(const RecordTick& tick) {
   if (tick) tick();
 }
 
-// Field n (from 1) of a comma-separated line; empty when the line has fewer.
-std::string_view commaField(std::string_view line, int n) {
-  std::size_t start = 0;
-  for (int i = 1; i < n; ++i) {
-    const std::size_t comma = line.find(',', start);
-    if (comma == std::string_view::npos) return {};
-    start = comma + 1;
+// No control byte (below 32, or DEL) belongs in an entry: a CR, LF or
+// Ctrl-Z would split it when the converted file is read back (and shift
+// every later bulletin). Each becomes a blank.
+bool controlByte(char c) { return static_cast<unsigned char>(c) < 32 || c == '\x7F'; }
+
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighs = 0x8080808080808080u;
+
+// The high bit of every zero byte of x, and of no other.
+std::uint64_t zeroBytes(std::uint64_t x) { return ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs); }
+
+// True when one of the n bytes at p is a control byte (NUL included);
+// else text tells whether one is not a blank. Eight bytes at a time:
+// fields are copied into millions of entries.
+bool anyControlByte(const char* p, std::size_t n, bool& text) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    // Bytes below 32 (their top three bits clear), or DEL.
+    if ((zeroBytes(word & (kOnes * 0xE0)) | zeroBytes(word ^ (kOnes * 0x7F))) != 0) return true;
+    text = text || word != kOnes * ' ';
   }
-  const std::size_t comma = line.find(',', start);
-  return line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+  for (; i < n; ++i) {
+    if (controlByte(p[i])) return true;
+    text = text || p[i] != ' ';
+  }
+  return false;
+}
+
+// A text field up to its first NUL.
+std::string_view upToNul(std::string_view field) {
+  if (const std::size_t nul = field.find('\0'); nul != std::string_view::npos) return field.substr(0, nul);
+  return field;
 }
 
 // A text field as pcbTextField makes it, into out (its room kept).
 void assignTextField(std::string& out, std::string_view field) {
-  if (const std::size_t nul = field.find('\0'); nul != std::string_view::npos) field = field.substr(0, nul);
-  out.assign(field);
-  // A CR, LF or Ctrl-Z would split the entry when the converted file is read
-  // back (and shift every later bulletin); no control byte belongs in a
-  // name, DEL (127) no more than those below 32.
+  out.assign(upToNul(field));
   for (char& c : out)
-    if (static_cast<unsigned char>(c) < 32 || c == '\x7F') c = ' ';
+    if (controlByte(c)) c = ' ';
   out.resize(trimTrailingBlanksView(out).size());
 }
 
-// The entry of a text field: its text padded (or cut) to width, then " n";
-// made in one piece. Empty when the field's text is.
-std::string numberedEntry(std::string_view field, std::size_t width, double number) {
-  std::string entry;
-  entry.reserve(std::max(field.size(), width) + 16);
-  assignTextField(entry, field);
-  if (entry.empty()) return entry;
-  entry.resize(width, ' ');
-  entry += numberText(number);  // short: no allocation
-  return entry;
+// True when the field's text (pcbTextField) is not empty.
+bool hasText(std::string_view field) {
+  const std::string_view text = upToNul(field);
+  return std::any_of(text.begin(), text.end(), [](char c) { return c != ' ' && !controlByte(c); });
 }
 
-// The same, for a field whose text may be empty (DIR.LST).
-std::string numberedEntryOfAny(std::string_view field, std::size_t width, double number) {
-  std::string entry = numberedEntry(field, width, number);
-  if (entry.empty()) entry = std::string(width, ' ') + numberText(number);
-  return entry;
-}
+// A count in decimal, as numberText writes a whole number, kept up to date
+// digit by digit: millions of entries are numbered one after another.
+class Counter {
+ public:
+  explicit Counter(std::uint64_t start) {
+    first_ = static_cast<std::size_t>(std::to_chars(digits_.data(), digits_.data() + digits_.size(), start).ptr -
+                                      digits_.data());
+    std::memmove(digits_.data() + digits_.size() - first_, digits_.data(), first_);
+    first_ = digits_.size() - first_;
+  }
+  void increment() {
+    std::size_t i = digits_.size();
+    while (i-- > first_) {
+      if (digits_[i] != '9') {
+        ++digits_[i];
+        return;
+      }
+      digits_[i] = '0';
+    }
+    digits_[--first_] = '1';
+  }
+  std::string_view digits() const { return {digits_.data() + first_, digits_.size() - first_}; }
 
-// Lines of a text file, for reserving room for its entries.
-std::size_t lineCount(std::string_view bytes) {
-  return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+ private:
+  std::array<char, 24> digits_{};
+  std::size_t first_ = 0;
+};
+
+// The entry of a text field: its text (up to a NUL, each control byte a
+// blank) padded (or cut) to width, then a blank and the number, made in
+// buffer (room for the widest kind and any number). Returns whether the
+// text is not empty; only the first width bytes are copied, since the
+// blanks at the end of the text would be padding anyway.
+constexpr std::size_t kEntryRoom = 64;
+bool numberedEntry(std::array<char, kEntryRoom>& buffer, std::string_view field, std::size_t width,
+                   std::string_view number, std::string_view& entry) {
+  char* const p = buffer.data();
+  const std::size_t n = std::min(field.size(), width);
+  bool text = false;
+  std::size_t i = 0;
+  if (!anyControlByte(field.data(), n, text)) {
+    if (n > 0) std::memcpy(p, field.data(), n);
+    i = n;
+  } else {
+    text = false;
+    for (; i < n && field[i] != '\0'; ++i) {
+      const char c = field[i];
+      text = text || (c != ' ' && !controlByte(c));
+      p[i] = controlByte(c) ? ' ' : c;
+    }
+  }
+  if (!text && i == width) text = hasText(field.substr(width));
+  std::memset(p + i, ' ', width + 1 - i);  // and the blank of the number field
+  std::memcpy(p + width + 1, number.data(), number.size());
+  entry = {p, width + 1 + number.size()};
+  return text;
 }
 
 // The text of a numbered entry fills every column before its number field.
@@ -70,65 +136,118 @@ std::size_t textWidth(ListKind kind) { return kindInfo(kind)->numberColumn - 1; 
 bool blankLine(std::string_view line) { return trimTrailingBlanksView(line).empty(); }
 
 bool onlyNulOrCtrlZ(std::string_view bytes) {
-  for (char c : bytes)
-    if (c != '\0' && c != kCtrlZ) return false;
-  return true;
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0' || c == kCtrlZ; });
+}
+
+// Fields 1 and 3 of a comma-separated line; a missing one is empty.
+struct DoorFields {
+  std::string_view name;
+  std::string_view level;
+};
+
+DoorFields doorFields(std::string_view line) {
+  std::size_t commas[3];
+  std::size_t found = 0;
+  std::size_t i = 0;
+  // Eight bytes at a time up to the third comma (door lines are short, and
+  // millions).
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= line.size() && found < 3; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, line.data() + i, 8);
+      for (std::uint64_t bits = zeroBytes(word ^ (kOnes * ',')); bits != 0 && found < 3; bits &= bits - 1)
+        commas[found++] = i + static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+    }
+  }
+  for (; i < line.size() && found < 3; ++i)
+    if (line[i] == ',') commas[found++] = i;
+  DoorFields fields;
+  fields.name = line.substr(0, found > 0 ? commas[0] : line.size());
+  if (found >= 2) fields.level = line.substr(commas[1] + 1, found > 2 ? commas[2] - commas[1] - 1 : line.size());
+  return fields;
 }
 
 // Calls use(recordNumber, record) for each record of size `step` (the last
 // one possibly short), skipping a final short record of NUL and Ctrl-Z only.
 template <typename Use>
-void forEachRecord(std::string_view bytes, std::size_t step, const RecordTick& tick, Use use) {
-  std::size_t number = 0;
-  for (std::size_t pos = 0; pos < bytes.size(); pos += step) {
+void forEachRecord(ByteSource& in, std::size_t step, const RecordTick& tick, Use use) {
+  RecordReader records(in, step);
+  std::string_view record;
+  Counter number(0);
+  while (records.next(record)) {
     tickOnce(tick);
-    ++number;
-    const std::string_view record = bytes.substr(pos, step);
+    number.increment();
     if (record.size() < step && onlyNulOrCtrlZ(record)) break;
-    use(number, record);
+    use(number.digits(), record);
   }
 }
 
-// Calls use(number, name field, level) for each door of DOORS.LST: the
-// door number is the line number, used or not.
+// The name of a path field into out, as nameFromPathField makes it.
+void assignNameFromPath(std::string& out, std::string_view field) {
+  assignTextField(out, field);
+  if (const std::size_t sep = out.find_last_of("\\/:"); sep != std::string::npos) out.erase(0, sep + 1);
+}
+
+// Calls use(door number, name field, level) for each line of DOORS.LST:
+// the door number is the line number, used or not.
 template <typename Use>
-void forEachDoor(std::string_view bytes, const RecordTick& tick, Use use) {
-  DosLines lines(bytes, CtrlZ::EndsText);
+void forEachDoor(ByteSource& in, const RecordTick& tick, Use use) {
+  DosLineReader lines(in, CtrlZ::EndsText);
   std::string_view line;
-  double number = 0;
+  Counter number(0);
   while (lines.next(line)) {
     tickOnce(tick);
-    ++number;
-    use(number, commaField(line, 1), numericValue(commaField(line, 3)));
+    number.increment();
+    const DoorFields fields = doorFields(line);
+    use(number.digits(), fields.name, numericValue(fields.level));
   }
 }
 
-// Calls use(number, name line, level) for each 33-line record of CNAMES,
-// conference 0 first. Throws FileError for a record cut short.
-template <typename Use>
-void forEachConference(std::string_view bytes, const RecordTick& tick, Use use) {
-  DosLines lines(bytes, CtrlZ::EndsText);
-  std::string_view first;
+// For each 33-line record of CNAMES, conference 0 first: name(number, line
+// 1) while line 1 is there (each line is gone once the next is read), then
+// record(level) once the record is whole. Throws FileError for a record cut
+// short.
+template <typename Name, typename Record>
+void forEachConference(ByteSource& in, const RecordTick& tick, Name name, Record record) {
+  DosLineReader lines(in, CtrlZ::EndsText);
+  std::string_view line;
   std::size_t lineNumber = 0;
-  double conference = -1;
-  while (lines.next(first)) {
+  for (Counter conference(0); lines.next(line); conference.increment()) {
     tickOnce(tick);
     ++lineNumber;
-    ++conference;
-    std::string_view levelText;
-    bool allBlank = blankLine(first);
-    for (std::size_t k = 2; k <= kCnamesLinesPerRecord; ++k) {
-      std::string_view line;
-      if (!lines.next(line)) {
+    name(conference.digits(), line);
+    bool allBlank = blankLine(line);
+    double level = 0;
+    // Lines 2 to 33; once one is not blank, the others up to the level and
+    // after it are only counted.
+    for (std::size_t k = 2; k <= kCnamesLinesPerRecord;) {
+      const std::size_t wanted = allBlank || k == kCnamesLevelLine
+                                     ? 1
+                                     : (k < kCnamesLevelLine ? kCnamesLevelLine : kCnamesLinesPerRecord + 1) - k;
+      const std::size_t got = wanted == 1 ? (lines.next(line) ? 1 : 0) : lines.skip(wanted);
+      lineNumber += got;
+      if (got < wanted) {
         if (allBlank) return;  // blank lines after the last record
         throw FileError(errtext::kInputPastEnd, "Line " + std::to_string(lineNumber + 1));
       }
-      ++lineNumber;
-      allBlank = allBlank && blankLine(line);
-      if (k == kCnamesLevelLine) levelText = line;
+      if (wanted == 1) {
+        allBlank = allBlank && blankLine(line);
+        if (k == kCnamesLevelLine) level = numericValue(line);
+      }
+      k += wanted;
     }
-    use(conference, first, numericValue(levelText));
+    record(level);
   }
+}
+
+// Entries read from bytes in memory, as strings.
+template <typename Read>
+std::vector<std::string> inMemory(std::string_view bytes, Read read) {
+  std::vector<std::string> entries;
+  EntryStrings out(entries);
+  MemorySource in(bytes);
+  read(in, out);
+  return entries;
 }
 
 }  // namespace
@@ -140,72 +259,100 @@ std::string pcbTextField(std::string_view field) {
 }
 
 std::string nameFromPathField(std::string_view field) {
-  std::string path = pcbTextField(field);
-  if (const std::size_t sep = path.find_last_of("\\/:"); sep != std::string::npos) path.erase(0, sep + 1);
-  return path;
+  std::string name;
+  assignNameFromPath(name, field);
+  return name;
 }
 
-std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, const RecordTick& tick) {
-  std::vector<std::string> entries;
-  entries.reserve(lineCount(bytes));
-  forEachDoor(bytes, tick, [&](double number, std::string_view name, double level) {
-    if (level > maxLevel) return;
-    std::string entry = numberedEntry(name, textWidth(kDoors), number);
-    if (!entry.empty()) entries.push_back(std::move(entry));
+void readDoorsList(ByteSource& in, double maxLevel, const RecordTick& tick, EntrySink& out) {
+  std::array<char, kEntryRoom> room;
+  std::string_view entry;
+  const std::size_t width = textWidth(kDoors);
+  forEachDoor(in, tick, [&](std::string_view number, std::string_view name, double level) {
+    if (level <= maxLevel && numberedEntry(room, name, width, number, entry)) out.add(entry);
   });
-  return entries;
 }
 
-std::vector<std::string> readConferences(std::string_view bytes, double maxLevel, const RecordTick& tick) {
-  std::vector<std::string> entries;
-  entries.reserve(lineCount(bytes) / kCnamesLinesPerRecord + 1);
-  forEachConference(bytes, tick, [&](double conference, std::string_view name, double level) {
-    if (level > maxLevel) return;
-    std::string entry = numberedEntry(name, textWidth(kConferences), conference);
-    if (!entry.empty()) entries.push_back(std::move(entry));  // empty: an unused conference number
-  });
-  return entries;
+void readConferences(ByteSource& in, double maxLevel, const RecordTick& tick, EntrySink& out) {
+  std::array<char, kEntryRoom> room;
+  std::string_view entry;
+  bool named = false;
+  const std::size_t width = textWidth(kConferences);
+  forEachConference(
+      in, tick,
+      [&](std::string_view number, std::string_view nameLine) {
+        named = numberedEntry(room, nameLine, width, number, entry);
+      },
+      [&](double level) {
+        if (level <= maxLevel && named) out.add(entry);  // not named: an unused number
+      });
 }
 
 std::vector<double> readItemLevels(ListKind kind, std::string_view bytes) {
   std::vector<double> levels;
-  std::string name;
-  const auto keep = [&](double, std::string_view field, double level) {
-    assignTextField(name, field);
-    if (!name.empty()) levels.push_back(level);
-  };
-  if (kind == kDoors) forEachDoor(bytes, {}, keep);
-  if (kind == kConferences) forEachConference(bytes, {}, keep);
+  MemorySource in(bytes);
+  if (kind == kDoors)
+    forEachDoor(in, {}, [&](std::string_view, std::string_view name, double level) {
+      if (hasText(name)) levels.push_back(level);
+    });
+  bool named = false;
+  if (kind == kConferences)
+    forEachConference(
+        in, {}, [&](std::string_view, std::string_view nameLine) { named = hasText(nameLine); },
+        [&](double level) {
+          if (named) levels.push_back(level);
+        });
   return levels;
 }
 
-std::vector<std::string> readDirectories(std::string_view bytes, const RecordTick& tick) {
-  std::vector<std::string> entries;
-  entries.reserve(bytes.size() / kDirRecordSize + 1);
-  forEachRecord(bytes, kDirRecordSize, tick, [&](std::size_t number, std::string_view record) {
+void readDirectories(ByteSource& in, const RecordTick& tick, EntrySink& out) {
+  std::array<char, kEntryRoom> room;
+  std::string_view entry;
+  const std::size_t width = textWidth(kDirectories);
+  forEachRecord(in, kDirRecordSize, tick, [&](std::string_view number, std::string_view record) {
     const std::string_view field = record.size() > kDirDescriptionOffset
                                        ? record.substr(kDirDescriptionOffset, kDirDescriptionSize)
                                        : std::string_view{};
-    entries.push_back(numberedEntryOfAny(field, textWidth(kDirectories), static_cast<double>(number)));
+    // An empty description is an entry of blanks and the number.
+    numberedEntry(room, field, width, number, entry);
+    out.add(entry);
   });
-  return entries;
+}
+
+void readBulletins(ByteSource& in, const RecordTick& tick, EntrySink& out) {
+  std::string name;
+  forEachRecord(in, kBltRecordSize, tick, [&](std::string_view, std::string_view record) {
+    assignNameFromPath(name, record);
+    out.add(name);
+  });
+}
+
+void readScripts(ByteSource& in, const RecordTick& tick, EntrySink& out) {
+  std::string name;
+  forEachRecord(in, kScriptRecordSize, tick, [&](std::string_view, std::string_view record) {
+    assignNameFromPath(name, record.substr(0, kScriptPathSize));
+    out.add(name);
+  });
+}
+
+std::vector<std::string> readDoorsList(std::string_view bytes, double maxLevel, const RecordTick& tick) {
+  return inMemory(bytes, [&](ByteSource& in, EntrySink& out) { readDoorsList(in, maxLevel, tick, out); });
+}
+
+std::vector<std::string> readConferences(std::string_view bytes, double maxLevel, const RecordTick& tick) {
+  return inMemory(bytes, [&](ByteSource& in, EntrySink& out) { readConferences(in, maxLevel, tick, out); });
+}
+
+std::vector<std::string> readDirectories(std::string_view bytes, const RecordTick& tick) {
+  return inMemory(bytes, [&](ByteSource& in, EntrySink& out) { readDirectories(in, tick, out); });
 }
 
 std::vector<std::string> readBulletins(std::string_view bytes, const RecordTick& tick) {
-  std::vector<std::string> entries;
-  entries.reserve(bytes.size() / kBltRecordSize + 1);
-  forEachRecord(bytes, kBltRecordSize, tick,
-                [&](std::size_t, std::string_view record) { entries.push_back(nameFromPathField(record)); });
-  return entries;
+  return inMemory(bytes, [&](ByteSource& in, EntrySink& out) { readBulletins(in, tick, out); });
 }
 
 std::vector<std::string> readScripts(std::string_view bytes, const RecordTick& tick) {
-  std::vector<std::string> entries;
-  entries.reserve(bytes.size() / kScriptRecordSize + 1);
-  forEachRecord(bytes, kScriptRecordSize, tick, [&](std::size_t, std::string_view record) {
-    entries.push_back(nameFromPathField(record.substr(0, kScriptPathSize)));
-  });
-  return entries;
+  return inMemory(bytes, [&](ByteSource& in, EntrySink& out) { readScripts(in, tick, out); });
 }
 
 }  // namespace talvor

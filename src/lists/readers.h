@@ -3,16 +3,20 @@
 // entries of the item list, in the order of the file. They touch no window
 // and no file; the load command reads the file and fills the list.
 //
-// Every reader reads its input in one pass. A fault that remains a fault
-// (a CNAMES cut inside a record) is thrown as FileError with its standard
-// description and where = "Line N" (text files) or "Record N" (record
-// files). No control byte (below 32, or DEL) ever reaches an entry: the converted file must
-// carry every entry back unchanged.
+// Every reader reads its input in one pass, a piece at a time when it comes
+// so (a ByteSource): it holds no more than the piece and one line or
+// record. A fault that remains a fault (a CNAMES cut inside a record) is
+// thrown as FileError with its standard description and where = "Line N"
+// (text files) or "Record N" (record files). No control byte (below 32, or
+// DEL) ever reaches an entry: the converted file must carry every entry
+// back unchanged.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/byte_source.h"
+#include "base/entry_list.h"
 #include "lists/list_kind.h"
 
 namespace talvor {
@@ -64,6 +68,14 @@ std::vector<std::string> readBulletins(std::string_view bytes, const RecordTick&
 // SCRIPT.LST: 60-byte records, the first 30 bytes a questionnaire path;
 // entries as for BLT.LST.
 std::vector<std::string> readScripts(std::string_view bytes, const RecordTick& tick);
+
+// The same readers on input read a piece at a time, each entry put into
+// out as it is made (a FileError may come after some are).
+void readDoorsList(ByteSource& in, double maxLevel, const RecordTick& tick, EntrySink& out);
+void readConferences(ByteSource& in, double maxLevel, const RecordTick& tick, EntrySink& out);
+void readDirectories(ByteSource& in, const RecordTick& tick, EntrySink& out);
+void readBulletins(ByteSource& in, const RecordTick& tick, EntrySink& out);
+void readScripts(ByteSource& in, const RecordTick& tick, EntrySink& out);
 
 // A text field of a PCBoard file: up to its first NUL, every other control
 // byte (below 32: CR, LF, Ctrl-Z, tab, ...; and DEL) made a blank, trailing

@@ -7,7 +7,9 @@
 
 #include "base/file_errors.h"
 #include "lists/fixtures.h"
+#include "lists/pcb_list.h"
 #include "lists/readers.h"
+#include "support/piece_source.h"
 
 namespace talvor {
 namespace {
@@ -122,6 +124,51 @@ TEST(ReadersOnRandomInput, CnamesOfRandomLinesInWholeRecords) {
     const Entries entries = readConferences(file, 1e9, {});
     ASSERT_LE(entries.size(), static_cast<std::size_t>(n));
     for (const auto& e : entries) ASSERT_EQ(numberedLayout(e, 22), "") << e;
+  }
+}
+
+// The entries a reader makes, or the error it throws (then no entries).
+struct Outcome {
+  Entries entries;
+  std::string error;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out) {
+  *out << testing::PrintToString(o.entries) << (o.error.empty() ? "" : ", " + o.error);
+}
+
+template <typename Read>
+Outcome outcomeOf(Read read) {
+  Outcome o;
+  try {
+    read(o.entries);
+  } catch (const FileError& e) {
+    o.entries.clear();
+    o.error = e.description() + " at " + e.where();
+  }
+  return o;
+}
+
+// Read a few bytes at a time, as files are read, every reader gives the
+// entries (or the error) it gives on the same bytes in memory.
+TEST(ReadersOnRandomInput, InPiecesAsInMemory) {
+  std::mt19937 rng(1806);
+  std::uniform_int_distribution<std::size_t> pieceSize(1, 70);
+  for (int kind = kDoors; kind <= kScripts; ++kind) {
+    SCOPED_TRACE(kind);
+    const Reader& reader = kReaders[kind - 1];
+    for (int i = 0; i < 1500; ++i) {
+      std::string bytes = randomBytes(rng, i % 10 == 0 ? 4000 : 300);
+      if (kind == kConferences && i % 2 == 0) bytes = test::conferenceRecord(bytes.substr(0, 30), "0") + bytes;
+      const Outcome whole = outcomeOf([&](Entries& e) { e = reader.read(bytes, {}); });
+      const Outcome pieces = outcomeOf([&](Entries& e) {
+        test::PieceSource source(bytes, {pieceSize(rng), pieceSize(rng), pieceSize(rng)});
+        EntryStrings out(e);
+        readPcbList(*kindInfo(kind), source, 30, {}, out);
+      });
+      ASSERT_EQ(pieces, whole) << testing::PrintToString(bytes);
+    }
   }
 }
 
