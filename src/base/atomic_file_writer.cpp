@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr std::size_t kCompareChunk = 1 << 14;
+constexpr off_t kWriteBackStep = off_t{8} << 20;
 constexpr int kMaxLinks = 40;  // as the kernel's own limit for a path
 
 std::string directoryOf(const std::string& path) {
@@ -230,6 +231,12 @@ void AtomicFileWriter::fail(int err) {
 void AtomicFileWriter::writeOut(std::string_view bytes) {
   compareWithOld(bytes);
   if (const int err = writeAll(fd_.get(), bytes)) fail(err);
+  // A large file goes to disk while the rest is made, not all at commit().
+  written_ += static_cast<off_t>(bytes.size());
+  if (written_ - writtenBack_ >= kWriteBackStep) {
+    startWriteBack(fd_.get(), writtenBack_, written_ - writtenBack_);
+    writtenBack_ = written_;
+  }
 }
 
 void AtomicFileWriter::flushBuffer() {

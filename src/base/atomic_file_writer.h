@@ -91,6 +91,9 @@ class AtomicFileWriter {
   FileDescriptor old_;
   off_t oldSize_ = 0;
   off_t compared_ = 0;
+  // Bytes written, and how many of them are on their way to disk.
+  off_t written_ = 0;
+  off_t writtenBack_ = 0;
 };
 
 // Syncs the folder that holds path, so that the names renamed into it last

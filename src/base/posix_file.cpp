@@ -92,6 +92,14 @@ int syncFile(int fd) {
   return err == EINVAL ? 0 : err;
 }
 
+void startWriteBack(int fd, off_t offset, off_t length) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd, (void)offset, (void)length;
+#endif
+}
+
 int truncateFile(int fd, off_t size) {
   if (const int err = injected(FileOp::Truncate)) return err;
   return resultOf(retryOnInterrupt([&] { return ::ftruncate(fd, size); }));

@@ -65,6 +65,9 @@ int readSome(int fd, char* buffer, std::size_t size, std::size_t& got);
 // Writes every byte (the one write loop of the program).
 int writeAll(int fd, std::string_view bytes);
 int syncFile(int fd);  // fsync; a file that cannot be synced (EINVAL) counts as synced
+// Starts writing the given bytes of the file to disk without waiting, so
+// that a later syncFile has less to wait for. Best effort: nothing fails.
+void startWriteBack(int fd, off_t offset, off_t length);
 int truncateFile(int fd, off_t size);
 int changeOwner(int fd, uid_t uid, gid_t gid);
 int changeMode(int fd, mode_t mode);
