@@ -120,8 +120,12 @@ void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std
                     const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
   const auto perPage = static_cast<std::size_t>(positionsPerPage(kind.layout));
   const std::size_t pages = pageCount(kind, entries.size());
-  // The slots keep their storage from page to page.
+  // The slots keep their storage from page to page; pages go out together,
+  // in writes of about the size a file writes at once.
+  constexpr std::size_t kWriteSize = std::size_t{1} << 16;
   std::vector<std::string> slots(perPage);
+  std::string bytes;
+  bytes.reserve(kWriteSize + kWriteSize / 4);
   std::size_t used = 0;
   std::size_t page = 0;
   const auto flush = [&](bool last) {
@@ -134,7 +138,11 @@ void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std
     content.title = title;
     content.nextPage = !last;
     content.positions = slots;
-    writePage(out, content);
+    appendPage(bytes, content);
+    if (last || bytes.size() >= kWriteSize) {
+      out.write(bytes);
+      bytes.clear();
+    }
     used = 0;
   };
   for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -209,31 +209,41 @@ std::string positionTemplate(PageLayout layout, int k) {
   return list.at(static_cast<std::size_t>(k - 1));
 }
 
-void writePage(RipSink& out, const PageContent& page) {
-  for (std::string_view line : kPageOpening) writeLine(out, line);
-  writeLine(out, menuPanelStyle(page.menuScheme));
+void appendPage(std::string& out, const PageContent& page) {
+  const auto line = [&out](std::string_view text) {
+    out += text;
+    out += kLineEnd;
+  };
+  for (std::string_view text : kPageOpening) line(text);
+  line(menuPanelStyle(page.menuScheme));
   if (page.layout == PageLayout::TwoColumn) {
-    writeLine(out, kPanel);
-    writeLine(out, kTitleStyle);
+    line(kPanel);
+    line(kTitleStyle);
   } else {
-    out.write(kPanel);
-    writeLine(out, kTitleStyle.substr(1));  // both commands on one "!" line
+    out += kPanel;
+    line(kTitleStyle.substr(1));  // both commands on one "!" line
   }
-  out.write(kTitleButton);
-  out.write(ripText(page.title));
-  writeLine(out, "<>");
-  writeLine(out, kNavigationStyle);
-  if (page.nextPage) writeLine(out, kNextPageButton);
-  writeLine(out, kMainMenuButton);
-  writeLine(out, kInnerPanelStyle);
-  writeLine(out, kInnerPanel);
-  writeLine(out, itemButtonStyle(page.layout, page.itemScheme));
+  out += kTitleButton;
+  appendRipText(out, page.title);
+  line("<>");
+  line(kNavigationStyle);
+  if (page.nextPage) line(kNextPageButton);
+  line(kMainMenuButton);
+  line(kInnerPanelStyle);
+  line(kInnerPanel);
+  line(itemButtonStyle(page.layout, page.itemScheme));
   const auto& templates = templatesOf(page.layout);
   for (std::size_t k = 0; k < templates.size(); ++k) {
-    out.write(templates[k]);
-    writeLine(out, k < page.positions.size() ? std::string_view(page.positions[k]) : kEmptyButton);
+    out += templates[k];
+    line(k < page.positions.size() ? std::string_view(page.positions[k]) : kEmptyButton);
   }
-  for (std::string_view line : kPageClosing) writeLine(out, line);
+  for (std::string_view text : kPageClosing) line(text);
+}
+
+void writePage(RipSink& out, const PageContent& page) {
+  std::string bytes;
+  appendPage(bytes, page);
+  out.write(bytes);
 }
 
 void writeClosingLine(RipSink& out) { writeLine(out, kClosingLine); }

@@ -95,6 +95,7 @@ struct PageContent {
 
 // Appends the page's lines to out.
 void writePage(RipSink& out, const PageContent& page);
+void appendPage(std::string& out, const PageContent& page);
 
 // Appends the line that ends the file, after the last page.
 void writeClosingLine(RipSink& out);
