@@ -1,9 +1,13 @@
 // talvor convert: a PCBoard list to a converted file, as File > Load File
 // and Save write it; with --keep-descriptions, as File > Refresh from
 // PCBoard List and Save would from an earlier converted file.
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <ostream>
+#include <vector>
 
+#include "base/entry_order.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "cli/cli_commands.h"
@@ -48,26 +52,141 @@ constexpr cli::KnownOption kConvertOptions[] = {{"--kind", true},
                                                 {"--keep-descriptions", true},
                                                 {"-v", false, "--verbose"}};
 
-// The converted file's lines on standard output.
-struct StreamLines {
+// Standard output, for BatchedLines.
+struct StreamBytes {
   std::ostream& out;
-  void writeLine(std::string_view line) { out << line << "\r\n"; }
+  void write(std::string_view bytes) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }
 };
 
-void writeConverted(const std::string& output, const KindInfo& kind, const std::vector<std::string>& entries,
-                    std::ostream& out) {
-  if (cli::isStandardStream(output)) {
-    StreamLines lines{out};
-    writeConvertedLines(lines, kind.kind, entries, [] {});
-    return;
+// Lines gathered into large writes: a list may have millions of short ones.
+template <typename Out>
+class BatchedLines {
+ public:
+  explicit BatchedLines(Out& out) : out_(out), batch_(std::make_unique_for_overwrite<char[]>(kBatch)) {}
+  void writeLine(std::string_view line) {
+    if (line.size() + 2 > kBatch - used_) {
+      flush();
+      if (line.size() + 2 > kBatch) {
+        out_.write(line);
+        out_.write("\r\n");
+        return;
+      }
+    }
+    if (!line.empty()) std::memcpy(batch_.get() + used_, line.data(), line.size());
+    used_ += line.size();
+    batch_[used_++] = '\r';
+    batch_[used_++] = '\n';
   }
+  // Called once everything is written (a failure writes no more).
+  void flush() {
+    out_.write({batch_.get(), used_});
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kBatch = std::size_t{1} << 18;
+  Out& out_;
+  std::unique_ptr<char[]> batch_;
+  std::size_t used_ = 0;
+};
+
+// A write failure of the converted file, said with its name.
+template <typename Work>
+void asOutput(const std::string& output, Work&& work) {
   try {
-    AtomicFileWriter file(output);
-    writeConvertedLines(file, kind.kind, entries, [] {});
-    file.commit();
+    work();
   } catch (const FileError& e) {
     throw cli::InputError(output, "", e.description());
   }
+}
+
+template <typename Entries>
+void writeConverted(const std::string& output, const KindInfo& kind, const Entries& entries, std::ostream& out) {
+  if (cli::isStandardStream(output)) {
+    StreamBytes bytes{out};
+    BatchedLines<StreamBytes> lines(bytes);
+    writeConvertedLines(lines, kind.kind, entries, [] {});
+    lines.flush();
+    return;
+  }
+  asOutput(output, [&] {
+    AtomicFileWriter file(output);
+    BatchedLines<AtomicFileWriter> lines(file);
+    writeConvertedLines(lines, kind.kind, entries, [] {});
+    lines.flush();
+    file.commit();
+  });
+}
+
+// Thrown by StreamedConvert at the first entry out of the list's order.
+struct OutOfOrder {};
+
+// The converted file written while the list is read, for a list whose
+// entries come in the list's order already (as most are written): no entry
+// is kept. The file is made when the first large write is due, so that a
+// small list that turns out bad leaves no trace at all; until commit() it
+// is a temporary file (AtomicFileWriter).
+class StreamedConvert final : public EntrySink {
+ public:
+  StreamedConvert(std::string output, const KindInfo& kind) : output_(std::move(output)), kind_(kind), lines_(*this) {
+    lines_.writeLine(convertedKindLine(kind_.kind));
+  }
+  void add(std::string_view entry) override {
+    // A sorted list keeps entries in strictly rising order as they are (as
+    // sortAsAdded does); any other entry needs them all.
+    if (kind_.sorted) {
+      if (count_ > 0 && compareEntries({last_.data(), lastSize_}, entry) >= 0) throw OutOfOrder{};
+      if (entry.size() > last_.size()) last_.resize(entry.size());
+      if (!entry.empty()) std::memcpy(last_.data(), entry.data(), entry.size());
+      lastSize_ = entry.size();
+    }
+    ++count_;
+    writeConvertedEntry(lines_, kind_.kind, entry);
+  }
+  void commit() {
+    lines_.flush();
+    asOutput(output_, [this] { file_->commit(); });
+  }
+  std::size_t count() const { return count_; }
+  // For lines_: the file, made at the first write.
+  void write(std::string_view bytes) {
+    asOutput(output_, [this, bytes] {
+      if (!file_) file_.emplace(output_);
+      file_->write(bytes);
+    });
+  }
+
+ private:
+  std::string output_;
+  const KindInfo& kind_;
+  BatchedLines<StreamedConvert> lines_;
+  std::optional<AtomicFileWriter> file_;
+  std::vector<char> last_;  // the entry before, lastSize_ bytes
+  std::size_t lastSize_ = 0;
+  std::size_t count_ = 0;
+};
+
+// The list converted: written as it is read where it can be, else read
+// whole into blocks, put in order and written. Returns the entries' count.
+std::size_t convertList(const std::string& listPath, const KindInfo& kind, double maxLevel, const std::string& output,
+                        std::ostream& out) {
+  // Standard input cannot be read a second time, and standard output
+  // cannot take back what a bad list would leave there.
+  if (!cli::isStandardStream(listPath) && !cli::isStandardStream(output)) {
+    try {
+      StreamedConvert file(output, kind);
+      cli::readPcbListInto(listPath, kind, maxLevel, file);
+      file.commit();
+      return file.count();
+    } catch (const OutOfOrder&) {
+      // Not in order: read again, keeping every entry.
+    }
+  }
+  EntryList entries;
+  cli::readPcbListInto(listPath, kind, maxLevel, entries);
+  if (kind.sorted) sortAsAdded(entries);  // as cli::inListOrder
+  writeConverted(output, kind, entries, out);
+  return entries.size();
 }
 
 int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
@@ -88,18 +207,21 @@ int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
   // OLD is no input here: it is read whole before CONVERTED replaces it.
   cli::refuseOutputsOverInputs({{listPath, "the PCBoard list"}}, {{output, "the converted file"}});
 
+  if (oldPath == nullptr) {
+    const std::size_t count = convertList(listPath, kind, maxLevel, output, out);
+    if (parsed.has("-v")) err << refreshSummary({{}, 0, count, 0}) << '\n';
+    return cli::kExitDone;
+  }
   std::vector<std::string> entries = cli::readPcbListFile(listPath, kind, maxLevel);
   RefreshResult kept{{}, 0, entries.size(), 0};
-  if (oldPath != nullptr) {
-    if (std::optional<cli::CommandList> old = cli::readConvertedListFileIfAny(*oldPath)) {
-      if (old->kind != &kind)
-        throw cli::InputError(
-            cli::shownInputName(*oldPath), "line 1",
-            "a converted file of " + std::string(old->kind->cliName) + ", not of " + std::string(kind.cliName));
-      // The loaded list as the main window holds it, refreshed as Refresh does.
-      kept = refreshEntries(kind, cli::inListOrder(kind, std::move(old->entries)), entries);
-      entries = std::move(kept.entries);
-    }
+  if (std::optional<cli::CommandList> old = cli::readConvertedListFileIfAny(*oldPath)) {
+    if (old->kind != &kind)
+      throw cli::InputError(
+          cli::shownInputName(*oldPath), "line 1",
+          "a converted file of " + std::string(old->kind->cliName) + ", not of " + std::string(kind.cliName));
+    // The loaded list as the main window holds it, refreshed as Refresh does.
+    kept = refreshEntries(kind, cli::inListOrder(kind, std::move(old->entries)), entries);
+    entries = std::move(kept.entries);
   }
   entries = cli::inListOrder(kind, std::move(entries));
 

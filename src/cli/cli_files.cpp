@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <array>
 #include <filesystem>
 #include <optional>
 
@@ -14,7 +13,7 @@
 namespace talvor::cli {
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 16;
+constexpr std::size_t kReadChunk = std::size_t{1} << 18;
 
 // The file a run's name stands for; standard input or output only when it
 // is a regular file (a pipe or a terminal is replaced by nothing).
@@ -66,14 +65,18 @@ std::string shownInputName(const std::string& name) { return isStandardStream(na
 
 std::string readStandardInput() {
   std::string bytes;
-  std::array<char, kReadChunk> chunk{};
-  for (;;) {
-    std::size_t got = 0;
-    if (const int err = readSome(STDIN_FILENO, chunk.data(), chunk.size(), got))
-      throw InputError("standard input", "", describeSystemError(err, "-"));
-    if (got == 0) return bytes;
-    bytes.append(chunk.data(), got);
-  }
+  StandardInputSource in;
+  for (std::string_view piece = in.next(); !piece.empty(); piece = in.next()) bytes.append(piece);
+  return bytes;
+}
+
+StandardInputSource::StandardInputSource() : buffer_(kReadChunk, '\0') {}
+
+std::string_view StandardInputSource::next() {
+  std::size_t got = 0;
+  if (const int err = readSome(STDIN_FILENO, buffer_.data(), buffer_.size(), got))
+    throw InputError("standard input", "", describeSystemError(err, "-"));
+  return {buffer_.data(), got};
 }
 
 void readStandardInputOnce(const std::vector<std::string>& names) {

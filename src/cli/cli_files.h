@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_source.h"
+
 namespace talvor::cli {
 
 // "-" as a file name: standard input where a file is read, standard output
@@ -17,6 +19,16 @@ std::string shownInputName(const std::string& name);
 
 // The whole of standard input. Throws InputError.
 std::string readStandardInput();
+
+// Standard input a piece at a time. next() throws InputError.
+class StandardInputSource final : public ByteSource {
+ public:
+  StandardInputSource();
+  std::string_view next() override;
+
+ private:
+  std::string buffer_;
+};
 
 // Throws UsageError when "-" stands more than once among names: standard
 // input can be read only once.

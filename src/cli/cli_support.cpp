@@ -1,7 +1,9 @@
 #include "cli/cli_support.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "base/case_variant.h"
 #include "base/cp437.h"
@@ -217,8 +219,53 @@ std::string resolvedInputName(const std::string& path) {
 
 std::string readInputBytes(const std::string& file) { return readInput(file); }
 
+namespace {
+
+// The input as it passes, watched for a byte other than NUL.
+class NulWatch final : public ByteSource {
+ public:
+  explicit NulWatch(ByteSource& in) : in_(in) {}
+  std::string_view next() override {
+    const std::string_view piece = in_.next();
+    bytes_ += piece.size();
+    onlyNul_ = onlyNul_ && piece.find_first_not_of('\0') == std::string_view::npos;
+    return piece;
+  }
+  // True when there was input, and all of it NUL bytes.
+  bool onlyNul() const { return onlyNul_ && bytes_ > 0; }
+  std::uint64_t bytes() const { return bytes_; }
+
+ private:
+  ByteSource& in_;
+  bool onlyNul_ = true;
+  std::uint64_t bytes_ = 0;
+};
+
+// A record list of nothing but NUL bytes is what a file allocated but never
+// written holds: its records would all be blank entries, and the file
+// written from them would replace a real one unseen.
+void refuseNulRecords(const std::string& file, const KindInfo& kind, std::uint64_t bytes, bool onlyNul) {
+  const bool records = kind.kind == kDirectories || kind.kind == kBulletins || kind.kind == kScripts;
+  if (records && onlyNul && bytes > 0)
+    throw InputError(
+        shownInputName(file), "",
+        std::to_string(bytes) + " bytes, all NUL: not a " + std::string(kind.pcbFileName) + " (nothing was written)");
+}
+
+std::unique_ptr<ByteSource> openInput(const std::string& file) {
+  if (isStandardStream(file)) return std::make_unique<StandardInputSource>();
+  try {
+    return std::make_unique<FileByteSource>(file);
+  } catch (const FileError& e) {
+    throw fromFileError(file, e);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
                                           double maxLevel) {
+  refuseNulRecords(file, kind, bytes.size(), bytes.find_first_not_of('\0') == std::string_view::npos);
   try {
     return readPcbList(kind, bytes, maxLevel, {});
   } catch (const FileError& e) {
@@ -234,9 +281,22 @@ std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes,
   }
 }
 
-std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel) {
+void readPcbListInto(const std::string& path, const KindInfo& kind, double maxLevel, EntrySink& out) {
   const std::string file = resolvedInputName(path);
-  return readPcbListBytes(file, readInput(file), kind, maxLevel);
+  const std::unique_ptr<ByteSource> source = openInput(file);
+  NulWatch in(*source);
+  try {
+    readPcbList(kind, in, maxLevel, {}, out);
+  } catch (const FileError& e) {
+    throw fromFileError(file, e);
+  }
+  refuseNulRecords(file, kind, in.bytes(), in.onlyNul());
+}
+
+std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel) {
+  EntryList entries;  // then copied once, into room of the right size
+  readPcbListInto(path, kind, maxLevel, entries);
+  return entries.strings();
 }
 
 CommandList readConvertedListFile(const std::string& path) {

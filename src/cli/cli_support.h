@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/entry_list.h"
 #include "lists/list_kind.h"
 
 namespace talvor::cli {
@@ -107,7 +108,8 @@ std::string resolvedInputName(const std::string& path);
 std::string readInputBytes(const std::string& file);
 
 // The entries of a PCBoard list of kind read from its bytes; errors name
-// file. Throws InputError.
+// file. Throws InputError, also for a record list of nothing but NUL bytes
+// (as readPcbListInto).
 std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
                                           double maxLevel);
 
@@ -115,8 +117,12 @@ std::vector<std::string> readPcbListBytes(const std::string& file, std::string_v
 // Throws InputError.
 std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes, const KindInfo& kind);
 
-// The entries of a PCBoard list file of kind, as the load command reads it;
-// "-" reads standard input. Throws InputError.
+// The entries of a PCBoard list file of kind (its name resolved as above),
+// as the load command reads it; "-" reads standard input. The file is read
+// a piece at a time, each entry put into out as it is made. Throws
+// InputError, also for a DIR.LST, BLT.LST or SCRIPT.LST of nothing but NUL
+// bytes (not a list).
+void readPcbListInto(const std::string& path, const KindInfo& kind, double maxLevel, EntrySink& out);
 std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel);
 
 // A converted file ("-": standard input): its kind and entries. Throws

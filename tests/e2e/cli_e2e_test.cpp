@@ -86,6 +86,9 @@ TEST_F(CliE2E, ErrorsExitCodesAndNothingReplaced) {
   std::size_t end = 0;
   for (int line = 0; line < 150; ++line) end = cnames.find("\r\n", end) + 2;
   dir.write("CUT", cnames.substr(0, end));
+  // A DIR.LST made but never written: ten records of NUL bytes.
+  dir.write("ZERO.LST", std::string(960, '\0'));
+  dir.write("RipDirs", "the list of yesterday");
   struct Case {
     std::string args;
     int exitCode;
@@ -94,6 +97,8 @@ TEST_F(CliE2E, ErrorsExitCodesAndNothingReplaced) {
   const Case cases[] = {
       {"make-rip NOFILE --bbs Owl", 1, "talvor: NOFILE: File not found\n"},
       {"make-rip --kind conferences CUT --bbs Owl -o CnfnR", 1, "talvor: CUT: line 151: Input past end of file\n"},
+      {"convert --kind directories ZERO.LST", 1,
+       "talvor: ZERO.LST: 960 bytes, all NUL: not a DIR.LST (nothing was written)\n"},
       {"convert --kind doors CNAMES --keep-descriptions CnfnR", 1,
        "talvor: CnfnR: line 1: not a converted file (its first line names no kind; a PCBoard list needs --kind)\n"},
       {"make-rip --kind conferences CNAMES --bbs Owl -o gone/CnfnR", 1, "talvor: gone/CnfnR: Path not found\n"},
@@ -111,6 +116,7 @@ TEST_F(CliE2E, ErrorsExitCodesAndNothingReplaced) {
     EXPECT_EQ(output, c.message) << c.args;
   }
   EXPECT_EQ(dir.read("CnfnR"), "the menu of yesterday");
+  EXPECT_EQ(dir.read("RipDirs"), "the list of yesterday");
   EXPECT_FALSE(dir.exists("gone"));
 }
 
