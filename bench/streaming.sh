@@ -10,13 +10,17 @@
 #   check of 10 million "!|" lines (40 MB)          memory against the file
 #   convert of a 180 MB DOORS.LST (4.2 M lines)     against cp of its output + sync
 #                                                   (target 3x), memory (1.5x the file)
+#   the same DOORS.LST turned round (sorted in      time and memory against the file
+#   memory), and a 190 MB DIR.LST in no order
+#   convert of 200 MB of NULs as DIR.LST            refused (exit 1): time, memory
 #   convert of the CNAMES of 65,535 conferences     against wc -l (target 5x)
 #   make-rip of those conferences (1,366 pages)     against cp of its output + sync
 #                                                   (target 1.5x)
 # With --huge, also convert of a 2 GB file of NULs as DIR.LST (memory
-# against the file; needs about 7 GB of memory and 3 GB of disk).
+# against the file; needs about 3 GB of memory and 2 GB of disk). With
+# --lists only the convert and make-rip rows run.
 #
-#   bench/streaming.sh [BUILD-DIR] [--repeat N] [--huge]
+#   bench/streaming.sh [BUILD-DIR] [--repeat N] [--huge] [--lists]
 #
 # The build directory must hold talvor, bench_ripgen and bench_pcbimport
 # (cmake builds them by default). Work files go to a new directory under
@@ -25,10 +29,12 @@ set -euo pipefail
 build=build
 repeat=5
 huge=0
+lists=0
 while [[ $# -gt 0 ]]; do
   case $1 in
     --repeat) repeat=${2:?--repeat needs a number}; shift 2 ;;
     --huge) huge=1; shift ;;
+    --lists) lists=1; shift ;;
     *) build=$1; shift ;;
   esac
 done
@@ -56,12 +62,31 @@ best_ms() {
   done
   awk -v us="$best" 'BEGIN { printf "%.1f", us / 1000 }'
 }
-# peak_mb COMMAND...: peak memory of one run, in MB; the exit code in $status.
+# peak_mb COMMAND...: peak memory of one run, in MB; its exit code goes to
+# the file status (the function runs in a subshell).
 peak_mb() {
   rm -rf out && mkdir out
-  status=0
-  /usr/bin/time -f %M -o peak "$@" >/dev/null 2>&1 || status=$?
+  local code=0
+  /usr/bin/time -f %M -o peak "$@" >/dev/null 2>&1 || code=$?
+  echo "$code" >status
   tail -1 peak | awk '{ printf "%.1f", $1 / 1024 }'
+}
+# best_pair 'COMMAND A' 'COMMAND B': the best wall times of $repeat runs of
+# each, in ms, as "A B"; the two take turns, so that both meet the same
+# moments of a shared machine.
+best_pair() {
+  local a='' b='' t0 t1 ms
+  for ((i = 0; i < repeat; i++)); do
+    for which in a b; do
+      rm -rf out && mkdir out
+      t0=$(date +%s%N)
+      if [[ $which == a ]]; then eval "$1" >/dev/null 2>&1 || true; else eval "$2" >/dev/null 2>&1 || true; fi
+      t1=$(date +%s%N)
+      ms=$(((t1 - t0) / 1000))
+      if [[ $which == a ]]; then [[ -z $a || $ms -lt $a ]] && a=$ms; else [[ -z $b || $ms -lt $b ]] && b=$ms; fi
+    done
+  done
+  awk -v a="$a" -v b="$b" 'BEGIN { printf "%.1f %.1f\n", a / 1000, b / 1000 }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 row() { printf '%-48s %s\n' "$1" "$2"; }
@@ -81,9 +106,18 @@ with open('bars.rip', 'wb') as f:
 with open('DOORS.LST', 'wb') as f:
     for start in range(0, 4200000, 100000):
         f.write(b''.join(b'DOOR%07d,,%d,0,0,..\\DOORS\\,0,N,0.0000\r\n' % (i, i % 255) for i in range(start, start + 100000)))
+with open('DOORS.LST', 'rb') as f, open('BACKWARD.LST', 'wb') as g:
+    g.writelines(reversed(f.readlines()))
+with open('DIR.LST', 'wb') as f:
+    for start in range(0, 2000000, 100000):
+        f.write(b''.join(b'C:\\PCB\\DIR%-20dC:\\FILES\\%-21dFiles of area %-21d\x01' % (i, i, i * 7919 % 2000000)
+                         for i in range(start, start + 100000)))
+with open('NULS.LST', 'wb') as f:
+    f.truncate(200000000)
 EOF
 echo "menu: $(grep -c '@MORE@' menu) pages, $(wc -c <menu) bytes ($(df -T . | awk 'NR == 2 { print $2 }') at $work); best of $repeat"
 
+if [[ $lists -eq 0 ]]; then
 p1=$(best_ms "$talvor" preview menu --page 1 -o out/p.png)
 pn=$(best_ms "$talvor" preview menu --page 1366 -o out/p.png)
 row "preview --page 1: $p1 ms, --page 1366: $pn ms" "ratio $(ratio "$pn" "$p1") (target 3), $(peak_mb "$talvor" preview menu --page 1366 -o out/p.png) MB"
@@ -96,22 +130,33 @@ l10=$(best_ms "$talvor" preview line10m.rip -o out/p.png)
 l100=$(repeat=1 best_ms "$talvor" preview line100m.rip -o out/p.png)
 row "preview of a 10 MB / 100 MB text line" "$l10 / $l100 ms (ratio $(ratio "$l100" "$l10"), linear: 10), $(peak_mb "$talvor" preview line100m.rip -o out/p.png) MB"
 row "check of 10 M \"!|\" lines ($(($(wc -c <bars.rip) / 1000000)) MB)" "$(repeat=1 best_ms "$talvor" check bars.rip) ms, $(peak_mb "$talvor" check bars.rip) MB"
+fi
 
 "$talvor" convert --kind doors DOORS.LST -o conv >/dev/null
-cp_sync=$(best_ms sh -c 'cp conv out/copy && sync')
-conv=$(best_ms "$talvor" convert --kind doors DOORS.LST -o out/conv)
+read -r cp_sync conv < <(best_pair 'cp conv out/copy && sync' '"$talvor" convert --kind doors DOORS.LST -o out/conv')
 mb=$(peak_mb "$talvor" convert --kind doors DOORS.LST -o out/conv)
 row "convert DOORS.LST ($(($(wc -c <DOORS.LST) / 1000000)) MB): $conv ms" "$(ratio "$conv" "$cp_sync") x cp+sync ($cp_sync ms; target 3), $mb MB = $(ratio "$mb" "$(($(wc -c <DOORS.LST) / 1048576))") x the file (target 1.5)"
-wc_ms=$(best_ms wc -l CNAMES)
-cn=$(best_ms "$talvor" convert --kind conferences CNAMES -o out/conv)
+# x_file MB FILE: MB as a ratio to the size of FILE (in MiB, as GNU time counts).
+x_file() { ratio "$1" "$(awk -v b="$(wc -c <"$2")" 'BEGIN { print b / 1048576 }')"; }
+for list in "doors BACKWARD.LST" "directories DIR.LST"; do
+  set -- $list
+  ms=$(repeat=1 best_ms "$talvor" convert --kind "$1" "$2" -o out/conv)
+  mb=$(peak_mb "$talvor" convert --kind "$1" "$2" -o out/conv)
+  row "convert $2 ($(($(wc -c <"$2") / 1000000)) MB, in no order): $ms ms" "$mb MB = $(x_file "$mb" "$2") x the file (target 1.5)"
+done
+ms=$(repeat=1 best_ms "$talvor" convert --kind directories NULS.LST -o out/conv)
+mb=$(peak_mb "$talvor" convert --kind directories NULS.LST -o out/conv)
+row "convert 200 MB of NULs as DIR.LST: $ms ms" "exit $(cat status), $mb MB = $(x_file "$mb" NULS.LST) x the file"
+read -r wc_ms cn < <(best_pair 'wc -l CNAMES' '"$talvor" convert --kind conferences CNAMES -o out/conv')
 row "convert CNAMES (65,535 conferences): $cn ms" "$(ratio "$cn" "$wc_ms") x wc -l ($wc_ms ms; target 5)"
 "$talvor" make-rip --kind conferences CNAMES --bbs Bench -o CnfnR >/dev/null
-cp_sync=$(best_ms sh -c 'cp CnfnR out/copy && sync')
-mr=$(best_ms "$talvor" make-rip --kind conferences CNAMES --bbs Bench -o out/CnfnR)
+read -r cp_sync mr < <(best_pair 'cp CnfnR out/copy && sync' \
+  '"$talvor" make-rip --kind conferences CNAMES --bbs Bench -o out/CnfnR')
 row "make-rip, 1,366 pages: $mr ms" "$(ratio "$mr" "$cp_sync") x cp+sync ($cp_sync ms; target 1.5)"
 
 if [[ $huge -eq 1 ]]; then
-  head -c 2000000000 /dev/zero >DIR.LST
-  mb=$(peak_mb "$talvor" convert --kind directories DIR.LST -o out/conv)
-  row "convert 2 GB of NULs as DIR.LST (exit $status)" "$mb MB = $(ratio "$mb" 1907) x the file (target 1.5)"
+  rm -f NULS.LST && head -c 2000000000 /dev/zero >HUGE.LST
+  ms=$(repeat=1 best_ms "$talvor" convert --kind directories HUGE.LST -o out/conv)
+  mb=$(peak_mb "$talvor" convert --kind directories HUGE.LST -o out/conv)
+  row "convert 2 GB of NULs as DIR.LST: $ms ms" "exit $(cat status), $mb MB = $(x_file "$mb" HUGE.LST) x the file (target 1.5)"
 fi
