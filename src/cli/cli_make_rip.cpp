@@ -313,13 +313,19 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   const KindInfo* kind = plan.list.kind;
   cli::CommandList converted;
   std::string listBytes;
+  std::vector<std::string> listEntries;
   std::vector<std::string> oldEntries;
   std::vector<std::optional<int>> levels = {std::nullopt};
   if (kind == nullptr) {
     converted = readConverted(inputFile);
     kind = converted.kind;
   } else {
-    listBytes = cli::readInputBytes(inputFile);
+    // One menu set: the list read a piece at a time, once. Menus per level
+    // read it again for each level: its bytes are kept.
+    if (plan.levels)
+      listBytes = cli::readInputBytes(inputFile);
+    else
+      listEntries = cli::readPcbListFile(inputFile, *kind, plan.list.maxLevel);
     if (plan.keepDescriptions != nullptr) {
       // As convert takes it: an OLD not made yet keeps nothing.
       const std::string oldFile = cli::resolvedInputName(*plan.keepDescriptions);
@@ -344,7 +350,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   const auto entriesAt = [&](std::optional<int> level) {
     if (plan.list.kind == nullptr) return converted.entries;
     std::vector<std::string> entries =
-        cli::readPcbListBytes(inputFile, listBytes, *kind, level ? *level : plan.list.maxLevel);
+        level ? cli::readPcbListBytes(inputFile, listBytes, *kind, *level) : std::move(listEntries);
     // Refreshed as Refresh from PCBoard List does, then in the list's order.
     if (!oldEntries.empty()) entries = refreshEntries(*kind, oldEntries, entries).entries;
     return cli::inListOrder(*kind, std::move(entries));
