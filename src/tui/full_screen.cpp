@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tui/key_map.h"
 #include "tui/talvor_screen.h"
 
 namespace talvor::fc {
@@ -50,6 +51,7 @@ int runFullScreen(char* programName) {
     int libraryArgc = 2;
     finalcut::FApplication app{libraryArgc, libraryArgv};
     app.initTerminal();
+    addEveryHomeAndEnd();
     setScreenColours();
     // Alt keys arrive as Esc and a letter; over a slow link the two can come
     // apart, so wait a little longer before taking an Esc alone.

@@ -199,6 +199,10 @@ void Desktop::checkTerminalSize() {
   } else if (!small && tooSmall_) {
     tooSmall_->hide();
     tooSmall_.reset();
+    // Every window again, then the desktop beneath them: FINAL CUT 0.9.1
+    // empties the windows when the terminal changes size, and the root's
+    // redraw, which draws them, clears the desktop.
+    getRootWidget()->redraw();
     redraw();
   }
 }
