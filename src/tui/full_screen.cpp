@@ -2,22 +2,15 @@
 
 #include <final/final.h>
 
-#include <langinfo.h>
 #include <unistd.h>
-#include <clocale>
 #include <cstdio>
-#include <cstring>
 
 #include "tui/key_map.h"
+#include "tui/screen_glyphs.h"
 #include "tui/talvor_screen.h"
 
 namespace talvor::fc {
 namespace {
-
-void useUtf8() {
-  std::setlocale(LC_ALL, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
 
 void setScreenColours() {
   // Title bars red with yellow text, the desktop pattern blue, for the whole run.
@@ -36,12 +29,11 @@ int runFullScreen(char* programName) {
     std::fputs("talvor: needs a terminal: standard input and output must be a terminal\n", stderr);
     return 1;
   }
-  useUtf8();
-
   auto& options = finalcut::FStartOptions::getInstance();
   options.terminal_detection = false;  // no answer-back waits at start
   options.terminal_data_request = false;
-  options.encoding = finalcut::Encoding::UTF8;
+  // Otherwise the library picks the terminal's line-drawing set or ASCII.
+  if (localeIsUtf8()) options.encoding = finalcut::Encoding::UTF8;
 
   int rc = 0;
   {
@@ -52,6 +44,7 @@ int runFullScreen(char* programName) {
     finalcut::FApplication app{libraryArgc, libraryArgv};
     app.initTerminal();
     addEveryHomeAndEnd();
+    addAsciiStandIns();
     setScreenColours();
     // Alt keys arrive as Esc and a letter; over a slow link the two can come
     // apart, so wait a little longer before taking an Esc alone.

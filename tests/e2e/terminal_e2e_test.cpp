@@ -1,7 +1,8 @@
 // The program on terminals of every kind: one that never answers a query,
 // one that shrinks below 80 x 25 and grows again, keys behind sequences
-// the widget library does not know. Each holds on FINAL CUT 0.8.0 and 0.9.1
-// alike (scripts/test-finalcut.sh runs them against 0.9.1).
+// the widget library does not know, a locale without UTF-8. Each holds on
+// FINAL CUT 0.8.0 and 0.9.1 alike (scripts/test-finalcut.sh runs them
+// against 0.9.1).
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "e2e_support.h"
+#include "support/fixture_file.h"
 
 namespace talvor::e2e {
 namespace {
@@ -117,6 +119,62 @@ TEST_F(TerminalWindowsE2E, KeysTypedAfterAnUnknownSequenceAllCount) {
     ASSERT_TRUE(term->waitGone("Enter the Name of your BBS")) << screen();
     term.reset();
   }
+}
+
+// In the C locale (no UTF-8) the frames come in the terminal's line-drawing
+// set, the CP437 glyphs of a list as ASCII stand-ins; what is written keeps
+// every byte: a converted file saved again, and a menu the same bytes as in
+// a UTF-8 locale.
+TEST_F(TerminalWindowsE2E, WithoutUtf8FramesAndTextsAreDrawnAndFilesKeepTheirBytes) {
+  const std::string converted =
+      " 4\r\nBLT1     Caf\x82 \x81"
+      "ber \xB0 \xC9\xCD\xBB\r\nRULES\r\n";
+  dir.write("GLYPHS.CNV", converted);
+  term = std::make_unique<TmuxTerminal>(dir.path(), 80, 25, "LC_ALL=C " + talvorBinary());
+  ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
+  // The About window's frame, corner and line, in the line-drawing set:
+  // tmux marks where it is shifted out (SO) and back in (SI).
+  const std::string shown = term->screenWithAttributes();
+  const std::size_t frame = shown.find("lqqqq");
+  ASSERT_NE(frame, std::string::npos) << shown;
+  const std::size_t shiftOut = shown.rfind('\x0e', frame);
+  const std::size_t shiftIn = shown.rfind('\x0f', frame);
+  EXPECT_TRUE(shiftOut != std::string::npos && (shiftIn == std::string::npos || shiftIn < shiftOut)) << shown;
+  term->keys({"M-o"});
+  ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << screen();
+
+  term->keys({"M-f"});
+  expectScreen("Load File");
+  term->keys({"l"});
+  expectScreen("Open File");
+  term->repeat("BSpace", 80);
+  term->type("GLYPHS.CNV");
+  term->keys({"Enter"});
+  expectScreen("BLT1     Cafe uber : +=+");
+  expectScreen("RULES");
+  term->keys({"M-s"});
+  expectScreen("Enter filename to Save Converted file to");
+  term->type("GLYPHS.OUT");
+  term->keys({"Enter"});
+  expectScreen("GLYPHS.OUT Saved");
+  term->keys({"Enter"});
+  EXPECT_EQ(fileSoon("GLYPHS.OUT", converted), converted);
+
+  // The demo's bulletins described and made into a menu (rip_e2e_test.cpp
+  // does the same in a UTF-8 locale).
+  load(1, "BLT.LST", "M-b");
+  expectScreen("RULES");
+  describe(0, "System News", "BLT1     System News");
+  describe(2, "House Rules", "RULES    House Rules");
+  term->keys({"M-r"});
+  expectScreen("Enter Filename to Save to");
+  term->keys({"Enter"});
+  expectScreen("Enter the Name of your BBS");
+  term->type("Owl BBS");
+  term->keys({"Enter"});
+  expectScreen("BltR Created ");
+  const std::string menu = test::readFixture("demo-bulletins-by-place.rip");
+  EXPECT_EQ(fileSoon("BltR", menu), menu);
 }
 
 }  // namespace
