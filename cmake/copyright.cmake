@@ -1,21 +1,30 @@
 # The copyright file of an installed Talvor, in Debian's machine-readable
-# format: the program under the MIT (Expat) licence of LICENSE, and the 8 x 8
-# glyph table built into it, an adaptation of a font of fonts-pc, under
-# CC BY-SA 4.0. That licence's text is taken from fonts-pc's own copyright
-# file (installed with the font the build reads); without it, its address.
+# format: the program under the MIT (Expat) licence of LICENSE, and the
+# fonts built into it: the 8 x 8 and 8 x 16 glyph tables, adaptations of
+# fonts of fonts-pc, under CC BY-SA 4.0, and the stroke fonts, made from
+# the Hershey Fonts of hershey-fonts-data, under their own licence. Each
+# licence's text is taken from the copyright file of the package the build
+# reads the font from; without it, where the text is.
 #
 #   talvor_write_copyright(OUTPUT)
 
 set(TALVOR_FONT_ATTRIBUTION
-    "The 8 x 8 glyph table built into the program is an adaptation of the font
-\"Px IBM CGA\" of The Ultimate Oldschool PC Font Pack, Copyright (c) 2015-2016
-VileR, https://int10h.org/oldschool-pc-fonts/, as packaged in Debian's
-fonts-pc (Px_IBM_CGA.ttf), licensed under the Creative Commons
-Attribution-ShareAlike 4.0 International licence (CC BY-SA 4.0,
-https://creativecommons.org/licenses/by-sa/4.0/). Talvor's build renders
-the font at its own size into 256 bitmaps of 8 x 8 pixels, one per CP437
-code; that table is licensed under CC BY-SA 4.0 too. The font is provided
-as is, without warranties.")
+    "The 8 x 8 and 8 x 16 glyph tables built into the program are adaptations of
+the fonts \"Px IBM CGA\" and \"Px IBM VGA8\" of The Ultimate Oldschool PC Font
+Pack, Copyright (c) 2015-2016 VileR, https://int10h.org/oldschool-pc-fonts/,
+as packaged in Debian's fonts-pc (Px_IBM_CGA.ttf, Px_IBM_VGA8.ttf), licensed
+under the Creative Commons Attribution-ShareAlike 4.0 International licence
+(CC BY-SA 4.0, https://creativecommons.org/licenses/by-sa/4.0/). Talvor's
+build renders each font at its own size into 256 bitmaps, one per CP437
+code; those tables are licensed under CC BY-SA 4.0 too. The fonts are
+provided as is, without warranties.
+
+The stroke fonts built into the program are made from the Hershey Fonts of
+Debian's hershey-fonts-data. The Hershey Fonts were originally created by
+Dr. A. V. Hershey while working at the U. S. National Bureau of Standards.
+The format of the Font data in this distribution was originally created by
+James Hurt, Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821
+(mit-eddie!ci-dandelion!hurt).")
 
 # TEXT as the lines of a paragraph's field: each line indented by a blank,
 # an empty line as " .".
@@ -35,10 +44,10 @@ function(_talvor_field_lines text var)
   set(${var} "${out}" PARENT_SCOPE)
 endfunction()
 
-# The licence text of the paragraph "License: CC-BY-SA-4.0..." of a Debian
-# copyright file, as its indented lines; empty when there is none.
-function(_talvor_cc_by_sa_text copyright_file var)
-  set(${var} "" PARENT_SCOPE)
+# The text of the licence NAME (a regular expression) in a Debian copyright
+# file: the indented lines after its "License: NAME" line; else fallback.
+function(_talvor_licence_text copyright_file name fallback var)
+  set(${var} "${fallback}" PARENT_SCOPE)
   if(NOT EXISTS ${copyright_file})
     return()
   endif()
@@ -48,16 +57,18 @@ function(_talvor_cc_by_sa_text copyright_file var)
   set(text "")
   set(inside FALSE)
   foreach(line IN LISTS lines)
-    if(line MATCHES "^License: CC-BY-SA-4.0")
+    if(line MATCHES "^License: ${name}$")
       set(inside TRUE)
-    elseif(inside AND line MATCHES "^ ")
+    elseif(inside AND line MATCHES "^[ \t]")
       string(APPEND text "${line}\n")
     elseif(inside)
       break()
     endif()
   endforeach()
   string(REPLACE "<semicolon>" ";" text "${text}")
-  set(${var} "${text}" PARENT_SCOPE)
+  if(NOT text STREQUAL "")
+    set(${var} "${text}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 function(talvor_write_copyright output)
@@ -66,10 +77,10 @@ function(talvor_write_copyright output)
   string(STRIP "${mit}" mit)
   _talvor_field_lines("${mit}" mit_lines)
   _talvor_field_lines("${TALVOR_FONT_ATTRIBUTION}" font_lines)
-  _talvor_cc_by_sa_text(/usr/share/doc/fonts-pc/copyright cc_text)
-  if(cc_text STREQUAL "")
-    set(cc_text " The text of the licence: https://creativecommons.org/licenses/by-sa/4.0/legalcode\n")
-  endif()
+  _talvor_licence_text(/usr/share/doc/fonts-pc/copyright "CC-BY-SA-4.0[-A-Za-z]*"
+                       " The text of the licence: https://creativecommons.org/licenses/by-sa/4.0/legalcode\n" cc_text)
+  _talvor_licence_text(/usr/share/doc/hershey-fonts-data/copyright "hershey-license"
+                       " See /usr/share/doc/hershey-fonts-data/copyright.\n" hershey_text)
   file(WRITE ${output}
        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
        "Upstream-Name: Talvor\n"
@@ -80,11 +91,19 @@ function(talvor_write_copyright output)
        "License: Expat\n"
        "${mit_lines}"
        "\n"
-       "Files: generated/rip/cga_font.inc\n"
+       "Files: generated/rip/cga_font.inc generated/rip/vga_font.inc\n"
        "Copyright: 2015-2016 VileR\n"
        "License: CC-BY-SA-4.0\n"
-       "Comment: Written by the build from Px_IBM_CGA.ttf of fonts-pc and built into\n"
-       " the program; the attribution is in the Comment at the top.\n"
+       "Comment: Written by the build from Px_IBM_CGA.ttf and Px_IBM_VGA8.ttf of\n"
+       " fonts-pc and built into the program; the attribution is in the Comment at\n"
+       " the top.\n"
+       "\n"
+       "Files: generated/rip/stroke_fonts.inc\n"
+       "Copyright: 1967 Dr. A. V. Hershey, James Hurt\n"
+       "License: hershey-license\n"
+       "${hershey_text}"
+       "Comment: Written by the build from the .jhf files of hershey-fonts-data and\n"
+       " built into the program.\n"
        "\n"
        "License: CC-BY-SA-4.0\n"
        "${cc_text}")
