@@ -33,6 +33,12 @@ rm -f "$build"/talvor_*.deb
 deb=$(ls "$build"/talvor_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends
+# FINAL CUT keeps its soname across releases whose classes differ: the
+# program must depend on the release it was built on, not on any later one.
+if ! dpkg-deb --field "$deb" Depends | grep -qE 'libfinal0 \(<< [0-9.]+~\)'; then
+  echo "package: Depends does not hold libfinal0 to the release it was built on" >&2
+  exit 1
+fi
 # lintian prints E: and W: lines for what fails the check, I: for hints.
 lintian --display-info "$deb" | tee "$build/lintian.log"
 if grep -qE '^[EW]: ' "$build/lintian.log"; then
