@@ -7,7 +7,7 @@
 #   talvor_floors(floor...)              the floors, bottom to top; the last is the window layer
 #   talvor_floor_skips(FLOOR BELOW...)   FLOOR may not build on these floors below it
 #   talvor_floor_sources(FLOOR VAR)      the .cpp files of FLOOR (for the window layer's targets)
-#   talvor_generated(FLOOR header)       a header the build writes into ${CMAKE_BINARY_DIR}/generated
+#   talvor_generated(FLOOR header)       a header the build writes into ${PROJECT_BINARY_DIR}/generated
 #   talvor_check_floors()                after the floors are declared: the include rule
 
 function(talvor_floors)
@@ -19,9 +19,9 @@ function(talvor_floor_skips floor)
 endfunction()
 
 function(_talvor_floor_files floor var)
-  file(GLOB_RECURSE files RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/${floor}/*.cpp ${CMAKE_SOURCE_DIR}/src/${floor}/*.h
-       ${CMAKE_SOURCE_DIR}/src/${floor}/*.inc)
+  file(GLOB_RECURSE files RELATIVE ${PROJECT_SOURCE_DIR}/src CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/src/${floor}/*.cpp ${PROJECT_SOURCE_DIR}/src/${floor}/*.h
+       ${PROJECT_SOURCE_DIR}/src/${floor}/*.inc)
   set(${var} ${files} PARENT_SCOPE)
 endfunction()
 
@@ -50,9 +50,9 @@ function(talvor_add_floor_libraries)
     _talvor_floor_files(${floor} files)
     set(sources ${files})
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
-    list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/src/)
+    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/src/)
     add_library(talvor_${floor} STATIC ${sources})
-    target_include_directories(talvor_${floor} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_include_directories(talvor_${floor} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     _talvor_allowed(${floor} allowed)
     list(REMOVE_ITEM allowed ${floor})
     list(TRANSFORM allowed PREPEND talvor_)
@@ -65,21 +65,21 @@ endfunction()
 function(talvor_floor_sources floor var)
   _talvor_floor_files(${floor} files)
   list(FILTER files INCLUDE REGEX "\\.cpp$")
-  list(TRANSFORM files PREPEND ${CMAKE_SOURCE_DIR}/src/)
+  list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/src/)
   set(${var} ${files} PARENT_SCOPE)
 endfunction()
 
 function(talvor_generated floor header)
-  target_include_directories(talvor_${floor} PRIVATE ${CMAKE_BINARY_DIR}/generated)
-  target_sources(talvor_${floor} PRIVATE ${CMAKE_BINARY_DIR}/generated/${header})
+  target_include_directories(talvor_${floor} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+  target_sources(talvor_${floor} PRIVATE ${PROJECT_BINARY_DIR}/generated/${header})
 endfunction()
 
 function(talvor_check_floors)
   get_property(floors GLOBAL PROPERTY TALVOR_FLOORS)
   list(GET floors -1 window_layer)
   # Every source lives in a floor.
-  file(GLOB_RECURSE present RELATIVE ${CMAKE_SOURCE_DIR}/src CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.inc)
+  file(GLOB_RECURSE present RELATIVE ${PROJECT_SOURCE_DIR}/src CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.inc)
   foreach(f IN LISTS present)
     string(REGEX MATCH "^[^/]+/" top ${f})
     string(REGEX REPLACE "/$" "" top "${top}")
@@ -92,7 +92,7 @@ function(talvor_check_floors)
     _talvor_allowed(${floor} allowed)
     _talvor_floor_files(${floor} files)
     foreach(f IN LISTS files)
-      set(path ${CMAKE_SOURCE_DIR}/src/${f})
+      set(path ${PROJECT_SOURCE_DIR}/src/${f})
       list(APPEND all_files ${path})
       file(STRINGS ${path} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
       foreach(line IN LISTS includes)
@@ -117,5 +117,5 @@ function(talvor_check_floors)
     endforeach()
   endforeach()
   # Editing a file re-runs the check.
-  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${all_files})
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${all_files})
 endfunction()

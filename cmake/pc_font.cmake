@@ -8,12 +8,12 @@ if(NOT TALVOR_CGA_FONT)
   message(FATAL_ERROR "Px_IBM_CGA.ttf (the IBM 8x8 font) was not found: install Debian's fonts-pc "
                       "package (scripts/deps.sh does), or pass -DTALVOR_CGA_FONT=/path/to/Px_IBM_CGA.ttf")
 endif()
-add_executable(make_font_table ${CMAKE_SOURCE_DIR}/tools/make_font_table.cpp)
-target_include_directories(make_font_table PRIVATE ${CMAKE_SOURCE_DIR}/src)
+add_executable(make_font_table ${PROJECT_SOURCE_DIR}/tools/make_font_table.cpp)
+target_include_directories(make_font_table PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(make_font_table PRIVATE PkgConfig::FREETYPE)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/rip/cga_font.inc
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/rip
-  COMMAND make_font_table ${TALVOR_CGA_FONT} ${CMAKE_BINARY_DIR}/generated/rip/cga_font.inc
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/generated/rip/cga_font.inc
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated/rip
+  COMMAND make_font_table ${TALVOR_CGA_FONT} ${PROJECT_BINARY_DIR}/generated/rip/cga_font.inc
   DEPENDS make_font_table ${TALVOR_CGA_FONT}
   COMMENT "Rendering the 8x8 PC font from ${TALVOR_CGA_FONT}")
 
@@ -24,8 +24,8 @@ if(NOT TALVOR_VGA_FONT)
   message(FATAL_ERROR "Px_IBM_VGA8.ttf (the IBM 8x16 font) was not found: install Debian's fonts-pc "
                       "package (scripts/deps.sh does), or pass -DTALVOR_VGA_FONT=/path/to/Px_IBM_VGA8.ttf")
 endif()
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/rip/vga_font.inc
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/rip
-  COMMAND make_font_table ${TALVOR_VGA_FONT} ${CMAKE_BINARY_DIR}/generated/rip/vga_font.inc 16
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/generated/rip/vga_font.inc
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated/rip
+  COMMAND make_font_table ${TALVOR_VGA_FONT} ${PROJECT_BINARY_DIR}/generated/rip/vga_font.inc 16
   DEPENDS make_font_table ${TALVOR_VGA_FONT}
   COMMENT "Rendering the 8x16 PC font from ${TALVOR_VGA_FONT}")

@@ -14,8 +14,8 @@ foreach(name IN LISTS talvor_hershey_names)
   list(APPEND talvor_hershey_files ${TALVOR_HERSHEY_DIR}/${name}.jhf)
 endforeach()
 add_executable(make_stroke_fonts ${CMAKE_CURRENT_LIST_DIR}/../tools/make_stroke_fonts.cpp)
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/generated/rip/stroke_fonts.inc
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated/rip
-  COMMAND make_stroke_fonts ${CMAKE_BINARY_DIR}/generated/rip/stroke_fonts.inc ${talvor_hershey_files}
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/generated/rip/stroke_fonts.inc
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/generated/rip
+  COMMAND make_stroke_fonts ${PROJECT_BINARY_DIR}/generated/rip/stroke_fonts.inc ${talvor_hershey_files}
   DEPENDS make_stroke_fonts ${talvor_hershey_files}
   COMMENT "Turning the Hershey fonts into the RIP stroke fonts")

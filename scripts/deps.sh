@@ -1,9 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Talvor needs to build and test, when any is
-# missing. Without root it prints the apt-get line to run instead.
+# Installs the Debian packages Talvor needs to build and test, when any is
+# missing, on Debian 12 (bookworm) and Debian 13 (trixie). Without root it
+# prints the apt-get line to run instead.
+#   scripts/deps.sh            to build and run the tests (scripts/test.sh)
+#   scripts/deps.sh finalcut   also what building FINAL CUT from its source
+#                              takes (scripts/test-finalcut.sh)
+#   scripts/deps.sh package    also lintian (scripts/package.sh)
 set -euo pipefail
+
+# The sanitizer and fuzzer runtime of the release's clang (clang 14 on
+# Debian 12, clang 19 on Debian 13) comes in a package of its own.
+clang_major() {
+  local v
+  v=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' | head -n1)
+  if [ -z "$v" ]; then
+    # shellcheck source=/dev/null
+    case "$(. /etc/os-release && echo "${VERSION_ID:-}")" in
+      12) v=14 ;;
+      13) v=19 ;;
+    esac
+  fi
+  echo "$v"
+}
+
 packages=(build-essential cmake pkg-config libfinal-dev libgpm-dev libgtest-dev tmux procps fonts-pc hershey-fonts-data
-          libfreetype-dev libpng-dev util-linux clang libclang-rt-14-dev clang-tidy time)
+          libfreetype-dev libpng-dev util-linux clang clang-tidy time)
+major=$(clang_major)
+if [ -n "$major" ]; then
+  packages+=("libclang-rt-$major-dev")
+else
+  echo "deps: the release's clang is not known here: install its libclang-rt-N-dev for the fuzz targets" >&2
+fi
+for group in "$@"; do
+  case "$group" in
+    finalcut) packages+=(autoconf automake libtool autoconf-archive libncurses-dev apt) ;;
+    package) packages+=(lintian dpkg-dev man-db) ;;
+    *)
+      echo "usage: scripts/deps.sh [finalcut] [package]" >&2
+      exit 2
+      ;;
+  esac
+done
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

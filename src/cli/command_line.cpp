@@ -48,6 +48,26 @@ constexpr std::string_view kUsageTail =
     "file named - is standard input, and -o - standard output; -- ends the\n"
     "options.\n";
 
+// The version line, then the licences: the program's, and those of the
+// fonts built into it, with the attributions they ask for.
+constexpr std::string_view kLicences =
+    "Copyright (c) 2026 the Talvor developers. Free software under the MIT licence.\n"
+    "\n"
+    "The 8 x 8 and 8 x 16 glyph tables built into it are adaptations of the fonts\n"
+    "\"Px IBM CGA\" and \"Px IBM VGA8\" of The Ultimate Oldschool PC Font Pack,\n"
+    "Copyright (c) 2015-2016 VileR, https://int10h.org/oldschool-pc-fonts/\n"
+    "(Px_IBM_CGA.ttf and Px_IBM_VGA8.ttf of Debian's fonts-pc), rendered at their\n"
+    "own sizes into 256 bitmaps each. Fonts and tables are under the licence\n"
+    "CC BY-SA 4.0 (https://creativecommons.org/licenses/by-sa/4.0/), without\n"
+    "warranties.\n"
+    "\n"
+    "The stroke fonts are made from the Hershey Fonts of Debian's\n"
+    "hershey-fonts-data. The Hershey Fonts were originally created by\n"
+    "Dr. A. V. Hershey while working at the U. S. National Bureau of Standards.\n"
+    "The format of the Font data in this distribution was originally created by\n"
+    "James Hurt, Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821\n"
+    "(mit-eddie!ci-dandelion!hurt).\n";
+
 void printUsage(std::ostream& out) {
   out << kUsageHead;
   std::size_t width = 0;
@@ -63,7 +83,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     return cli::kExitDone;
   }
   if (args[0] == "--version") {
-    out << "talvor " << TALVOR_VERSION << '\n';
+    out << "talvor " << TALVOR_VERSION << '\n' << kLicences;
     return cli::kExitDone;
   }
   for (const CliCommand& c : kCommands)

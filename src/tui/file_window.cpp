@@ -43,6 +43,50 @@ void FileTypeOption::onKeyPress(finalcut::FKeyEvent* ev) {
   }
 }
 
+void DriveList::onFocusIn(finalcut::FFocusEvent* ev) {
+  finalcut::FWidget::onFocusIn(ev);  // not on to the text field
+  showFocus(true);
+}
+
+void DriveList::onFocusOut(finalcut::FFocusEvent* ev) {
+  showFocus(false);
+  // The focus goes to the drop-down list just opened: it stays open.
+  if (dropDownShown())
+    finalcut::FWidget::onFocusOut(ev);
+  else
+    finalcut::FComboBox::onFocusOut(ev);
+}
+
+void DriveList::hideDropDown() {
+  const bool shown = dropDownShown();
+  finalcut::FComboBox::hideDropDown();  // which focuses the text field
+  if (auto* f = field(); shown && f && f->hasFocus()) {
+    setFocus();
+    showFocus(true);
+  }
+}
+
+bool DriveList::dropDownShown() const {
+  for (const auto* child : getChildren())
+    if (const auto* list = dynamic_cast<const finalcut::FWindow*>(child); list && list->isShown()) return true;
+  return false;
+}
+
+finalcut::FLineEdit* DriveList::field() {
+  for (auto* child : getChildren())
+    if (auto* f = dynamic_cast<finalcut::FLineEdit*>(child)) return f;
+  return nullptr;
+}
+
+void DriveList::showFocus(bool focused) {
+  auto* f = field();
+  if (!f) return;
+  const auto& theme = getColorTheme();
+  f->setForegroundColor(focused ? theme->inputfield_active_focus_fg : theme->inputfield_active_fg);
+  f->setBackgroundColor(focused ? theme->inputfield_active_focus_bg : theme->inputfield_active_bg);
+  f->redraw();
+}
+
 FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& model,
                        std::function<void(std::function<void()>)> run, std::function<void()> load)
     : PcWindow(parent, kFileWindowCaption, 1, 5, 23, 68, 7, 0),

@@ -21,13 +21,25 @@ struct App;
 namespace talvor::fc {
 
 // The drive list. Esc is left to the window (its Cancel), and letters do
-// nothing here rather than reach the window's access keys.
+// nothing here rather than reach the window's access keys. It keeps the
+// focus itself: FINAL CUT 0.9.1 hands it on to the box's text field, where
+// Up and Down move the focus to the next control instead of the selection.
 class DriveList final : public finalcut::FComboBox {
  public:
   using finalcut::FComboBox::FComboBox;
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onFocusIn(finalcut::FFocusEvent* ev) override;
+  void onFocusOut(finalcut::FFocusEvent* ev) override;
+  void hideDropDown() override;
+
+ private:
+  bool dropDownShown() const;
+  // The box's text field (a child the library makes).
+  finalcut::FLineEdit* field();
+  // The text field in the colours of a focused field, or of a field.
+  void showFocus(bool focused);
 };
 
 // A File Type option. Enter selects it and opens the file, as Enter does in

@@ -1,77 +1,12 @@
 // Talvor: makes RIP and text menus from PCBoard list files.
-#include <final/final.h>
-
-#include <langinfo.h>
-#include <unistd.h>
-#include <clocale>
-#include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "cli/command_line.h"
-#include "tui/talvor_screen.h"
-
-namespace {
-
-void useUtf8() {
-  std::setlocale(LC_ALL, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-void setScreenColours() {
-  // Title bars red with yellow text, the desktop pattern blue, for the whole run.
-  auto& theme = finalcut::FWidget::getColorTheme();
-  theme->titlebar_active_bg = finalcut::FColor::Red;
-  theme->titlebar_active_fg = finalcut::FColor::Yellow;
-  theme->titlebar_inactive_bg = finalcut::FColor::Red;
-  theme->titlebar_inactive_fg = finalcut::FColor::Yellow;
-  theme->term_fg = finalcut::FColor::Blue;
-}
-
-}  // namespace
+#include "tui/full_screen.h"
 
 int main(int argc, char* argv[]) {
   // With a command it does its job without the screen: no terminal needed.
   if (argc > 1) return talvor::runCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("talvor: needs a terminal: standard input and output must be a terminal\n", stderr);
-    return 1;
-  }
-  useUtf8();
-
-  auto& options = finalcut::FStartOptions::getInstance();
-  options.terminal_detection = false;  // no answer-back waits at start
-  options.terminal_data_request = false;
-  options.encoding = finalcut::Encoding::UTF8;
-
-  int rc = 0;
-  {
-    // The library reads argv itself: it gets only its own switches, never ours.
-    char noDetection[] = "--no-terminal-detection";
-    char* libraryArgv[] = {argv[0], noDetection, nullptr};
-    int libraryArgc = 2;
-    finalcut::FApplication app{libraryArgc, libraryArgv};
-    app.initTerminal();
-    setScreenColours();
-    // Alt keys arrive as Esc and a letter; over a slow link the two can come
-    // apart, so wait a little longer before taking an Esc alone.
-    finalcut::FKeyboard::setKeypressTimeout(250'000);
-    // The library's idle wait sleeps without watching the keyboard (its first
-    // select clears the descriptor set the second one reuses), so a key waits
-    // out the sleep, and keys that arrive together are handled as one batch: a
-    // letter typed right after Alt+F then reaches the list instead of the menu
-    // just opened. A short sleep keeps keys prompt and batches rare.
-    finalcut::FKeyboard::setReadBlockingTime(15'000);
-
-    talvor::fc::Desktop desktop{&app};
-    finalcut::FWidget::setMainWidget(&desktop);
-    desktop.show();
-    talvor::fc::installSignalHandlers();
-    desktop.startPrograms();
-    rc = app.exec();
-  }  // the terminal is restored here
-  if (!talvor::fc::recoveredFile().empty())
-    std::fprintf(stderr, "talvor: unsaved changes were written to %s\n", talvor::fc::recoveredFile().c_str());
-  if (!talvor::fc::recoveryFailure().empty())
-    std::fprintf(stderr, "talvor: the unsaved changes could not be saved: %s\n", talvor::fc::recoveryFailure().c_str());
-  return rc;
+  return talvor::fc::runFullScreen(argv[0]);
 }

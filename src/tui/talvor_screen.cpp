@@ -14,6 +14,7 @@
 #include "app/shell_commands.h"
 #include "base/atomic_file_writer.h"
 #include "base/file_errors.h"
+#include "tui/screen_glyphs.h"
 #include "tui/text.h"
 
 namespace talvor::fc {
@@ -199,6 +200,10 @@ void Desktop::checkTerminalSize() {
   } else if (!small && tooSmall_) {
     tooSmall_->hide();
     tooSmall_.reset();
+    // Every window again, then the desktop beneath them: FINAL CUT 0.9.1
+    // empties the windows when the terminal changes size, and the root's
+    // redraw, which draws them, clears the desktop.
+    getRootWidget()->redraw();
     redraw();
   }
 }
@@ -214,7 +219,7 @@ void Desktop::draw() {
   // The desktop pattern, in the desktop colours (its foreground set blue at start).
   const auto& theme = getColorTheme();
   setColor(theme->term_fg, theme->term_bg);
-  const std::wstring row(getWidth(), L'\u2591');
+  const std::wstring row(getWidth(), desktopPattern());
   for (int y = 1; y <= static_cast<int>(getHeight()); ++y) print() << finalcut::FPoint{1, y} << row;
 }
 

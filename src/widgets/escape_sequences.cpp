@@ -7,12 +7,7 @@ namespace {
 
 constexpr char kEsc = '\x1b';
 
-struct Spelling {
-  std::string_view bytes;
-  EscapeKind kind;
-};
-
-constexpr std::array<Spelling, 8> kHomeEnd = {{
+constexpr std::array<KeySpelling, 8> kHomeEnd = {{
     {"\x1b[H", EscapeKind::Home},
     {"\x1bOH", EscapeKind::Home},
     {"\x1b[1~", EscapeKind::Home},
@@ -44,7 +39,7 @@ std::size_t sequenceLength(std::string_view bytes) {
 EscapeScan scanEscapeSequence(std::string_view bytes) {
   if (bytes.size() < 2 || bytes[0] != kEsc || (bytes[1] != '[' && bytes[1] != 'O'))
     return {bytes.size() == 1 && bytes[0] == kEsc ? EscapeKind::Incomplete : EscapeKind::NotASequence, 0};
-  for (const Spelling& s : kHomeEnd)
+  for (const KeySpelling& s : kHomeEnd)
     if (bytes.substr(0, s.bytes.size()) == s.bytes) return {s.kind, s.bytes.size()};
   // The X11 mouse report is ESC [ M and three bytes of any value.
   if (bytes.substr(0, 3) == "\x1b[M")
@@ -53,5 +48,7 @@ EscapeScan scanEscapeSequence(std::string_view bytes) {
   if (n == 0) return {EscapeKind::Incomplete, 0};
   return {EscapeKind::Complete, n};
 }
+
+std::span<const KeySpelling> homeEndSpellings() { return kHomeEnd; }
 
 }  // namespace talvor

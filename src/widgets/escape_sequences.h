@@ -9,6 +9,7 @@
 // (ESC O final byte) is complete at its final byte; the key parser drops
 // one it does not know, and only that one.
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace talvor {
@@ -28,5 +29,16 @@ struct EscapeScan {
 
 // Reads the sequence at the start of bytes.
 EscapeScan scanEscapeSequence(std::string_view bytes);
+
+// A whole sequence (Home, End or any other): more bytes cannot extend it.
+inline bool isWholeSequence(const EscapeScan& scan) { return scan.length > 0; }
+
+struct KeySpelling {
+  std::string_view bytes;
+  EscapeKind kind;  // Home or End
+};
+
+// The spellings of Home and End above, for the key map of the terminal.
+std::span<const KeySpelling> homeEndSpellings();
 
 }  // namespace talvor

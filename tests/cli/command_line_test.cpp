@@ -319,7 +319,12 @@ TEST_F(CommandLine, HelpAndVersion) {
   EXPECT_EQ(out.str().rfind("Usage: talvor", 0), 0u);
   for (const char* command : {"  convert ", "  make-rip "}) EXPECT_NE(out.str().find(command), std::string::npos);
   EXPECT_EQ(cli({"--version"}), 0);
-  EXPECT_EQ(out.str(), "talvor " TALVOR_VERSION "\n");
+  EXPECT_EQ(out.str().rfind("talvor " TALVOR_VERSION "\n", 0), 0u) << out.str();
+  // The licences: the program's, and the attributions of its fonts'.
+  for (const char* part :
+       {"MIT licence", "\"Px IBM CGA\"", "\"Px IBM VGA8\"", "VileR", "https://int10h.org/oldschool-pc-fonts/",
+        "CC BY-SA 4.0", "https://creativecommons.org/licenses/by-sa/4.0/", "Dr. A. V. Hershey", "James Hurt"})
+    EXPECT_NE(out.str().find(part), std::string::npos) << part;
   for (const std::string command : {"convert", "make-rip"}) {
     EXPECT_EQ(cli({command, "--help"}), 0);
     EXPECT_EQ(out.str().rfind("Usage: talvor " + command + " ", 0), 0u) << out.str();

@@ -651,3 +651,33 @@ TEST_F(LoadE2E, BulletinsDescribedSavedAndLoadedAgain) {
 
 }  // namespace
 }  // namespace talvor::e2e
+
+namespace talvor::e2e {
+namespace {
+
+// The drive list by the mouse: its button opens the list, a click picks a
+// drive; the keys still move it afterwards.
+TEST_F(LoadE2E, TheDriveListByTheMouseThenTheKeys) {
+  startWithHome();
+  openFileWindow();
+  constexpr int kDriveRow = kFirstFileRow - 1;
+  term->click(24, kDriveRow);  // its button
+  // The list opens below it: "/" first, then home.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (term->rows()[kDriveRow + 2].find("\u2502 / ") == std::string::npos && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ASSERT_NE(term->rows()[kDriveRow + 2].find("\u2502 / "), std::string::npos) << screen();
+  term->click(11, kDriveRow + 3);
+  expectNameBox(dir.file("home") + "/*.*");
+  expectScreen("  HOMEFILE.TXT ");
+  term->keys({"Up"});
+  expectNameBox("/*.*");
+  term->keys({"Down"});
+  expectNameBox(dir.file("home") + "/*.*");
+  term->keys({"Tab"});  // on to the file list
+  term->keys({"Down"});
+  expectNameBox(dir.file("home/HOMEFILE.TXT"));
+}
+
+}  // namespace
+}  // namespace talvor::e2e

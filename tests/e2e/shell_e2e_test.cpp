@@ -111,7 +111,7 @@ TEST(CommandLine, OptionsAndNoTerminal) {
   EXPECT_EQ(runCommand(talvorBinary() + " --help", &out), 0);
   EXPECT_NE(out.find("Usage: talvor"), std::string::npos);
   EXPECT_EQ(runCommand(talvorBinary() + " --version", &out), 0);
-  EXPECT_EQ(out, "talvor 1.2.0\n");
+  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "talvor 1.2.0\n");
   EXPECT_EQ(runCommand(talvorBinary() + " --frobnicate", &out), 2);
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
   EXPECT_EQ(runCommand(talvorBinary() + " </dev/null", &out), 1);

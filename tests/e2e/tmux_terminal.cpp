@@ -68,7 +68,9 @@ TmuxTerminal::~TmuxTerminal() {
 
 std::string TmuxTerminal::tmux(const std::string& args) const {
   std::string out;
-  runCommand("tmux -L " + socket_ + " " + args, &out);
+  // A UTF-8 locale for the server and what it runs, whatever the tests run
+  // in: a test that wants another gives the program its own.
+  runCommand("LC_ALL=C.UTF-8 tmux -L " + socket_ + " " + args, &out);
   return out;
 }
 

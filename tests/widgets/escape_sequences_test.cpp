@@ -18,6 +18,12 @@ TEST(EscapeSequences, EverySpellingOfHomeAndEnd) {
   }
   // Keys typed behind it are not part of it.
   EXPECT_EQ(scanEscapeSequence("\x1b[1~xy").length, 4u);
+  // The key map of the terminal gets the same eight, each as what it reads as.
+  ASSERT_EQ(homeEndSpellings().size(), 8u);
+  for (const KeySpelling& k : homeEndSpellings()) {
+    EXPECT_EQ(scanEscapeSequence(k.bytes).kind, k.kind) << k.bytes.substr(1);
+    EXPECT_TRUE(isWholeSequence(scanEscapeSequence(k.bytes))) << k.bytes.substr(1);
+  }
 }
 
 TEST(EscapeSequences, WholeIncompleteAndOther) {
@@ -44,6 +50,8 @@ TEST(EscapeSequences, WholeIncompleteAndOther) {
     const EscapeScan s = scanEscapeSequence(r.bytes);
     EXPECT_EQ(s.kind, r.kind) << testing::PrintToString(std::string(r.bytes));
     EXPECT_EQ(s.length, r.length) << testing::PrintToString(std::string(r.bytes));
+    // The key parser drops a whole sequence the library leaves waiting, never the start of one.
+    EXPECT_EQ(isWholeSequence(s), r.kind == EscapeKind::Complete) << testing::PrintToString(std::string(r.bytes));
   }
 }
 
