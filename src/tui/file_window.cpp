@@ -1,6 +1,7 @@
 #include "tui/file_window.h"
 
 #include "app/app.h"
+#include "tui/character_key.h"
 #include "tui/text.h"
 
 namespace talvor::fc {
@@ -26,8 +27,7 @@ void DriveList::onKeyPress(finalcut::FKeyEvent* ev) {
     ev->ignore();  // on to the window
     return;
   }
-  const auto code = static_cast<std::uint32_t>(key);
-  if (code >= 0x20 && code != 0x7F && code <= 0x10FFFF) {
+  if (isCharacterKey(key)) {
     ev->accept();
     return;
   }

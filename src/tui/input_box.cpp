@@ -1,6 +1,7 @@
 #include "tui/input_box.h"
 
 #include "base/cp437.h"
+#include "tui/character_key.h"
 #include "tui/text.h"
 
 namespace talvor::fc {
@@ -8,11 +9,6 @@ namespace {
 
 constexpr int kWidth = 66;
 constexpr int kHeight = 9;
-
-bool isCharacterKey(finalcut::FKey key) {
-  const auto k = static_cast<std::uint32_t>(key);
-  return k >= 0x20 && k != 0x7F && k <= 0x10FFFF;
-}
 
 // The keys the library's line edit acts on besides characters. It takes
 // every other key too once the field is full (it rings and keeps it), so

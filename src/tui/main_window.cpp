@@ -1,6 +1,7 @@
 #include "tui/main_window.h"
 
 #include "rip/schemes.h"
+#include "tui/character_key.h"
 #include "tui/text.h"
 
 namespace talvor::fc {
@@ -18,12 +19,6 @@ struct MenuItemAccess : finalcut::FMenuItem {
 // The keys of the window, in its bottom border: the buttons' Alt keys,
 // undo and redo, the preview and the menu bar (76 columns fit).
 constexpr const wchar_t* kKeyHints = L" Alt+D Desc,S Save,R Rip,I Ins,T Del  ^Z Undo ^Y Redo  F5 Preview  F10 Menu ";
-
-// A key that types a character (not a control, function or Alt key).
-bool isCharacterKey(finalcut::FKey key) {
-  const auto k = static_cast<std::uint32_t>(key);
-  return k >= 0x20 && k != 0x7F && k <= 0x10FFFF;
-}
 
 void styleLabel(finalcut::FLabel& label, int fg) {
   label.setBackgroundColor(pcColor(7));
