@@ -17,6 +17,8 @@ void failed(const char* file, int line, const char* condition, const std::string
 }
 
 void checkTime(std::chrono::steady_clock::time_point start, std::size_t bytes, double msPerKb) {
+  static const bool timed = std::getenv("TALVOR_FUZZ_TIMED") != nullptr;
+  if (!timed) return;
   constexpr double kAllowanceMs = 200;
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   const double bound = kAllowanceMs + msPerKb * static_cast<double>(bytes) / 1024;

@@ -24,9 +24,12 @@ using Entries = std::vector<std::string>;
   } while (0)
 [[noreturn]] void failed(const char* file, int line, const char* condition, const std::string& what);
 
-// Fails the run when one input took longer than a bound that grows with
-// its size: a few milliseconds per KB (sanitizers included) past a fixed
-// allowance, so that no input costs more than its length can explain.
+// With TALVOR_FUZZ_TIMED set (bench/fuzz_time.sh), fails the run when one
+// input took longer than a bound that grows with its size: a few
+// milliseconds per KB (sanitizers included) past a fixed allowance, so that
+// no input costs more than its length can explain. Off in the test run,
+// where the machine's load would make it fail at random; libFuzzer's own
+// timeout still stops an input that hangs.
 void checkTime(std::chrono::steady_clock::time_point start, std::size_t bytes, double msPerKb = 20);
 
 // The bytes, shown with control bytes escaped (for messages).

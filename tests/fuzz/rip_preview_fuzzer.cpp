@@ -1,12 +1,9 @@
 // The renderer on any bytes, read as preview reads a file: streamed a few
 // bytes at a time. Properties: the same pages as drawn from memory; a page
 // drawn alone (those before it only counted) is that page; no page past
-// the last; every pixel a palette index; and the four drawings take at most
-// 100 milliseconds per KB (a command may paint the whole screen).
-//
-// Flood fills (|F) are taken out of the input: each one still repaints the
-// whole screen whatever its area, which alone breaks the time bound. Drop
-// the filter once a fill costs only its own area.
+// the last; every pixel a palette index; and, timed (bench/fuzz_time.sh),
+// the four drawings take at most 100 milliseconds per KB (a command of a
+// few bytes may paint the whole screen, a flood fill included).
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -50,9 +47,7 @@ class Trickle : public RipByteSource {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string input(reinterpret_cast<const char*>(data), size);
-  for (std::size_t i = input.find("|F"); i != std::string::npos; i = input.find("|F", i + 1)) input[i + 1] = 'f';
-  const std::string_view bytes = input;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto start = std::chrono::steady_clock::now();
   const RipRendering all = renderRipPages(bytes);
   FUZZ_CHECK(!all.pages.empty(), "no page");
