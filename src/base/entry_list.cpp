@@ -57,13 +57,13 @@ std::string_view EntryList::at(Ref ref) const {
   return entryAt(blocks_[static_cast<std::size_t>(ref >> kBlockShift)].bytes.get() + (ref & kOffsetMask));
 }
 
-std::vector<EntryList::Ref> EntryList::refs() const {
-  std::vector<Ref> all;
+std::vector<EntryList::Placed> EntryList::places() const {
+  std::vector<Placed> all;
   all.reserve(count_);
   for (std::size_t b = 0; b < blocks_.size(); ++b) {
     const char* const start = blocks_[b].bytes.get();
     for (std::size_t at = 0; at < blocks_[b].used;) {
-      all.push_back(static_cast<Ref>(b) << kBlockShift | at);
+      all.push_back({0, static_cast<Ref>(b) << kBlockShift | at});
       const std::string_view entry = entryAt(start + at);
       at = static_cast<std::size_t>(entry.data() + entry.size() - start);
     }
@@ -71,9 +71,22 @@ std::vector<EntryList::Ref> EntryList::refs() const {
   return all;
 }
 
+std::vector<EntryList::Ref> EntryList::refs() const {
+  std::vector<Ref> all;
+  all.reserve(count_);
+  for (const Placed& p : places()) all.push_back(p.ref);
+  return all;
+}
+
+void EntryList::setOrder(const std::vector<Ref>& order) {
+  order_.clear();
+  order_.reserve(order.size());
+  for (const Ref ref : order) order_.push_back({0, ref});
+}
+
 EntryList::const_iterator::const_iterator(const EntryList* list, std::size_t index) : list_(list), index_(index) {
   if (!list_->order_.empty()) {
-    if (index_ < list_->order_.size()) entry_ = list_->at(list_->order_[index_]);
+    if (index_ < list_->order_.size()) entry_ = list_->at(list_->order_[index_].ref);
   } else if (index_ < list_->blocks_.size()) {
     pos_ = list_->blocks_[index_].bytes.get();
     entry_ = entryAt(pos_);
@@ -82,7 +95,7 @@ EntryList::const_iterator::const_iterator(const EntryList* list, std::size_t ind
 
 EntryList::const_iterator& EntryList::const_iterator::operator++() {
   if (!list_->order_.empty()) {
-    if (++index_ < list_->order_.size()) entry_ = list_->at(list_->order_[index_]);
+    if (++index_ < list_->order_.size()) entry_ = list_->at(list_->order_[index_].ref);
     return *this;
   }
   // In the order of adding: the next entry of the block, or of the next

@@ -42,8 +42,17 @@ class EntryList final : public EntrySink {
   // Every entry's ref, in the order of adding.
   std::vector<Ref> refs() const;
   std::string_view at(Ref ref) const;
-  // From now on the list is in this order (refs of its entries, each once).
-  void setOrder(std::vector<Ref> order) { order_ = std::move(order); }
+  // An entry's place in an order, with room for a sort key beside the ref
+  // (a sort that compares keys first seldom looks at the entries).
+  struct Placed {
+    std::uint64_t key = 0;
+    Ref ref = 0;
+  };
+  // Every entry's place, in the order of adding (keys 0).
+  std::vector<Placed> places() const;
+  // From now on the list is in this order (its entries, each once).
+  void setOrder(std::vector<Placed> order) { order_ = std::move(order); }
+  void setOrder(const std::vector<Ref>& order);
 
   // The entries in the list's order: as added, or as setOrder gave it.
   class const_iterator {
@@ -88,7 +97,7 @@ class EntryList final : public EntrySink {
 
   std::vector<Block> blocks_;
   std::size_t count_ = 0;
-  std::vector<Ref> order_;  // empty: the order of adding
+  std::vector<Placed> order_;  // empty: the order of adding
 };
 
 }  // namespace talvor

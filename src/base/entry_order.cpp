@@ -56,6 +56,19 @@ void sortAsAdded(std::vector<std::string>& entries) {
   std::stable_sort(entries.begin(), entries.end(), less);
 }
 
+namespace {
+
+// Eight bytes of an entry from `at` on, folded, the first the highest: keys
+// in the order compareEntries gives those bytes (a shorter text gets zeros,
+// so it comes first, or ties and the entries decide).
+std::uint64_t foldedKey(std::string_view entry, std::size_t at) {
+  std::uint64_t key = 0;
+  for (std::size_t i = at; i < at + 8; ++i) key = key << 8 | (i < entry.size() ? folded(entry[i]) : 0);
+  return key;
+}
+
+}  // namespace
+
 void sortAsAdded(EntryList& entries) {
   if (entries.size() < 2) return;
   // In strictly rising order already (as above): nothing to do, and no
@@ -67,17 +80,28 @@ void sortAsAdded(EntryList& entries) {
     return true;
   };
   if (each([](int c) { return c < 0; })) return;
-  std::vector<EntryList::Ref> order = entries.refs();
+  std::vector<EntryList::Placed> order = entries.places();
   if (each([](int c) { return c > 0; })) {
     std::reverse(order.begin(), order.end());
-  } else {
-    // Equals in the reverse order of adding, as reversing and then sorting
-    // stably gives them; refs rise in the order of adding.
-    std::sort(order.begin(), order.end(), [&entries](EntryList::Ref a, EntryList::Ref b) {
-      const int c = compareEntries(entries.at(a), entries.at(b));
-      return c < 0 || (c == 0 && a > b);
-    });
+    entries.setOrder(std::move(order));
+    return;
   }
+  // Keys from the first byte where entries differ: most comparisons end at
+  // the keys, without a look at the entries in their blocks.
+  const std::string_view first = *entries.begin();
+  std::size_t common = first.size();
+  for (const std::string_view e : entries)
+    common = static_cast<std::size_t>(
+        std::mismatch(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(common), e.begin(), e.end()).first -
+        first.begin());
+  for (EntryList::Placed& place : order) place.key = foldedKey(entries.at(place.ref), common);
+  // Equals in the reverse order of adding, as reversing and then sorting
+  // stably gives them; refs rise in the order of adding.
+  std::sort(order.begin(), order.end(), [&entries](const EntryList::Placed& a, const EntryList::Placed& b) {
+    if (a.key != b.key) return a.key < b.key;
+    const int c = compareEntries(entries.at(a.ref), entries.at(b.ref));
+    return c < 0 || (c == 0 && a.ref > b.ref);
+  });
   entries.setOrder(std::move(order));
 }
 

@@ -66,7 +66,15 @@ TEST(SortAsAdded, InBlocksAsInStrings) {
   std::uniform_int_distribution<int> word(0, 5);
   static const char* const kWords[] = {"GAMES", "games", "Games", "CHAT", "chat", "Chat "};
   for (int i = 0; i < 3000; ++i) equals.push_back(std::string(kWords[word(rng)]) + (i % 3 == 0 ? "" : "x"));
-  for (const Entries* c : {&rising, &falling, &shuffled, &equals}) {
+  Entries prefixes;  // a long common start, then texts of any length, some the start of others
+  std::uniform_int_distribution<int> length(0, 11);
+  std::uniform_int_distribution<int> letter(0, 3);
+  for (int i = 0; i < 3000; ++i) {
+    std::string e = "Files of area ";
+    for (int n = length(rng); n > 0; --n) e += "aAb "[letter(rng)];
+    prefixes.push_back(e);
+  }
+  for (const Entries* c : {&rising, &falling, &shuffled, &equals, &prefixes}) {
     Entries sorted = *c;
     sortAsAdded(sorted);
     EXPECT_EQ(sortedInBlocks(*c), sorted) << c->front();
