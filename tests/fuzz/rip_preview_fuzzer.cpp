@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "support/trickle_source.h"
 #include "rip/rip_render.h"
 
 using namespace talvor;
@@ -27,25 +28,6 @@ const Font8x8& pcFont8x8() {
 }
 }  // namespace talvor
 
-namespace {
-
-class Trickle : public RipByteSource {
- public:
-  explicit Trickle(std::string_view bytes) : bytes_(bytes) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min({size, bytes_.size() - at_, 1 + turn_++ % 11});
-    std::copy_n(bytes_.data() + at_, n, buffer);
-    at_ += n;
-    return n;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t at_ = 0, turn_ = 0;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const auto start = std::chrono::steady_clock::now();
@@ -56,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(std::all_of(p.pixels.begin(), p.pixels.end(), [](std::uint8_t c) { return c < 16; }), "a pixel");
   }
 
-  Trickle source(bytes);
+  test::TrickleSource source(std::string(bytes), 11);
   RipReader reader(source);
   std::size_t taken = 0;
   const RipPageHandler each{

@@ -7,27 +7,12 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
+#include "support/trickle_source.h"
 #include "rip/rip_reader.h"
 
 using namespace talvor;
 
 namespace {
-
-// Hands on 1 to 13 bytes at a time, in turn.
-class Trickle : public RipByteSource {
- public:
-  explicit Trickle(std::string_view bytes) : bytes_(bytes) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min({size, bytes_.size() - at_, 1 + turn_++ % 13});
-    std::copy_n(bytes_.data() + at_, n, buffer);
-    at_ += n;
-    return n;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t at_ = 0, turn_ = 0;
-};
 
 // Commands as "line name args", the runs of text between them joined.
 struct Reading {
@@ -74,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   RipReader inMemory(bytes);
   const Reading a = readAll(inMemory, fileLines);
-  Trickle source(bytes);
+  test::TrickleSource source(std::string(bytes), 13);
   RipReader streamed(source);
   const Reading b = readAll(streamed, fileLines);
   FUZZ_CHECK(a.items == b.items, "streamed items differ: " + fuzz::shown(bytes.substr(0, 200)));

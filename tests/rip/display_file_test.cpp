@@ -11,6 +11,7 @@
 #include "rip/rip_menu.h"
 #include "rip/rip_page.h"
 #include "rip/text_menu.h"
+#include "support/trickle_source.h"
 
 namespace talvor {
 namespace {
@@ -153,22 +154,6 @@ TEST(DisplayFile, WhatIsNotDrawnIsNamed) {
   EXPECT_EQ(d.undrawn[3].command, "ESC[n");
 }
 
-// The bytes handed over a few at a time, however the pieces fall.
-class Trickle final : public RipByteSource {
- public:
-  Trickle(std::string bytes, std::size_t step) : bytes_(std::move(bytes)), step_(step) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min({size, step_ + at_ % 3, bytes_.size() - at_});
-    std::copy_n(bytes_.data() + at_, n, buffer);
-    at_ += n;
-    return n;
-  }
-
- private:
-  std::string bytes_;
-  std::size_t step_, at_ = 0;
-};
-
 TEST(DisplayFile, ReadAPieceAtATimeItDrawsTheSame) {
   StringSink ansi;
   std::vector<std::string> entries;
@@ -184,7 +169,7 @@ TEST(DisplayFile, ReadAPieceAtATimeItDrawsTheSame) {
       SCOPED_TRACE(step);
       const Drawn whole = draw(bytes);
       Drawn pieces;
-      Trickle source(bytes, step);
+      test::TrickleSource source(bytes, step);
       pieces.undrawn = drawDisplayFile(source, [&pieces](TextScreenPage&& p) {
         pieces.pages.push_back(std::move(p));
         return true;
@@ -199,9 +184,9 @@ TEST(DisplayFile, ReadAPieceAtATimeItDrawsTheSame) {
       for (std::size_t u = 0; u < whole.undrawn.size(); ++u)
         EXPECT_EQ(pieces.undrawn[u].command, whole.undrawn[u].command);
     }
-  Trickle rip(test::ripLines("text\n!|c0F\n"), 1);
+  test::TrickleSource rip(test::ripLines("text\n!|c0F\n"), 1);
   EXPECT_TRUE(holdsRipCommands(rip));
-  Trickle text(ansi.bytes(), 3);
+  test::TrickleSource text(ansi.bytes(), 3);
   EXPECT_FALSE(holdsRipCommands(text));
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/trickle_source.h"
+
 namespace talvor {
 namespace {
 
@@ -175,23 +177,6 @@ TEST(RipText, ButtonTextSplitsAtEachSeparator) {
 
 // ---------------------------------------------------------------- streamed
 
-// Hands its bytes on a few at a time (1 to 7, in turn), as a slow pipe would:
-// every look ahead of the reader meets the end of what it holds somewhere.
-class TrickleSource : public RipByteSource {
- public:
-  explicit TrickleSource(std::string_view bytes) : bytes_(bytes) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min({size, bytes_.size() - at_, 1 + turn_++ % 7});
-    std::copy_n(bytes_.data() + at_, n, buffer);
-    at_ += n;
-    return n;
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t at_ = 0, turn_ = 0;
-};
-
 // What a reader gives, with the runs of text between two commands joined:
 // a streamed reader may hand one run on in pieces.
 struct Reading {
@@ -229,7 +214,7 @@ TEST(RipReader, StreamedReadsTheSameItemsAsInMemory) {
   };
   for (const std::string& bytes : cases) {
     RipReader inMemory(bytes);
-    TrickleSource source(bytes);
+    test::TrickleSource source(std::string(bytes), 7);
     RipReader streamed(source);
     EXPECT_EQ(readJoined(streamed), readJoined(inMemory)) << bytes;
   }
@@ -238,7 +223,7 @@ TEST(RipReader, StreamedReadsTheSameItemsAsInMemory) {
 TEST(RipReader, NothingAfterCtrlZIsRead) {
   // The DOS end of file; RIP art keeps its SAUCE record after it.
   const std::string bytes = "!|c0F|#\r\ntext\x1a|B0000HR9B\r\n!|c01\r\n";
-  TrickleSource source(bytes);
+  test::TrickleSource source(std::string(bytes), 7);
   RipReader streamed(source);
   RipReader inMemory(bytes);
   for (RipReader* reader : {&streamed, &inMemory}) {
