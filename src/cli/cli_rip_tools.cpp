@@ -67,16 +67,27 @@ constexpr const char* kPreviewUsage =
 constexpr cli::KnownOption kPreviewOptions[] = {
     {"--page", true}, {"--all", false}, {"-o", true, "--output"}, {"--scale", true}, {"--font", true}};
 
-std::optional<std::string> readFile(const std::string& path, std::ostream& err) {
+// Runs read; a file it cannot read, or input it finds bad, is reported on
+// err as the error of the input at path, and the answer is false.
+template <typename Read>
+bool readingInput(const std::string& path, std::ostream& err, Read&& read) {
   try {
-    if (cli::isStandardStream(path)) return cli::readStandardInput();
-    return readWholeFile(path);
+    read();
+    return true;
   } catch (const FileError& e) {
     err << cli::inputErrorLine(cli::InputError(cli::shownInputName(path), "", e.description()));
   } catch (const cli::InputError& e) {
     err << cli::inputErrorLine(e);
   }
-  return std::nullopt;
+  return false;
+}
+
+std::optional<std::string> readFile(const std::string& path, std::ostream& err) {
+  std::optional<std::string> bytes;
+  if (!readingInput(path, err,
+                    [&] { bytes = cli::isStandardStream(path) ? cli::readStandardInput() : readWholeFile(path); }))
+    return std::nullopt;
+  return bytes;
 }
 
 // A whole number from 1 to highest, or the usage error message.
@@ -304,7 +315,7 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // read whole.
   std::string standardInput;
   bool displayFile = false;
-  try {
+  const bool looked = readingInput(file, err, [&] {
     if (cli::isStandardStream(file)) {
       standardInput = cli::readStandardInput();
       displayFile = !holdsRipCommands(standardInput);
@@ -312,13 +323,8 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       FileSource source(file);
       displayFile = !holdsRipCommands(source);
     }
-  } catch (const FileError& e) {
-    err << cli::inputErrorLine(cli::InputError(cli::shownInputName(file), "", e.description()));
-    return cli::kExitBadInput;
-  } catch (const cli::InputError& e) {
-    err << cli::inputErrorLine(e);
-    return cli::kExitBadInput;
-  }
+  });
+  if (!looked) return cli::kExitBadInput;
   const std::string* fontFile = parsed.value("--font");
   if (displayFile && fontFile != nullptr)
     throw cli::UsageError("--font is the 8 x 8 font of RIP files; " + cli::shownInputName(file) +
@@ -351,24 +357,21 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   } folderSync{all ? output : nullptr};
   try {
-    std::optional<FileSource> source;
-    if (!cli::isStandardStream(file)) source.emplace(file);
-    if (displayFile) {
-      const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
-      undrawn = source ? drawDisplayFile(*source, take) : drawDisplayFile(standardInput, take);
-      pages = run.textPages;
-    } else {
-      RipReader reader = source ? RipReader(*source) : RipReader(standardInput);
-      const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
-                                   [&](const RipScreen& screen) { return run.take(screen); }};
-      pages = renderRipStream(reader, handler, &undrawn, font ? &font->glyphs : nullptr);
-    }
-  } catch (const FileError& e) {
-    err << cli::inputErrorLine(cli::InputError(cli::shownInputName(file), "", e.description()));
-    return cli::kExitBadInput;
-  } catch (const cli::InputError& e) {
-    err << cli::inputErrorLine(e);
-    return cli::kExitBadInput;
+    const bool drawn = readingInput(file, err, [&] {
+      std::optional<FileSource> source;
+      if (!cli::isStandardStream(file)) source.emplace(file);
+      if (displayFile) {
+        const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
+        undrawn = source ? drawDisplayFile(*source, take) : drawDisplayFile(standardInput, take);
+        pages = run.textPages;
+      } else {
+        RipReader reader = source ? RipReader(*source) : RipReader(standardInput);
+        const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
+                                     [&](const RipScreen& screen) { return run.take(screen); }};
+        pages = renderRipStream(reader, handler, &undrawn, font ? &font->glyphs : nullptr);
+      }
+    });
+    if (!drawn) return cli::kExitBadInput;
   } catch (const std::bad_alloc&) {
     err << "talvor: " << cli::shownInputName(file) << ": not enough memory to draw page " << run.page << "\n";
     return cli::kExitBadInput;
