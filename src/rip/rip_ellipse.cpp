@@ -1,6 +1,7 @@
 #include "rip/rip_ellipse.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -8,13 +9,41 @@
 namespace talvor {
 namespace {
 
-// The parametric angle of a pixel, 0 up to 360 degrees: the angle of the
-// point on the circle that the ellipse's scaling takes to it.
-double parametricAngle(const RipPoint& p, int a, int b) {
-  const double t =
-      std::atan2(b == 0 ? 0.0 : p.y / static_cast<double>(b), a == 0 ? 0.0 : p.x / static_cast<double>(a)) * 180 /
-      std::numbers::pi;
-  return t < 0 ? t + 360 : t;
+// sin(d) for whole degrees 0..90 as the terminals hold it: times 32768,
+// rounded down (sin 30 is exactly a half; the slack keeps it so).
+const std::array<int, 91>& sineTable() {
+  static const std::array<int, 91> table = [] {
+    std::array<int, 91> t{};
+    for (int d = 0; d < 90; ++d)
+      t[d] = static_cast<int>(std::floor(32768 * std::sin(d * std::numbers::pi / 180) + 1e-9));
+    t[90] = 32768;
+    return t;
+  }();
+  return table;
+}
+
+// The table's sine of any whole degree, times 32768.
+int tableSine(int degrees) {
+  int d = degrees % 360;
+  if (d < 0) d += 360;
+  const bool negative = d > 180;
+  if (negative) d -= 180;
+  if (d > 90) d = 180 - d;
+  return negative ? -sineTable()[d] : sineTable()[d];
+}
+
+// r * sine / 32768, rounded down.
+int scaled(int r, int sine) {
+  const std::int64_t product = std::int64_t{r} * sine;
+  return static_cast<int>(product >= 0 ? product / 32768 : -((-product + 32767) / 32768));
+}
+
+// Where a pixel lies along the ellipse, rising counterclockwise from 3
+// o'clock: not an angle but x and y added with quadrant offsets, which is
+// how the terminals tell whether a pixel belongs to an arc.
+int placeAlong(const RipPoint& p) {
+  if (p.x >= 0) return p.y >= 0 ? p.y - p.x : 6000 + p.x + p.y;
+  return p.y >= 0 ? 2000 - p.x - p.y : 4000 + p.x - p.y;
 }
 
 }  // namespace
@@ -26,57 +55,50 @@ int ripCircleYRadius(int radius) {
 }
 
 std::vector<RipPoint> ellipseQuadrant(int a, int b) {
+  a = std::max(a, 1);
+  b = std::max(b, 1);
+  // The ellipse P x^2 + Q y^2 = R, its weights scaled by a hundred and
+  // truncated as the terminals do: the truncation is what makes their
+  // circles a shade taller than exact ones.
+  const std::int64_t longer = std::max(a, b);
+  const std::int64_t r = 100 * longer * longer;
+  const std::int64_t p = r / a / a, q = r / b / b;
+  const auto f = [&](std::int64_t x, std::int64_t y) { return p * x * x + q * y * y - r; };
   std::vector<RipPoint> top;  // from (0,b) towards (a,0)
-  if (a <= 0 || b <= 0) {
-    for (int x = 0; x <= std::max(a, 0); ++x) top.push_back({x, 0});
-    for (int y = 1; y <= std::max(b, 0); ++y) top.push_back({0, y});
-    if (a > 0) std::reverse(top.begin(), top.end());
-    return top;
-  }
-  // Decisions in whole numbers: four times the ellipse's function at the
-  // midpoint between the two candidate pixels.
-  const std::int64_t a2 = std::int64_t{a} * a, b2 = std::int64_t{b} * b;
   std::int64_t x = 0, y = b;
-  // The part where x moves faster: is (x+1, y-1/2) outside?
-  while (b2 * x < a2 * y) {
+  // Where x moves faster: step down when the two candidates' errors
+  // together are not below zero.
+  do {
     top.push_back({static_cast<int>(x), static_cast<int>(y)});
-    const std::int64_t d = 4 * b2 * (x + 1) * (x + 1) + a2 * (2 * y - 1) * (2 * y - 1) - 4 * a2 * b2;
-    if (d >= 0) --y;
+    if (f(x + 1, y) + f(x + 1, y - 1) >= 0) --y;
     ++x;
-  }
-  // The part where y moves faster: is (x+1/2, y-1) inside?
+  } while (p * x < q * y);
+  // Where y moves faster: step out when half the step's cost (rounded
+  // down) does not carry the error past the next row's.
   while (y >= 0) {
     top.push_back({static_cast<int>(x), static_cast<int>(y)});
-    const std::int64_t d = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-    if (d < 0) ++x;
+    if (p * (2 * x + 1) / 2 + f(x, y) <= q * (2 * y - 1)) ++x;
     --y;
   }
   std::reverse(top.begin(), top.end());
   return top;
 }
 
-RipPoint ellipsePoint(int a, int b, int angle) {
-  const double t = angle * std::numbers::pi / 180;
-  return {static_cast<int>(std::lround(a * std::cos(t))), static_cast<int>(std::lround(b * std::sin(t)))};
-}
-
 RipPoint ellipseCorner(int a, int b, int angle) {
-  const double t = angle * std::numbers::pi / 180;
-  // sin 30 degrees is a hair under 0.5 in doubles; the terminals' is not.
-  constexpr double kSlack = 1e-9;
-  return {static_cast<int>(std::floor(a * std::cos(t) + kSlack)),
-          static_cast<int>(std::floor(b * std::sin(t) + kSlack))};
+  return {scaled(a, tableSine(angle + 90)), scaled(b, tableSine(angle))};
 }
 
 std::vector<RipPoint> ellipseArc(int a, int b, int start, int end) {
   std::vector<RipPoint> out;
-  if (start == end) return out;
-  const bool whole = start % 360 == end % 360;
-  const double s = start % 360, e = end % 360 == 0 ? 360 : end % 360;
+  const bool whole = start == 0 && end == 360;
+  if (!whole && start % 360 == end % 360) return out;
+  // The arc's ends as places along the ellipse; an end at or before the
+  // start runs through 3 o'clock.
+  const int from = placeAlong(ellipseCorner(a, b, start)), to = placeAlong(ellipseCorner(a, b, end));
+  const bool wraps = to <= from;
   const auto inside = [&](const RipPoint& p) {
-    if (whole) return true;
-    const double t = parametricAngle(p, a, b);
-    return s <= e ? t >= s && t <= e : t >= s || t <= e;
+    const int at = placeAlong(p);
+    return wraps ? at >= from || at <= to : at >= from && at <= to;
   };
   const std::vector<RipPoint> q = ellipseQuadrant(a, b);
   // Counterclockwise round the four quadrants, each pixel once.
@@ -89,12 +111,9 @@ std::vector<RipPoint> ellipseArc(int a, int b, int start, int end) {
   for (auto it = q.rbegin(); it != q.rend(); ++it) add({it->x, -it->y});
   // A closed ellipse ends where it began.
   if (out.size() > 1 && out.front().x == out.back().x && out.front().y == out.back().y) out.pop_back();
-  // With start > end the run through 0 degrees begins part way round.
-  if (!whole && s > e) {
-    const auto first = std::find_if(out.begin(), out.end(), [&](const RipPoint& p) {
-      const double t = parametricAngle(p, a, b);
-      return t >= s;
-    });
+  // A run through 3 o'clock begins part way round.
+  if (wraps && !whole) {
+    const auto first = std::find_if(out.begin(), out.end(), [&](const RipPoint& p) { return placeAlong(p) >= from; });
     std::rotate(out.begin(), first, out.end());
   }
   return out;

@@ -1,6 +1,9 @@
 #pragma once
 // The pixels of ellipses and their arcs, as offsets from the centre: what
-// circles, ovals, arcs and pie slices are drawn from.
+// circles, ovals, arcs and pie slices are drawn from. The arithmetic is the
+// one RIP terminals inherited from Borland's graphics library, so that the
+// pixels are theirs: whole numbers throughout, sines from a table of whole
+// degrees.
 #include <vector>
 
 #include "rip/rip_button.h"
@@ -13,21 +16,17 @@ namespace talvor {
 int ripCircleYRadius(int radius);
 
 // The ellipse's pixels in the first quadrant (y upwards), from (a,0) to
-// (0,b) in order, each once: the midpoint rule, one pixel per step.
+// (0,b) in order, each once. A radius of 0 is taken as 1.
 std::vector<RipPoint> ellipseQuadrant(int a, int b);
 
-// Where angle (degrees, counterclockwise from 3 o'clock) meets the ellipse,
-// y upwards, rounded to the pixel.
-RipPoint ellipsePoint(int a, int b, int angle);
-
-// The corner at whole degree `angle` of the polygon that thick curves are
-// drawn along: the point on the ellipse, y upwards, each coordinate rounded
-// down (a value that is whole in exact arithmetic stays whole).
+// Where whole degree `angle` (counterclockwise from 3 o'clock) meets the
+// ellipse, y upwards: the radii times the table sine and cosine, rounded
+// down. Arcs end there, and thick curves are drawn along these corners.
 RipPoint ellipseCorner(int a, int b, int angle);
 
 // The arc's pixels from start to end degrees, counterclockwise, y upwards;
-// start > end runs through 0 degrees, 0 to 360 is the whole ellipse. In
-// the order along the arc.
+// start > end runs through 0 degrees, 0 to 360 is the whole ellipse, any
+// other arc that ends where it starts is empty. In the order along the arc.
 std::vector<RipPoint> ellipseArc(int a, int b, int start, int end);
 
 }  // namespace talvor

@@ -15,8 +15,8 @@ void RipRaster::curve(int cx, int cy, int start, int end, int a, int b) {
     return;
   }
   // Thick curves are thick lines between the curve's points at every whole
-  // degree, as the terminals draw them.
-  if (start == end) return;
+  // degree, as the terminals draw them; one that ends where it starts goes
+  // all the way round.
   const int from = start % 360;
   int to = end % 360;
   if (to <= from) to += 360;

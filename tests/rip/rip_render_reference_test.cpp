@@ -65,11 +65,17 @@ const std::vector<Case>& cases() {
       {"17-item-empty", {kCursorHome}},
       {"18-item-widths", {kCursorHome}},
       {"19-label-quoting", {kCursorHome}},
+      {"20-circles", {kCursorHome}},
+      {"21-ovals", {kCursorHome}},
+      {"22-filled-ovals", {kCursorHome}},
+      {"23-arcs", {kCursorHome}},
+      {"24-pie-slices", {kCursorHome}},
       {"25-line-direction", {kCursorHome}},
       {"26-dashed-direction", {kCursorHome}},
       {"27-polygon-fill-outlines", {kCursorHome}},
       {"28-polylines", {kCursorHome}},
       {"29-fill-edge-gap", {kCursorHome}},
+      {"30-fill-inside-shapes", {kCursorHome}},
       {"31-short-arguments", {kCursorHome}},
       {"32-write-mode-xor", {kCursorHome}},
       {"33-zero-width-bevel", {kCursorHome}},
@@ -147,46 +153,6 @@ TEST_P(ReferencePicture, MatchesWhatRipTerminalsDraw) {
   for (const RipUndrawn& u : rendering.undrawn)
     ADD_FAILURE() << c.name << ": not drawn |" << u.command << " " << u.reason;
 }
-
-// The curves: thin ones drawn with the midpoint rule, where the terminals'
-// own rule puts a pixel a row or column away here and there. Each case may
-// differ by no more than it does now; a fill must never leak out of a curve.
-struct NearCase {
-  const char* name;
-  std::size_t mostDiffering;
-};
-
-class NearReferencePicture : public ::testing::TestWithParam<NearCase> {};
-
-TEST_P(NearReferencePicture, DiffersFromWhatRipTerminalsDrawByAFewPixels) {
-  const NearCase& c = GetParam();
-  const auto rip = readFile(referenceDir() + "/" + c.name + ".rip");
-  const auto png = readFile(referenceDir() + "/" + c.name + ".png");
-  if (!rip || !png) GTEST_SKIP() << "reference pictures not found in " << referenceDir();
-  const auto expected = test::decodePng(*png);
-  ASSERT_TRUE(expected.has_value());
-  const RipRendering rendering = renderRipPages(*rip);
-  ASSERT_FALSE(rendering.pages.empty());
-  const RipPicture& picture = rendering.pages.back();
-  std::size_t differing = 0;
-  for (int y = 0; y < kRipHeight; ++y)
-    for (int x = 0; x < kRipWidth; ++x)
-      if (!kCursorHome.contains(x, y) && picture.rgbAt(x, y) != expected->at(x, y)) ++differing;
-  EXPECT_LE(differing, c.mostDiffering) << c.name;
-  for (const RipUndrawn& u : rendering.undrawn)
-    ADD_FAILURE() << c.name << ": not drawn |" << u.command << " " << u.reason;
-}
-
-INSTANTIATE_TEST_SUITE_P(RipTerminals, NearReferencePicture,
-                         ::testing::Values(NearCase{"20-circles", 24}, NearCase{"21-ovals", 34},
-                                           NearCase{"22-filled-ovals", 8}, NearCase{"23-arcs", 13},
-                                           NearCase{"24-pie-slices", 8}, NearCase{"30-fill-inside-shapes", 32}),
-                         [](const auto& param) {
-                           std::string n = param.param.name;
-                           for (char& ch : n)
-                             if (ch == '-') ch = '_';
-                           return n;
-                         });
 
 INSTANTIATE_TEST_SUITE_P(RipTerminals, ReferencePicture, ::testing::ValuesIn(cases()), [](const auto& param) {
   std::string n = param.param.name;

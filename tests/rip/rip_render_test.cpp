@@ -274,6 +274,14 @@ TEST(RipRender, CurvesReachAsFarAsInTheTerminals) {
   }
 }
 
+TEST(RipRender, AnArcThatEndsWhereItStartsIsEmptyButZeroTo360IsWhole) {
+  // Round (200,150), radius 50: 90 to 450 degrees draws nothing in the
+  // terminals, 0 to 0 nothing either, 0 to 360 the whole circle.
+  EXPECT_EQ(countOf(lastScreen("!|*|c0A|A5K462ICI1E\n"), 10, 0, 0, 639, 349), 0);
+  EXPECT_EQ(countOf(lastScreen("!|*|c0A|A5K4600001E\n"), 10, 0, 0, 639, 349), 0);
+  EXPECT_EQ(lastScreen("!|*|c0A|A5K4600A01E\n").pixels, lastScreen("!|*|c0A|C5K461E\n").pixels);
+}
+
 TEST(RipRender, PieSliceWithTheLargerStartAngleIsTheSliceBetweenTheAngles) {
   // 200 to 80 degrees round (300,200), radii 100 x 60: as RIPterm draws it,
   // the slice covers 80-200 degrees (the left, 180) and not the right (0).
