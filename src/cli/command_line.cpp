@@ -66,7 +66,14 @@ constexpr std::string_view kLicences =
     "Dr. A. V. Hershey while working at the U. S. National Bureau of Standards.\n"
     "The format of the Font data in this distribution was originally created by\n"
     "James Hurt, Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821\n"
-    "(mit-eddie!ci-dandelion!hurt).\n";
+    "(mit-eddie!ci-dandelion!hurt).\n"
+#ifdef TALVOR_WITH_FINALCUT
+    "\n"
+    "The full-screen program is built on the FINAL CUT library, Copyright (c)\n"
+    "2012-2021 Markus Gans, under the GNU Lesser General Public License version 3\n"
+    "or later (https://github.com/gansm/finalcut).\n"
+#endif
+    ;
 
 void printUsage(std::ostream& out) {
   out << kUsageHead;

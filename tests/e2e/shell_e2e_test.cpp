@@ -112,6 +112,8 @@ TEST(CommandLine, OptionsAndNoTerminal) {
   EXPECT_NE(out.find("Usage: talvor"), std::string::npos);
   EXPECT_EQ(runCommand(talvorBinary() + " --version", &out), 0);
   EXPECT_EQ(out.substr(0, out.find('\n') + 1), "talvor 1.2.0\n");
+  // The program holds FINAL CUT; its licence asks for its notice here.
+  EXPECT_NE(out.find("FINAL CUT library, Copyright (c)\n2012-2021 Markus Gans"), std::string::npos) << out;
   EXPECT_EQ(runCommand(talvorBinary() + " --frobnicate", &out), 2);
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
   EXPECT_EQ(runCommand(talvorBinary() + " </dev/null", &out), 1);
