@@ -84,7 +84,8 @@ function(talvor_write_copyright output)
   # Linked in (cmake/finalcut.cmake), FINAL CUT is part of the program:
   # the LGPL asks for its notice and licence, and that the program can be
   # linked again with another build of the library, which Talvor's source
-  # does (the library's archive is taken at build time).
+  # does (the library's archive is taken at build time). No semicolons:
+  # they would split the text as a CMake list.
   set(finalcut_part "")
   if(TALVOR_FINALCUT_LINKED_IN)
     set(finalcut_part
@@ -96,12 +97,12 @@ function(talvor_write_copyright output)
         " finalcut, whose copyright file holds its notices), linked into the program\n"
         " from the static archive of libfinal-dev. Talvor's source builds the program\n"
         " again against any build of the library: where the library's static archive\n"
-        " is there, it is linked in; without it, the program is linked to libfinal.so.\n"
+        " is there, it is linked in, and without it the program is linked to libfinal.so.\n"
         "\n"
         "License: LGPL-3+\n"
-        " This library is free software; you can redistribute it and/or modify it\n"
+        " This library is free software: you can redistribute it and/or modify it\n"
         " under the terms of the GNU Lesser General Public License as published by\n"
-        " the Free Software Foundation; either version 3 of the License, or (at\n"
+        " the Free Software Foundation, either version 3 of the License, or (at\n"
         " your option) any later version.\n"
         " .\n"
         " On Debian systems, the complete text of the GNU Lesser General Public\n"
