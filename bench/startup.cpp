@@ -2,7 +2,10 @@
 // pseudo-terminal of 80 x 25. The screen counts as drawn when the last text
 // of the About window (its Info button) has arrived and the program has then
 // been quiet for 300 ms; the time is that of the last byte before the quiet.
-//   bench_startup PATH-TO-TALVOR [RUNS]
+// With a yardstick after "--" (bench/startup.sh gives dialog --msgbox with
+// the text "Info"), the two take turns, so that both meet the same moments
+// of a shared machine, and the ratio of their best times is printed too.
+//   bench_startup PATH-TO-TALVOR [RUNS] [-- YARDSTICK ARG...]
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -18,7 +21,7 @@
 
 using Clock = std::chrono::steady_clock;
 
-static double oneRun(const char* binary) {
+static double oneRun(char* const* argv) {
   int master = -1;
   struct winsize ws {};
   ws.ws_row = 25;
@@ -27,7 +30,7 @@ static double oneRun(const char* binary) {
   const pid_t pid = forkpty(&master, nullptr, nullptr, &ws);
   if (pid == 0) {
     setenv("TERM", "xterm-256color", 1);
-    execl(binary, binary, static_cast<char*>(nullptr));
+    execv(argv[0], argv);
     _exit(127);
   }
   std::string seen;
@@ -62,23 +65,44 @@ static double oneRun(const char* binary) {
   return std::chrono::duration<double, std::milli>(last - start).count();
 }
 
+struct Times {
+  std::vector<double> ms;
+  void print(const char* what) {
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s: best %.1f ms, median %.1f ms, worst %.1f ms (%zu runs)\n", what, ms.front(), ms[ms.size() / 2],
+                ms.back(), ms.size());
+  }
+};
+
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: bench_startup PATH-TO-TALVOR [RUNS]\n");
+    std::fprintf(stderr, "usage: bench_startup PATH-TO-TALVOR [RUNS] [-- YARDSTICK ARG...]\n");
     return 2;
   }
-  const int runs = argc > 2 ? std::atoi(argv[2]) : 10;
-  std::vector<double> times;
+  const int runs = argc > 2 && std::string(argv[2]) != "--" ? std::atoi(argv[2]) : 10;
+  char* talvor[] = {argv[1], nullptr};
+  char** yardstick = nullptr;
+  for (int i = 2; i < argc; ++i)
+    if (std::string(argv[i]) == "--" && i + 1 < argc) yardstick = argv + i + 1;
+  Times own, other;
   for (int i = 0; i < runs; ++i) {
-    const double t = oneRun(argv[1]);
+    const double t = oneRun(talvor);
     if (t < 0) {
       std::fprintf(stderr, "run %d: the About window was not drawn\n", i + 1);
       return 1;
     }
-    times.push_back(t);
+    own.ms.push_back(t);
+    if (yardstick == nullptr) continue;
+    const double y = oneRun(yardstick);
+    if (y < 0) {
+      std::fprintf(stderr, "run %d: %s drew no \"Info\"\n", i + 1, yardstick[0]);
+      return 1;
+    }
+    other.ms.push_back(y);
   }
-  std::sort(times.begin(), times.end());
-  std::printf("start-up to About window drawn: best %.1f ms, median %.1f ms, worst %.1f ms (%d runs)\n", times.front(),
-              times[times.size() / 2], times.back(), runs);
+  own.print("start-up to About window drawn");
+  if (yardstick == nullptr) return 0;
+  other.print(yardstick[0]);
+  std::printf("ratio of the best times: %.2f\n", own.ms.front() / other.ms.front());
   return 0;
 }

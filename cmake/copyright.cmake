@@ -81,6 +81,36 @@ function(talvor_write_copyright output)
                        " The text of the licence: https://creativecommons.org/licenses/by-sa/4.0/legalcode\n" cc_text)
   _talvor_licence_text(/usr/share/doc/hershey-fonts-data/copyright "hershey-license"
                        " See /usr/share/doc/hershey-fonts-data/copyright.\n" hershey_text)
+  # Linked in (cmake/finalcut.cmake), FINAL CUT is part of the program:
+  # the LGPL asks for its notice and licence, and that the program can be
+  # linked again with another build of the library, which Talvor's source
+  # does (the library's archive is taken at build time). No semicolons:
+  # they would split the text as a CMake list.
+  set(finalcut_part "")
+  if(TALVOR_FINALCUT_LINKED_IN)
+    set(finalcut_part
+        "\n"
+        "Files: libfinal.a\n"
+        "Copyright: 2012-2021 Markus Gans\n"
+        "License: LGPL-3+\n"
+        "Comment: The widget library FINAL CUT ${FINALCUT_VERSION} (Debian's source package\n"
+        " finalcut, whose copyright file holds its notices), linked into the program\n"
+        " from the static archive of libfinal-dev. Talvor's source builds the program\n"
+        " again against any build of the library: where the library's static archive\n"
+        " is there, it is linked in, and without it the program is linked to libfinal.so.\n"
+        "\n"
+        "License: LGPL-3+\n"
+        " This library is free software: you can redistribute it and/or modify it\n"
+        " under the terms of the GNU Lesser General Public License as published by\n"
+        " the Free Software Foundation, either version 3 of the License, or (at\n"
+        " your option) any later version.\n"
+        " .\n"
+        " On Debian systems, the complete text of the GNU Lesser General Public\n"
+        " License version 3 is in /usr/share/common-licenses/LGPL-3, and that of\n"
+        " the GNU General Public License version 3, which it adds to, in\n"
+        " /usr/share/common-licenses/GPL-3.\n")
+    string(CONCAT finalcut_part ${finalcut_part})
+  endif()
   file(WRITE ${output}
        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
        "Upstream-Name: Talvor\n"
@@ -106,5 +136,6 @@ function(talvor_write_copyright output)
        " built into the program.\n"
        "\n"
        "License: CC-BY-SA-4.0\n"
-       "${cc_text}")
+       "${cc_text}"
+       "${finalcut_part}")
 endfunction()

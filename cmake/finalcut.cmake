@@ -2,18 +2,18 @@
 # 12 ships release 0.8.0, Debian 13 release 0.9.1; scripts/test-finalcut.sh
 # builds Talvor against another release through PKG_CONFIG_PATH.
 #
+# Where the library's static archive is there beside the shared one
+# (Debian's libfinal-dev ships libfinal.a), the program links the library
+# in: a start without ld.so loading and relocating libfinal.so. The link
+# takes the build's copy of the archive (cmake/finalcut_archive.cmake), in
+# which the functions the program replaces are weak. Without the archive (a
+# library built with --disable-static) the program links to libfinal.so.
+#
 #   talvor_add_library_fixes(TARGET)   the replacements of library functions, for TARGET
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FINALCUT REQUIRED IMPORTED_TARGET finalcut>=0.8.0)
 option(TALVOR_LIBRARY_FIXES "Build the replacements of FINAL CUT functions (OFF shows the faults they mend)" ON)
-
-talvor_floor_sources(tui tui_sources)
-list(FILTER tui_sources EXCLUDE REGEX "/tui/(main|no_screen)\\.cpp$|/tui/library_fixes/")
-add_library(talvor_tui STATIC ${tui_sources})
-target_link_libraries(talvor_tui PUBLIC talvor_core)
-# The library's headers are not warning-clean; keep our warnings for our code.
-target_include_directories(talvor_tui SYSTEM PUBLIC ${FINALCUT_INCLUDE_DIRS})
-target_link_libraries(talvor_tui PUBLIC PkgConfig::FINALCUT)
+option(TALVOR_STATIC_FINALCUT "Link FINAL CUT's static archive into the program where it is there" ON)
 
 # Replacements of library functions, for the releases whose faults they
 # mend where the library offers no seam (its key map takes the Home and End
@@ -22,7 +22,8 @@ target_link_libraries(talvor_tui PUBLIC PkgConfig::FINALCUT)
 # source checks the release it is compiled against, and at run time it
 # steps aside when another release of the library is loaded. The library
 # calls the function through its symbol table, so the program's definition
-# takes its place once it is exported.
+# takes its place once it is exported; linked in, the library's definition
+# is weak in the build's copy of the archive, so the program's wins.
 #   quick_start.cpp   FTermDetection::detect(): switches the terminal queries
 #                     back on whatever the start options say (150 ms + 600 ms
 #                     of waiting on a terminal that does not answer)
@@ -33,11 +34,10 @@ set(talvor_library_fixes
     "key_parser_0.8.0.cpp|_ZN8finalcut9FKeyboard14parseKeyStringEv|0.8.0"
     "key_parser_0.9.1.cpp|_ZN8finalcut9FKeyboard14parseKeyStringEv|0.9.1")
 
-function(talvor_add_library_fixes target)
-  if(NOT TALVOR_LIBRARY_FIXES)
-    return()
-  endif()
-  set(built)
+# The fixes for this release: their sources and the symbols they replace.
+set(talvor_fix_sources)
+set(talvor_fix_symbols)
+if(TALVOR_LIBRARY_FIXES)
   foreach(fix IN LISTS talvor_library_fixes)
     string(REPLACE "|" ";" fields "${fix}")
     string(REPLACE "," ";" fields "${fields}")
@@ -45,11 +45,84 @@ function(talvor_add_library_fixes target)
     list(GET fields 1 symbol)
     list(SUBLIST fields 2 -1 releases)
     if(FINALCUT_VERSION IN_LIST releases)
-      target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/tui/library_fixes/${source})
-      target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=${symbol}")
-      list(APPEND built ${source})
+      list(APPEND talvor_fix_sources ${source})
+      list(APPEND talvor_fix_symbols ${symbol})
     endif()
   endforeach()
-  target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
-  message(STATUS "FINAL CUT ${FINALCUT_VERSION}: library fixes ${built}")
+endif()
+
+# The archive, beside the shared library pkg-config names.
+set(talvor_finalcut_archive "")
+if(TALVOR_STATIC_FINALCUT)
+  foreach(dir IN LISTS FINALCUT_LIBRARY_DIRS)
+    if(EXISTS ${dir}/libfinal.a AND EXISTS ${dir}/libfinal.so)
+      set(talvor_finalcut_archive ${dir}/libfinal.a)
+      set(talvor_finalcut_shared ${dir}/libfinal.so)
+      break()
+    endif()
+  endforeach()
+endif()
+
+talvor_floor_sources(tui tui_sources)
+list(FILTER tui_sources EXCLUDE REGEX "/tui/(main|no_screen)\\.cpp$|/tui/library_fixes/")
+add_library(talvor_tui STATIC ${tui_sources})
+target_link_libraries(talvor_tui PUBLIC talvor_core)
+# The library's headers are not warning-clean; keep our warnings for our code.
+target_include_directories(talvor_tui SYSTEM PUBLIC ${FINALCUT_INCLUDE_DIRS})
+if(talvor_finalcut_archive STREQUAL "")
+  target_link_libraries(talvor_tui PUBLIC PkgConfig::FINALCUT)
+  set(TALVOR_FINALCUT_LINKED_IN OFF)
+else()
+  # The archive keeps no record of what it needs; the shared library's
+  # NEEDED entries tell (libtinfo, libgpm; the C++ and C libraries come
+  # with the compiler's link).
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${talvor_finalcut_shared} OUTPUT_VARIABLE dynamic
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dynamic}")
+  set(finalcut_needs)
+  foreach(entry IN LISTS needed)
+    string(REGEX REPLACE "NEEDED +" "" lib "${entry}")
+    if(NOT lib MATCHES "^(libstdc\\+\\+|libm|libc|libgcc_s)\\.so")
+      list(APPEND finalcut_needs "-l:${lib}")
+    endif()
+  endforeach()
+  set(copy ${PROJECT_BINARY_DIR}/finalcut/libfinal.a)
+  list(JOIN talvor_fix_symbols "," symbols)
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -DARCHIVE=${talvor_finalcut_archive} -DOUTPUT=${copy}
+            -DWORK=${PROJECT_BINARY_DIR}/finalcut/work -DSYMBOLS=${symbols} -DAR=${CMAKE_AR} -DNM=${CMAKE_NM}
+            -DOBJCOPY=${CMAKE_OBJCOPY} -DOBJDUMP=${CMAKE_OBJDUMP} -P ${PROJECT_SOURCE_DIR}/cmake/finalcut_archive.cmake
+    DEPENDS ${talvor_finalcut_archive} ${PROJECT_SOURCE_DIR}/cmake/finalcut_archive.cmake
+    COMMENT "Copying FINAL CUT's archive, the replaced functions weak"
+    VERBATIM)
+  add_custom_target(talvor_finalcut_archive DEPENDS ${copy})
+  add_library(talvor_finalcut STATIC IMPORTED)
+  set_target_properties(talvor_finalcut PROPERTIES IMPORTED_LOCATION ${copy}
+                        INTERFACE_LINK_LIBRARIES "${finalcut_needs}")
+  add_dependencies(talvor_tui talvor_finalcut_archive)
+  target_link_libraries(talvor_tui PUBLIC talvor_finalcut)
+  # With the library, the C++ runtime it is built on, so that libstdc++.so
+  # is not loaded and relocated at start either (none of the libraries left
+  # is C++). Not under the sanitizers, whose operator new must take its place.
+  if(NOT TALVOR_SANITIZE)
+    target_link_options(talvor_tui INTERFACE -static-libstdc++ -static-libgcc)
+  endif()
+  set(TALVOR_FINALCUT_LINKED_IN ON)
+endif()
+
+function(talvor_add_library_fixes target)
+  foreach(source IN LISTS talvor_fix_sources)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/tui/library_fixes/${source})
+  endforeach()
+  if(TALVOR_FINALCUT_LINKED_IN)
+    target_compile_definitions(${target} PRIVATE TALVOR_FINALCUT_ARCHIVE="${FINALCUT_VERSION}")
+    set(how "linked in from ${talvor_finalcut_archive}")
+  else()
+    foreach(symbol IN LISTS talvor_fix_symbols)
+      target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=${symbol}")
+    endforeach()
+    target_link_libraries(${target} PRIVATE ${CMAKE_DL_LIBS})
+    set(how "linked to libfinal.so")
+  endif()
+  message(STATUS "FINAL CUT ${FINALCUT_VERSION}, ${how}: library fixes ${talvor_fix_sources}")
 endfunction()

@@ -33,12 +33,34 @@ rm -f "$build"/talvor_*.deb
 deb=$(ls "$build"/talvor_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Architecture Depends
-# FINAL CUT keeps its soname across releases whose classes differ: the
-# program must depend on the release it was built on, not on any later one.
-if ! dpkg-deb --field "$deb" Depends | grep -qE 'libfinal0 \(<< [0-9.]+~\)'; then
-  echo "package: Depends does not hold libfinal0 to the release it was built on" >&2
-  exit 1
+# Linked to libfinal.so: FINAL CUT keeps its soname across releases whose
+# classes differ, so the program must depend on the release it was built
+# on, not on any later one. With the library linked in (where libfinal.a
+# is there): no libfinal0 at all, and Built-Using names the library's
+# source package, as Debian's policy asks for a library under the LGPL.
+dpkg-deb --field "$deb" Built-Using
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+if readelf -d "$unpacked/usr/bin/talvor" | grep -q 'NEEDED.*\[libfinal\.so'; then
+  if ! dpkg-deb --field "$deb" Depends | grep -qE 'libfinal0 \(<< [0-9.]+~\)'; then
+    echo "package: Depends does not hold libfinal0 to the release it was built on" >&2
+    exit 1
+  fi
+else
+  if dpkg-deb --field "$deb" Depends | grep -q 'libfinal'; then
+    echo "package: FINAL CUT is linked in, yet Depends names it" >&2
+    exit 1
+  fi
+  if ! dpkg-deb --field "$deb" Built-Using | grep -qE '^finalcut \(= [^)]+\)$'; then
+    echo "package: FINAL CUT is linked in, and Built-Using does not name its source package" >&2
+    exit 1
+  fi
+  if ! grep -q '^License: LGPL-3+' "$unpacked/usr/share/doc/talvor/copyright"; then
+    echo "package: the copyright file does not say FINAL CUT's licence" >&2
+    exit 1
+  fi
 fi
+rm -rf "$unpacked"
 # lintian prints E: and W: lines for what fails the check, I: for hints.
 lintian --display-info "$deb" | tee "$build/lintian.log"
 if grep -qE '^[EW]: ' "$build/lintian.log"; then

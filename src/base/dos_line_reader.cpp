@@ -31,6 +31,15 @@ void crLfBits(const char* p, std::size_t n, std::uint64_t& cr, std::uint64_t& lf
   }
 }
 
+// The set bits of v, without the popcnt instruction the x86-64 baseline
+// lacks (std::popcount would call a library function there).
+std::size_t bitCount(std::uint64_t v) {
+  v -= (v >> 1) & 0x5555555555555555U;
+  v = (v & 0x3333333333333333U) + ((v >> 2) & 0x3333333333333333U);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+  return static_cast<std::size_t>((v * 0x0101010101010101U) >> 56);
+}
+
 }  // namespace
 
 DosLineReader::DosLineReader(ByteSource& source, CtrlZ ctrlZ) : source_(source), ctrlZ_(ctrlZ) {}
@@ -116,13 +125,18 @@ std::size_t DosLineReader::skip(std::size_t n) {
       ++skipped;
       continue;
     }
-    // Every bit is a line end: only the last one stepped over counts.
-    std::uint64_t last = 0;
-    for (; ends_ != 0 && skipped < n; ++skipped) {
-      last = ends_ & (~ends_ + 1);
-      ends_ ^= last;
+    // Every bit is a line end: only the last one stepped over counts, so a
+    // window whose ends are all wanted is stepped over at once.
+    if (ends_ == 0) continue;  // a window inside a long line
+    const std::size_t here = bitCount(ends_);
+    if (here <= n - skipped) {
+      skipped += here;
+      takeLineEnd(windowStart_ + kWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends_)));
+      continue;
     }
-    if (last != 0) takeLineEnd(windowStart_ + static_cast<std::size_t>(std::countr_zero(last)));
+    std::uint64_t ends = ends_;
+    for (++skipped; skipped < n; ++skipped) ends &= ends - 1;
+    takeLineEnd(windowStart_ + static_cast<std::size_t>(std::countr_zero(ends)));
   }
   return skipped;
 }

@@ -88,11 +88,14 @@ TEST(DosLineReader, ReadsWhatDosLinesReadsWhereverPiecesEnd) {
 
 TEST(DosLineReader, SteppedOverLinesAreTheLinesNextWouldRead) {
   std::mt19937 rng(1806);
-  const char bytes[] = {'\r', '\n', 'a', ' ', '\x1A', 'b', '\r', '\n'};
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof bytes - 1);
+  // Short lines, and lines of up to a few windows (64 bytes) each.
+  const std::string alphabets[] = {{'\r', '\n', 'a', ' ', '\x1A', 'b', '\r', '\n'},
+                                   std::string(60, 'a') + "\r\n\r" + std::string(60, 'b') + "\n"};
   std::uniform_int_distribution<std::size_t> length(0, 400);
   std::uniform_int_distribution<std::size_t> skip(0, 40);
-  for (int round = 0; round < 400; ++round) {
+  for (int round = 0; round < 800; ++round) {
+    const std::string& bytes = alphabets[round / 2 % 2];
+    std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
     std::string text(length(rng), ' ');
     for (char& c : text) c = bytes[pick(rng)];
     const std::vector<std::size_t> skips = {skip(rng), skip(rng), 0, skip(rng)};

@@ -20,13 +20,15 @@
 static_assert(std::string_view{F_VERSION} == "0.8.0",
               "written for the key buffer of FINAL CUT 0.8.0: see key_parser_0.9.1.cpp for 0.9.1");
 
+using ParseKeyString = finalcut::FKey (*)(finalcut::FKeyboard*);
+TALVOR_LIBRARY_DEFINITION(ParseKeyString, _ZN8finalcut9FKeyboard14parseKeyStringEv)
+
 namespace finalcut {
 
 FKey FKeyboard::parseKeyString() {
-  using ParseKeyString = FKey (*)(FKeyboard*);
-  static const auto library = talvor::fc::libraryFunction<ParseKeyString>("_ZN8finalcut9FKeyboard14parseKeyStringEv");
+  static const auto library = talvor::fc::library__ZN8finalcut9FKeyboard14parseKeyStringEv();
   static const bool written_for = talvor::fc::isLibraryRelease(library, {"0.8.0"});
-  if (library == nullptr) {  // only where the library is linked in statically
+  if (library == nullptr) {  // no library behind the program's definition
     clearKeyBuffer();
     return FKey::None;
   }

@@ -19,13 +19,15 @@
 static_assert(std::string_view{F_VERSION} == "0.9.1",
               "written for the key buffer of FINAL CUT 0.9.1: see key_parser_0.8.0.cpp for 0.8.0");
 
+using ParseKeyString = finalcut::FKey (*)(finalcut::FKeyboard*);
+TALVOR_LIBRARY_DEFINITION(ParseKeyString, _ZN8finalcut9FKeyboard14parseKeyStringEv)
+
 namespace finalcut {
 
 auto FKeyboard::parseKeyString() -> FKey {
-  using ParseKeyString = FKey (*)(FKeyboard*);
-  static const auto library = talvor::fc::libraryFunction<ParseKeyString>("_ZN8finalcut9FKeyboard14parseKeyStringEv");
+  static const auto library = talvor::fc::library__ZN8finalcut9FKeyboard14parseKeyStringEv();
   static const bool written_for = talvor::fc::isLibraryRelease(library, {"0.9.1"});
-  if (library == nullptr) {  // only where the library is linked in statically
+  if (library == nullptr) {  // no library behind the program's definition
     fifo_buf.clear();
     return FKey::None;
   }

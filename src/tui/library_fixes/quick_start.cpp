@@ -17,11 +17,13 @@
 static_assert(std::string_view{F_VERSION} == "0.8.0" || std::string_view{F_VERSION} == "0.9.1",
               "written for FINAL CUT 0.8.0 and 0.9.1: compare FTermDetection::detect() of this release first");
 
+using Detect = void (*)(finalcut::FTermDetection*);
+TALVOR_LIBRARY_DEFINITION(Detect, _ZN8finalcut14FTermDetection6detectEv)
+
 namespace finalcut {
 
 void FTermDetection::detect() {
-  using Detect = void (*)(FTermDetection*);
-  static const auto library = talvor::fc::libraryFunction<Detect>("_ZN8finalcut14FTermDetection6detectEv");
+  static const auto library = talvor::fc::library__ZN8finalcut14FTermDetection6detectEv();
   static const bool written_for = talvor::fc::isLibraryRelease(library, {"0.8.0", "0.9.1"});
   if (!written_for && library != nullptr) return library(this);
   terminal_detection = false;
