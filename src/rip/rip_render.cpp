@@ -287,21 +287,31 @@ class Renderer {
   void bevel(const RipRect& r, int n, int top, int bottom, int corner) {
     if (raster_.settled()) return;
     const RipRect o = r.grown(n);
-    for (int i = 0; i < n; ++i) ring(o, i, top, bottom, corner);
+    // Rings round the whole viewport, or wholly past one of its sides, show
+    // nothing: skip them, so that a bevel of a thousand pixels costs only
+    // the rings on screen.
+    const RipRect& v = raster_.viewport();
+    const int right = v.x1 - v.x0, low = v.y1 - v.y0;
+    for (int i = 0; i < n; ++i) {
+      const int x0 = o.x0 + i, y0 = o.y0 + i, x1 = o.x1 - i, y1 = o.y1 - i;
+      const bool round = x0 < 0 && y0 < 0 && x1 > right && y1 > low;
+      const bool past =
+          (x0 > right && x1 > right) || (x0 < 0 && x1 < 0) || (y0 > low && y1 > low) || (y0 < 0 && y1 < 0);
+      if (!round && !past) ring(o, i, top, bottom, corner);
+    }
   }
 
   // Ring i (0 = outermost) of rectangle o.
   void ring(const RipRect& o, int i, int top, int bottom, int corner) {
     if (raster_.settled()) return;
     const int x0 = o.x0 + i, y0 = o.y0 + i, x1 = o.x1 - i, y1 = o.y1 - i;
-    for (int x = x0 + 1; x < x1; ++x) {
-      raster_.plot(x, y0, top, false);
-      raster_.plot(x, y1, bottom, false);
-    }
-    for (int y = y0 + 1; y < y1; ++y) {
-      raster_.plot(x0, y, top, false);
-      raster_.plot(x1, y, bottom, false);
-    }
+    // Each side in one go, clipped: a bevel far wider than the screen costs
+    // what it shows, not its length. Bottom and right come second, as they
+    // win where a flat ring's sides meet.
+    raster_.solidRect({x0 + 1, y0, x1 - 1, y0}, top);
+    raster_.solidRect({x0 + 1, y1, x1 - 1, y1}, bottom);
+    raster_.solidRect({x0, y0 + 1, x0, y1 - 1}, top);
+    raster_.solidRect({x1, y0 + 1, x1, y1 - 1}, bottom);
     raster_.plot(x0, y0, corner, false);
     raster_.plot(x1, y0, corner, false);
     raster_.plot(x0, y1, corner, false);
