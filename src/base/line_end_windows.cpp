@@ -51,7 +51,7 @@ void crLfBits(const char* p, std::uint64_t& cr, std::uint64_t& lf) {
 std::uint64_t maskBits(int mask) { return static_cast<std::uint64_t>(static_cast<unsigned>(mask)); }
 
 __attribute__((target("avx2,popcnt,lzcnt"))) WindowRun stepOverWindowsAvx2(const char* p, std::size_t windows,
-                                                                            bool crBefore, std::size_t wanted) {
+                                                                           bool crBefore, std::size_t wanted) {
   WindowRun run;
   const __m256i crs = _mm256_set1_epi8('\r');
   const __m256i lfs = _mm256_set1_epi8('\n');
@@ -70,7 +70,8 @@ __attribute__((target("avx2,popcnt,lzcnt"))) WindowRun stepOverWindowsAvx2(const
       break;
     }
     run.ends += count;
-    if (ends != 0) run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(__builtin_clzll(ends));
+    if (ends != 0)
+      run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(__builtin_clzll(ends));
     crBefore = (cr >> 63) != 0;
   }
   return run;
@@ -97,7 +98,8 @@ WindowRun stepOverWindowsBaseline(const char* p, std::size_t windows, bool crBef
       break;
     }
     run.ends += count;
-    if (ends != 0) run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends));
+    if (ends != 0)
+      run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends));
     crBefore = (cr >> 63) != 0;
   }
   return run;

@@ -95,9 +95,7 @@ void appendButtonText(std::string& out, const KindInfo& kind, std::string_view e
   out += "^M";
 }
 
-bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entries) {
-  return anyLabel(kind, entries);
-}
+bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entries) { return anyLabel(kind, entries); }
 
 bool hasDescriptions(const KindInfo& kind, const EntryList& entries) { return anyLabel(kind, entries); }
 
