@@ -50,8 +50,8 @@ void crLfBits(const char* p, std::uint64_t& cr, std::uint64_t& lf) {
 #if defined(TALVOR_AVX2_WINDOWS)
 std::uint64_t maskBits(int mask) { return static_cast<std::uint64_t>(static_cast<unsigned>(mask)); }
 
-__attribute__((target("avx2,popcnt,lzcnt"))) WindowRun stepOverWindowsAvx2(const char* p, std::size_t windows,
-                                                                           bool crBefore, std::size_t wanted) {
+__attribute__((target("avx2,popcnt"))) WindowRun stepOverWindowsAvx2(const char* p, std::size_t windows, bool crBefore,
+                                                                     std::size_t wanted) {
   WindowRun run;
   const __m256i crs = _mm256_set1_epi8('\r');
   const __m256i lfs = _mm256_set1_epi8('\n');
@@ -71,7 +71,7 @@ __attribute__((target("avx2,popcnt,lzcnt"))) WindowRun stepOverWindowsAvx2(const
     }
     run.ends += count;
     if (ends != 0)
-      run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(__builtin_clzll(ends));
+      run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends));
     crBefore = (cr >> 63) != 0;
   }
   return run;
@@ -79,7 +79,7 @@ __attribute__((target("avx2,popcnt,lzcnt"))) WindowRun stepOverWindowsAvx2(const
 
 bool hasAvx2() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("lzcnt");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
 }
 #endif
 
