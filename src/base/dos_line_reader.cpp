@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+
+#include "base/line_end_windows.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -131,7 +133,22 @@ std::size_t DosLineReader::skip(std::size_t n) {
     const std::size_t here = bitCount(ends_);
     if (here <= n - skipped) {
       skipped += here;
-      takeLineEnd(windowStart_ + kWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends_)));
+      std::size_t last = windowStart_ + kWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends_));
+      // The whole windows after it whose ends are all wanted too, counted
+      // without a stop at each.
+      const std::size_t windows = (piece_.size() - scanned_) / kWindow;
+      const WindowRun run =
+          stepOverWindows(piece_.data() + scanned_, windows, piece_[scanned_ - 1] == '\r', n - skipped);
+      if (run.ends > 0) last = scanned_ + run.last;
+      skipped += run.ends;
+      takeLineEnd(last);  // the window's ends are all taken
+      scanned_ += run.windows * kWindow;
+      ends_ = 0;
+      if (run.windows < windows) {  // the window that holds the last wanted end, as scanWindow() gives it
+        windowStart_ = scanned_;
+        scanned_ += kWindow;
+        ends_ = run.next & ~lowBits(start_ - std::min(start_, windowStart_));
+      }
       continue;
     }
     std::uint64_t ends = ends_;

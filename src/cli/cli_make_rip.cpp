@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/entry_list.h"
+#include "base/entry_order.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "cli/cli_commands.h"
@@ -313,7 +315,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   const KindInfo* kind = plan.list.kind;
   cli::CommandList converted;
   std::string listBytes;
-  std::vector<std::string> listEntries;
+  EntryList listEntries;
   std::vector<std::string> oldEntries;
   std::vector<std::optional<int>> levels = {std::nullopt};
   if (kind == nullptr) {
@@ -325,7 +327,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
     if (plan.levels)
       listBytes = cli::readInputBytes(inputFile);
     else
-      listEntries = cli::readPcbListFile(inputFile, *kind, plan.list.maxLevel);
+      cli::readPcbListInto(inputFile, *kind, plan.list.maxLevel, listEntries);
     if (plan.keepDescriptions != nullptr) {
       // As convert takes it: an OLD not made yet keeps nothing.
       const std::string oldFile = cli::resolvedInputName(*plan.keepDescriptions);
@@ -347,10 +349,15 @@ int makeRip(const CliArgs& args, std::ostream& out) {
       levels.assign(chosen.begin(), chosen.end());
     }
   }
+  // The one menu of a list as read goes from the entries as the reader
+  // keeps them, in the list's order, without a string each.
+  const bool asRead = plan.list.kind != nullptr && !plan.levels && oldEntries.empty();
+  if (asRead && kind->sorted) sortAsAdded(listEntries);  // as cli::inListOrder
   const auto entriesAt = [&](std::optional<int> level) {
     if (plan.list.kind == nullptr) return converted.entries;
+    if (asRead) return listEntries.strings();
     std::vector<std::string> entries =
-        level ? cli::readPcbListBytes(inputFile, listBytes, *kind, *level) : std::move(listEntries);
+        level ? cli::readPcbListBytes(inputFile, listBytes, *kind, *level) : listEntries.strings();
     // Refreshed as Refresh from PCBoard List does, then in the list's order.
     if (!oldEntries.empty()) entries = refreshEntries(*kind, oldEntries, entries).entries;
     return cli::inListOrder(*kind, std::move(entries));
@@ -377,15 +384,18 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   std::vector<MenuSetFiles> files;
   files.reserve(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const std::vector<std::string> entries = entriesAt(levels[i]);
-    if (!hasDescriptions(*kind, entries))
+    const std::vector<std::string> entries = asRead ? std::vector<std::string>() : entriesAt(levels[i]);
+    if (asRead ? !hasDescriptions(*kind, listEntries) : !hasDescriptions(*kind, entries))
       throw cli::InputError(cli::shownInputName(plan.input), levels[i] ? "level " + std::to_string(*levels[i]) : "",
                             "no descriptions entered: the menu would have no items");
     MenuSetFiles& set = files.emplace_back(names[i], out);
-    writeRipMenu(*set.rip, *kind, plan.colours, plan.bbsName, entries, {});
+    if (asRead)
+      writeRipMenu(*set.rip, *kind, plan.colours, plan.bbsName, listEntries, {});
+    else
+      writeRipMenu(*set.rip, *kind, plan.colours, plan.bbsName, entries, {});
     if (set.ansi)
-      writeTextMenus({set.ansi.get(), set.plain.get(), plan.colourCodes}, *kind, plan.colours, plan.bbsName, entries,
-                     {});
+      writeTextMenus({set.ansi.get(), set.plain.get(), plan.colourCodes}, *kind, plan.colours, plan.bbsName,
+                     asRead ? entriesAt(levels[i]) : entries, {});
   }
   // Everything is written: only now do the files replace their old versions.
   for (MenuSetFiles& set : files)

@@ -62,6 +62,13 @@ std::string outputName(std::string_view answer, bool keepAnyLanguage) {
   return name;
 }
 
+template <typename Entries>
+bool anyLabel(const KindInfo& kind, const Entries& entries) {
+  for (const std::string_view entry : entries)
+    if (hasLabel(viewOf(kind, entry))) return true;
+  return false;
+}
+
 }  // namespace
 
 ItemText itemText(const KindInfo& kind, std::string_view entry, std::size_t listPosition) {
@@ -88,11 +95,9 @@ void appendButtonText(std::string& out, const KindInfo& kind, std::string_view e
   out += "^M";
 }
 
-bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entries) {
-  for (const std::string& entry : entries)
-    if (hasLabel(viewOf(kind, entry))) return true;
-  return false;
-}
+bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entries) { return anyLabel(kind, entries); }
+
+bool hasDescriptions(const KindInfo& kind, const EntryList& entries) { return anyLabel(kind, entries); }
 
 std::string pageTitle(std::string_view bbsName, const KindInfo& kind, std::size_t page, std::size_t pages) {
   std::string rest = " ";
@@ -116,8 +121,11 @@ std::size_t pageCount(const KindInfo& kind, std::size_t count) {
   return (count + perPage - 1) / perPage;
 }
 
-void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
-                    const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
+namespace {
+
+template <typename Entries>
+void writePages(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
+                const Entries& entries, const std::function<void()>& onEntry) {
   const auto perPage = static_cast<std::size_t>(positionsPerPage(kind.layout));
   const std::size_t pages = pageCount(kind, entries.size());
   // The slots keep their storage from page to page; pages go out together,
@@ -145,21 +153,35 @@ void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std
     }
     used = 0;
   };
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  std::size_t position = 0;
+  for (const std::string_view entry : entries) {
     if (onEntry) onEntry();
     if (used == perPage) flush(false);
     std::string& slot = slots[used++];
     slot.clear();
-    appendButtonText(slot, kind, entries[i], i + 1);
+    appendButtonText(slot, kind, entry, ++position);
   }
   if (used == 0) return;  // no entries: no page
   for (; used < perPage; ++used) slots[used].assign(kEmptyButton);
   flush(true);
 }
 
+}  // namespace
+
+void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
+                    const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
+  writePages(out, kind, colours, bbsName, entries, onEntry);
+}
+
 void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
                   const std::vector<std::string>& entries, const std::function<void()>& onEntry) {
   writeMenuPages(out, kind, colours, bbsName, entries, onEntry);
+  writeClosingLine(out);
+}
+
+void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
+                  const EntryList& entries, const std::function<void()>& onEntry) {
+  writePages(out, kind, colours, bbsName, entries, onEntry);
   writeClosingLine(out);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/entry_list.h"
 #include "lists/list_kind.h"
 #include "rip/rip_page.h"
 
@@ -26,6 +27,7 @@ void appendButtonText(std::string& out, const KindInfo& kind, std::string_view e
 
 // True when at least one entry gives a button with a label.
 bool hasDescriptions(const KindInfo& kind, const std::vector<std::string>& entries);
+bool hasDescriptions(const KindInfo& kind, const EntryList& entries);
 
 // The most characters the title button of a page shows inside its frame.
 inline constexpr std::size_t kTitleLength = 45;
@@ -51,6 +53,10 @@ void writeMenuPages(RipSink& out, const KindInfo& kind, MenuColours colours, std
 // The whole RIP menu file: every page, then the closing line.
 void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
                   const std::vector<std::string>& entries, const std::function<void()>& onEntry);
+// The same from entries as a reader keeps them (in the list's order), not
+// copied into a string each.
+void writeRipMenu(RipSink& out, const KindInfo& kind, MenuColours colours, std::string_view bbsName,
+                  const EntryList& entries, const std::function<void()>& onEntry);
 
 // The file the answer to "Enter Filename to Save to" names: trailing blanks
 // removed, then the extension of the last path component dropped

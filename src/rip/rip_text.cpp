@@ -1,5 +1,6 @@
 #include "rip/rip_text.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace talvor {
@@ -22,10 +23,21 @@ std::string ripText(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The bytes that stand for themselves in a text parameter, one look-up each:
+// every button of a menu of thousands passes through here.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (std::size_t c = 32; c < plain.size(); ++c) plain[c] = c != '\\' && c != '|' && c != '!' && c != '<';
+  return plain;
+}();
+
+bool plain(char c) { return kPlain[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
 void appendRipText(std::string& out, std::string_view text) {
-  const auto plain = [](char c) {
-    return static_cast<unsigned char>(c) >= 32 && c != '\\' && c != '|' && c != '!' && c != '<';
-  };
   std::size_t i = 0;
   while (i < text.size()) {
     std::size_t j = i;

@@ -110,6 +110,28 @@ TEST(DosLineReader, SteppedOverLinesAreTheLinesNextWouldRead) {
   }
 }
 
+TEST(DosLineReader, SteppedOverWindowsOfLinesEndWhereNextWould) {
+  // Skips of many lines step over whole windows at once: lines of every
+  // length up to a window and more, so that a CR LF pair falls across each
+  // window edge, and lone CRs and LFs among them.
+  for (std::size_t length = 0; length <= 70; ++length)
+    for (const std::string_view end : {"\r\n", "\r", "\n", "\n\r"}) {
+      std::string text;
+      for (std::size_t i = 0; text.size() < 1500; ++i)
+        text += std::string(length, static_cast<char>('a' + i % 26)) + std::string(i % 7 == 3 ? "\r\n" : end);
+      const std::vector<std::size_t> skips = {100, 7, 0, 300, 1};
+      for (const CtrlZ ctrlZ : {CtrlZ::EndsText, CtrlZ::IsData}) {
+        std::size_t expectedSkipped = 0;
+        const Lines expected = takenAfterSkips(wholeLines(text, ctrlZ), skips, expectedSkipped);
+        for (const auto& pieces : kPieceSizes) {
+          std::size_t skipped = 0;
+          ASSERT_EQ(piecewiseLines(text, ctrlZ, pieces, skips, skipped), expected) << testing::PrintToString(text);
+          ASSERT_EQ(skipped, expectedSkipped) << testing::PrintToString(text);
+        }
+      }
+    }
+}
+
 TEST(RecordReader, RecordsAcrossPiecesAndAShortLastOne) {
   const std::string bytes =
       "0123456789abcdefghij"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/menus/make_rip.h"
+#include "base/entry_list.h"
+#include "base/entry_order.h"
 #include "base/text_helpers.h"
 #include "rip/rip_text.h"
 #include "support/table.h"
@@ -103,6 +105,9 @@ TEST(DescriptionCheck, NeedsOneEntryWithALabel) {
       {{5, {bulletin("NEWUSER", "   ")}}, false},
   };
   test::expectTable(table, [](int fileType, const std::vector<std::string>& entries) {
+    EntryList blocks;
+    for (const std::string& entry : entries) blocks.add(entry);
+    EXPECT_EQ(hasDescriptions(kind(fileType), blocks), hasDescriptions(kind(fileType), entries));
     return hasDescriptions(kind(fileType), entries);
   });
 }
@@ -166,6 +171,26 @@ TEST(Paging, OneCallPerEntryAndOnePagePerFortyEight) {
   EXPECT_EQ(nextButtons, 2u);
   EXPECT_NE(bytes.find("<>BBS Conferences 3-3<>"), std::string::npos);
   EXPECT_EQ(bytes.find("!|1K|1K|*|#|#|#"), std::string::npos);  // the caller ends the file
+}
+
+TEST(Paging, EntriesInBlocksGiveTheBytesOfStrings) {
+  // In the order of adding, and in an order set on the blocks (a sorted
+  // kind's), with labels that need escapes and entries with none.
+  for (const int fileType : {1, 2, 3, 4, 5}) {
+    std::vector<std::string> entries;
+    for (int i = 130; i > 0; --i)
+      entries.push_back(conference(i % 5 == 0 ? "" : "Net|Talk!" + std::to_string(i), std::to_string(i)));
+    EntryList blocks;
+    for (const std::string& entry : entries) blocks.add(entry);
+    if (fileType == 1) {
+      sortAsAdded(entries);
+      sortAsAdded(blocks);
+    }
+    StringSink fromStrings, fromBlocks;
+    writeRipMenu(fromStrings, kind(fileType), {1, 2}, "BBS", entries, {});
+    writeRipMenu(fromBlocks, kind(fileType), {1, 2}, "BBS", blocks, {});
+    EXPECT_EQ(fromBlocks.bytes(), fromStrings.bytes()) << fileType;
+  }
 }
 
 TEST(OutputName, DropsOnlyTheExtensionOfTheLastComponent) {

@@ -1,0 +1,116 @@
+#include "base/line_end_windows.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TALVOR_AVX2_WINDOWS 1
+#endif
+
+namespace talvor {
+namespace {
+
+// The set bits of v, without the popcnt instruction the x86-64 baseline
+// lacks (std::popcount would call a library function there).
+std::size_t bitCount(std::uint64_t v) {
+  v -= (v >> 1) & 0x5555555555555555U;
+  v = (v & 0x3333333333333333U) + ((v >> 2) & 0x3333333333333333U);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+  return static_cast<std::size_t>((v * 0x0101010101010101U) >> 56);
+}
+
+// The line ends among cr and lf, the CR and LF bits of a window.
+std::uint64_t endBits(std::uint64_t cr, std::uint64_t lf, bool crBefore) {
+  return cr | (lf & ~((cr << 1) | (crBefore ? 1 : 0)));
+}
+
+void crLfBits(const char* p, std::uint64_t& cr, std::uint64_t& lf) {
+  cr = lf = 0;
+#if defined(__SSE2__)
+  const __m128i crs = _mm_set1_epi8('\r');
+  const __m128i lfs = _mm_set1_epi8('\n');
+  for (unsigned i = 0; i < 4; ++i) {
+    __m128i v;
+    std::memcpy(&v, p + 16 * i, sizeof v);
+    cr |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, crs)))) << (16 * i);
+    lf |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lfs)))) << (16 * i);
+  }
+#else
+  for (std::size_t i = 0; i < kLineEndWindow; ++i) {
+    cr |= static_cast<std::uint64_t>(p[i] == '\r') << i;
+    lf |= static_cast<std::uint64_t>(p[i] == '\n') << i;
+  }
+#endif
+}
+
+#if defined(TALVOR_AVX2_WINDOWS)
+std::uint64_t maskBits(int mask) { return static_cast<std::uint64_t>(static_cast<unsigned>(mask)); }
+
+__attribute__((target("avx2,popcnt"))) WindowRun stepOverWindowsAvx2(const char* p, std::size_t windows, bool crBefore,
+                                                                     std::size_t wanted) {
+  WindowRun run;
+  const __m256i crs = _mm256_set1_epi8('\r');
+  const __m256i lfs = _mm256_set1_epi8('\n');
+  for (; run.windows < windows; ++run.windows) {
+    const char* w = p + run.windows * kLineEndWindow;
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(w + 32));
+    const std::uint64_t cr = maskBits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, crs))) |
+                             maskBits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, crs))) << 32;
+    const std::uint64_t lf = maskBits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, lfs))) |
+                             maskBits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, lfs))) << 32;
+    const std::uint64_t ends = endBits(cr, lf, crBefore);
+    const auto count = static_cast<std::size_t>(__builtin_popcountll(ends));
+    if (count > wanted - run.ends) {
+      run.next = ends;
+      break;
+    }
+    run.ends += count;
+    if (ends != 0)
+      run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends));
+    crBefore = (cr >> 63) != 0;
+  }
+  return run;
+}
+
+bool hasAvx2() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+}
+#endif
+
+}  // namespace
+
+WindowRun stepOverWindowsBaseline(const char* p, std::size_t windows, bool crBefore, std::size_t wanted) {
+  WindowRun run;
+  for (; run.windows < windows; ++run.windows) {
+    std::uint64_t cr = 0;
+    std::uint64_t lf = 0;
+    crLfBits(p + run.windows * kLineEndWindow, cr, lf);
+    const std::uint64_t ends = endBits(cr, lf, crBefore);
+    const std::size_t count = bitCount(ends);
+    if (count > wanted - run.ends) {
+      run.next = ends;
+      break;
+    }
+    run.ends += count;
+    if (ends != 0)
+      run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends));
+    crBefore = (cr >> 63) != 0;
+  }
+  return run;
+}
+
+WindowRun stepOverWindows(const char* p, std::size_t windows, bool crBefore, std::size_t wanted) {
+#if defined(TALVOR_AVX2_WINDOWS)
+  static const bool avx2 = hasAvx2();
+  if (avx2) return stepOverWindowsAvx2(p, windows, crBefore, wanted);
+#endif
+  return stepOverWindowsBaseline(p, windows, crBefore, wanted);
+}
+
+}  // namespace talvor
