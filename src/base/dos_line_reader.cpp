@@ -4,45 +4,8 @@
 #include <cstring>
 
 #include "base/line_end_windows.h"
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace talvor {
-namespace {
-
-// The CR and LF bytes among the n (at most 64) from p, one bit each.
-void crLfBits(const char* p, std::size_t n, std::uint64_t& cr, std::uint64_t& lf) {
-  cr = lf = 0;
-#if defined(__SSE2__)
-  if (n == 64) {
-    const __m128i crs = _mm_set1_epi8('\r');
-    const __m128i lfs = _mm_set1_epi8('\n');
-    for (unsigned i = 0; i < 4; ++i) {
-      __m128i v;
-      std::memcpy(&v, p + 16 * i, sizeof v);
-      cr |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, crs)))) << (16 * i);
-      lf |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lfs)))) << (16 * i);
-    }
-    return;
-  }
-#endif
-  for (std::size_t i = 0; i < n; ++i) {
-    cr |= static_cast<std::uint64_t>(p[i] == '\r') << i;
-    lf |= static_cast<std::uint64_t>(p[i] == '\n') << i;
-  }
-}
-
-// The set bits of v, without the popcnt instruction the x86-64 baseline
-// lacks (std::popcount would call a library function there).
-std::size_t bitCount(std::uint64_t v) {
-  v -= (v >> 1) & 0x5555555555555555U;
-  v = (v & 0x3333333333333333U) + ((v >> 2) & 0x3333333333333333U);
-  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FU;
-  return static_cast<std::size_t>((v * 0x0101010101010101U) >> 56);
-}
-
-}  // namespace
 
 DosLineReader::DosLineReader(ByteSource& source, CtrlZ ctrlZ) : source_(source), ctrlZ_(ctrlZ) {}
 

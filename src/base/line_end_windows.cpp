@@ -14,37 +14,24 @@
 namespace talvor {
 namespace {
 
-// The set bits of v, without the popcnt instruction the x86-64 baseline
-// lacks (std::popcount would call a library function there).
-std::size_t bitCount(std::uint64_t v) {
-  v -= (v >> 1) & 0x5555555555555555U;
-  v = (v & 0x3333333333333333U) + ((v >> 2) & 0x3333333333333333U);
-  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FU;
-  return static_cast<std::size_t>((v * 0x0101010101010101U) >> 56);
-}
-
 // The line ends among cr and lf, the CR and LF bits of a window.
 std::uint64_t endBits(std::uint64_t cr, std::uint64_t lf, bool crBefore) {
   return cr | (lf & ~((cr << 1) | (crBefore ? 1 : 0)));
 }
 
-void crLfBits(const char* p, std::uint64_t& cr, std::uint64_t& lf) {
-  cr = lf = 0;
-#if defined(__SSE2__)
-  const __m128i crs = _mm_set1_epi8('\r');
-  const __m128i lfs = _mm_set1_epi8('\n');
-  for (unsigned i = 0; i < 4; ++i) {
-    __m128i v;
-    std::memcpy(&v, p + 16 * i, sizeof v);
-    cr |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, crs)))) << (16 * i);
-    lf |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lfs)))) << (16 * i);
+// Takes a window's line ends into run, or, when they are more than are
+// still wanted, keeps them for the caller and answers false.
+bool takeWindow(WindowRun& run, std::uint64_t cr, std::uint64_t ends, std::size_t count, bool& crBefore,
+                std::size_t wanted) {
+  if (count > wanted - run.ends) {
+    run.next = ends;
+    return false;
   }
-#else
-  for (std::size_t i = 0; i < kLineEndWindow; ++i) {
-    cr |= static_cast<std::uint64_t>(p[i] == '\r') << i;
-    lf |= static_cast<std::uint64_t>(p[i] == '\n') << i;
-  }
-#endif
+  run.ends += count;
+  if (ends != 0)
+    run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends));
+  crBefore = (cr >> 63) != 0;
+  return true;
 }
 
 #if defined(TALVOR_AVX2_WINDOWS)
@@ -64,15 +51,7 @@ __attribute__((target("avx2,popcnt"))) WindowRun stepOverWindowsAvx2(const char*
     const std::uint64_t lf = maskBits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, lfs))) |
                              maskBits(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, lfs))) << 32;
     const std::uint64_t ends = endBits(cr, lf, crBefore);
-    const auto count = static_cast<std::size_t>(__builtin_popcountll(ends));
-    if (count > wanted - run.ends) {
-      run.next = ends;
-      break;
-    }
-    run.ends += count;
-    if (ends != 0)
-      run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends));
-    crBefore = (cr >> 63) != 0;
+    if (!takeWindow(run, cr, ends, static_cast<std::size_t>(__builtin_popcountll(ends)), crBefore, wanted)) break;
   }
   return run;
 }
@@ -85,22 +64,42 @@ bool hasAvx2() {
 
 }  // namespace
 
+void crLfBits(const char* p, std::size_t n, std::uint64_t& cr, std::uint64_t& lf) {
+  cr = lf = 0;
+#if defined(__SSE2__)
+  if (n == 64) {
+    const __m128i crs = _mm_set1_epi8('\r');
+    const __m128i lfs = _mm_set1_epi8('\n');
+    for (unsigned i = 0; i < 4; ++i) {
+      __m128i v;
+      std::memcpy(&v, p + 16 * i, sizeof v);
+      cr |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, crs)))) << (16 * i);
+      lf |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lfs)))) << (16 * i);
+    }
+    return;
+  }
+#endif
+  for (std::size_t i = 0; i < n; ++i) {
+    cr |= static_cast<std::uint64_t>(p[i] == '\r') << i;
+    lf |= static_cast<std::uint64_t>(p[i] == '\n') << i;
+  }
+}
+
+std::size_t bitCount(std::uint64_t v) {
+  v -= (v >> 1) & 0x5555555555555555U;
+  v = (v & 0x3333333333333333U) + ((v >> 2) & 0x3333333333333333U);
+  v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+  return static_cast<std::size_t>((v * 0x0101010101010101U) >> 56);
+}
+
 WindowRun stepOverWindowsBaseline(const char* p, std::size_t windows, bool crBefore, std::size_t wanted) {
   WindowRun run;
   for (; run.windows < windows; ++run.windows) {
     std::uint64_t cr = 0;
     std::uint64_t lf = 0;
-    crLfBits(p + run.windows * kLineEndWindow, cr, lf);
+    crLfBits(p + run.windows * kLineEndWindow, kLineEndWindow, cr, lf);
     const std::uint64_t ends = endBits(cr, lf, crBefore);
-    const std::size_t count = bitCount(ends);
-    if (count > wanted - run.ends) {
-      run.next = ends;
-      break;
-    }
-    run.ends += count;
-    if (ends != 0)
-      run.last = run.windows * kLineEndWindow + kLineEndWindow - 1 - static_cast<std::size_t>(std::countl_zero(ends));
-    crBefore = (cr >> 63) != 0;
+    if (!takeWindow(run, cr, ends, bitCount(ends), crBefore, wanted)) break;
   }
   return run;
 }

@@ -20,6 +20,13 @@ struct WindowRun {
   std::uint64_t next = 0;
 };
 
+// The CR and LF bytes among the n (at most 64) from p, one bit each.
+void crLfBits(const char* p, std::size_t n, std::uint64_t& cr, std::uint64_t& lf);
+
+// The set bits of v, without the popcnt instruction the x86-64 baseline
+// lacks (std::popcount would call a library function there).
+std::size_t bitCount(std::uint64_t v);
+
 // Steps over the windows from p, up to `windows` of them, while the line
 // ends in those stepped over number at most `wanted` in all; crBefore
 // tells whether the byte before p is a CR.

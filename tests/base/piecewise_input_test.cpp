@@ -86,6 +86,18 @@ TEST(DosLineReader, ReadsWhatDosLinesReadsWhereverPiecesEnd) {
       }
 }
 
+// Read in pieces of every size with those skips, the text gives the lines
+// and the count of lines stepped over that it gives read whole.
+void expectSkipsAsWhole(const std::string& text, CtrlZ ctrlZ, const std::vector<std::size_t>& skips) {
+  std::size_t expectedSkipped = 0;
+  const Lines expected = takenAfterSkips(wholeLines(text, ctrlZ), skips, expectedSkipped);
+  for (const auto& pieces : kPieceSizes) {
+    std::size_t skipped = 0;
+    ASSERT_EQ(piecewiseLines(text, ctrlZ, pieces, skips, skipped), expected) << testing::PrintToString(text);
+    ASSERT_EQ(skipped, expectedSkipped) << testing::PrintToString(text);
+  }
+}
+
 TEST(DosLineReader, SteppedOverLinesAreTheLinesNextWouldRead) {
   std::mt19937 rng(1806);
   // Short lines, and lines of up to a few windows (64 bytes) each.
@@ -99,14 +111,7 @@ TEST(DosLineReader, SteppedOverLinesAreTheLinesNextWouldRead) {
     std::string text(length(rng), ' ');
     for (char& c : text) c = bytes[pick(rng)];
     const std::vector<std::size_t> skips = {skip(rng), skip(rng), 0, skip(rng)};
-    const CtrlZ ctrlZ = round % 2 == 0 ? CtrlZ::EndsText : CtrlZ::IsData;
-    std::size_t expectedSkipped = 0;
-    const Lines expected = takenAfterSkips(wholeLines(text, ctrlZ), skips, expectedSkipped);
-    for (const auto& pieces : kPieceSizes) {
-      std::size_t skipped = 0;
-      ASSERT_EQ(piecewiseLines(text, ctrlZ, pieces, skips, skipped), expected) << testing::PrintToString(text);
-      ASSERT_EQ(skipped, expectedSkipped) << testing::PrintToString(text);
-    }
+    expectSkipsAsWhole(text, round % 2 == 0 ? CtrlZ::EndsText : CtrlZ::IsData, skips);
   }
 }
 
@@ -120,15 +125,7 @@ TEST(DosLineReader, SteppedOverWindowsOfLinesEndWhereNextWould) {
       for (std::size_t i = 0; text.size() < 1500; ++i)
         text += std::string(length, static_cast<char>('a' + i % 26)) + std::string(i % 7 == 3 ? "\r\n" : end);
       const std::vector<std::size_t> skips = {100, 7, 0, 300, 1};
-      for (const CtrlZ ctrlZ : {CtrlZ::EndsText, CtrlZ::IsData}) {
-        std::size_t expectedSkipped = 0;
-        const Lines expected = takenAfterSkips(wholeLines(text, ctrlZ), skips, expectedSkipped);
-        for (const auto& pieces : kPieceSizes) {
-          std::size_t skipped = 0;
-          ASSERT_EQ(piecewiseLines(text, ctrlZ, pieces, skips, skipped), expected) << testing::PrintToString(text);
-          ASSERT_EQ(skipped, expectedSkipped) << testing::PrintToString(text);
-        }
-      }
+      for (const CtrlZ ctrlZ : {CtrlZ::EndsText, CtrlZ::IsData}) expectSkipsAsWhole(text, ctrlZ, skips);
     }
 }
 
