@@ -13,6 +13,7 @@
 
 #include "base/text_helpers.h"
 #include "cli/command_line.h"
+#include "cli_fixture.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -33,21 +34,11 @@ std::string repeated(const std::string& text, int times) {
 
 const std::string kRipdoors = " 1\r\n" + door("BLACKJCK", "Card Games", 1) + door("LORD", "Legend", 3);
 
-class CommandFiles : public ::testing::Test {
+class CommandFiles : public CliFixture {
  protected:
-  CommandFiles() : cd_(dir.path()) {}
-
   void SetUp() override {
-    const char* src = std::getenv("TALVOR_SOURCE_DIR");
-    ASSERT_NE(src, nullptr) << "TALVOR_SOURCE_DIR names the source tree (ctest sets it)";
-    ASSERT_EQ(std::system((std::string(src) + "/scripts/make-demo.sh " + dir.path()).c_str()), 0);
+    makeDemo();
     dir.write("Ripdoors", kRipdoors);
-  }
-
-  int cli(const Args& args) {
-    out.str("");
-    err.str("");
-    return runCommandLine(args, out, err);
   }
 
   // Every name of the directory with its bytes (a link: its text), hidden
@@ -60,14 +51,6 @@ class CommandFiles : public ::testing::Test {
     }
     return files;
   }
-
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
-  std::ostringstream out, err;
 };
 
 std::string refusal(const std::string& command, const std::string& what) {

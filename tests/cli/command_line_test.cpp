@@ -2,6 +2,7 @@
 // for byte with what the window's commands write for the same input, and
 // the messages and exit codes of wrong usage and bad input.
 #include "cli/command_line.h"
+#include "cli_fixture.h"
 
 #include <gtest/gtest.h>
 #include <cstdlib>
@@ -30,21 +31,11 @@ std::string door(const std::string& name, const std::string& description, int n)
 // Options of the file window for each kind ("Doors.Lst" is option 2).
 int optionOf(int kind) { return kind + 1; }
 
-class CommandLine : public ::testing::Test {
+class CommandLine : public CliFixture {
  protected:
-  CommandLine() : cd_(dir.path()), app(op) {}
+  CommandLine() : app(op) {}
 
-  void SetUp() override {
-    const char* src = std::getenv("TALVOR_SOURCE_DIR");
-    ASSERT_NE(src, nullptr) << "TALVOR_SOURCE_DIR names the source tree (ctest sets it)";
-    ASSERT_EQ(std::system((std::string(src) + "/scripts/make-demo.sh " + dir.path()).c_str()), 0);
-  }
-
-  int cli(const Args& args) {
-    out.str("");
-    err.str("");
-    return runCommandLine(args, out, err);
-  }
+  void SetUp() override { makeDemo(); }
 
   // The window: File > Load File with the file and option, level 255 where asked.
   void windowLoad(const std::string& name, int option) {
@@ -70,15 +61,8 @@ class CommandLine : public ::testing::Test {
     ASSERT_TRUE(dir.exists(plainName));
   }
 
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
   test::ScriptedOperator op;
   App app;
-  std::ostringstream out, err;
 };
 
 // ------------------------------------------------------------------ convert

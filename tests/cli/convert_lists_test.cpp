@@ -12,6 +12,7 @@
 #include "app/list/convfile_commands.h"
 #include "app/list/load_command.h"
 #include "cli/command_line.h"
+#include "cli_fixture.h"
 #include "lists/fixtures.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
@@ -19,15 +20,10 @@
 namespace talvor {
 namespace {
 
-class ConvertLists : public ::testing::Test {
+class ConvertLists : public CliFixture {
  protected:
-  ConvertLists() : cd_(dir.path()), app(op) {}
+  ConvertLists() : app(op) {}
 
-  int cli(const std::vector<std::string>& args) {
-    out.str("");
-    err.str("");
-    return runCommandLine(args, out, err);
-  }
   // File > Load File (level 255 where asked), then Save as name.
   std::string windowConverts(const std::string& list, int kind, const std::string& name) {
     app.windows.open(OpenWindow::fileWindow(WindowPurpose::LoadList));
@@ -46,15 +42,8 @@ class ConvertLists : public ::testing::Test {
     return n;
   }
 
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
   test::ScriptedOperator op;
   App app;
-  std::ostringstream out, err;
 };
 
 std::string doorLine(const std::string& name, int level) { return name + ",," + std::to_string(level) + ",0,0\r\n"; }

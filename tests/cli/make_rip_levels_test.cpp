@@ -12,6 +12,7 @@
 
 #include "base/text_helpers.h"
 #include "cli/command_line.h"
+#include "cli_fixture.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -30,21 +31,11 @@ const std::string kDescribed = " 1\r\n" + door("BLACKJCK", "Card Games", 1) + do
                                door("ONELINER", "One-liners", 5) + door("SYSOPDOR", "Sysop Tools", 4) +
                                door("TRADEWAR", "Trade Wars", 2) + door("OLDDOOR", "Gone", 9);
 
-class MakeRipLevels : public ::testing::Test {
+class MakeRipLevels : public CliFixture {
  protected:
-  MakeRipLevels() : cd_(dir.path()) {}
-
   void SetUp() override {
-    const char* src = std::getenv("TALVOR_SOURCE_DIR");
-    ASSERT_NE(src, nullptr) << "TALVOR_SOURCE_DIR names the source tree (ctest sets it)";
-    ASSERT_EQ(std::system((std::string(src) + "/scripts/make-demo.sh " + dir.path()).c_str()), 0);
+    makeDemo();
     dir.write("Ripdoors", kDescribed);
-  }
-
-  int cli(const Args& args) {
-    out.str("");
-    err.str("");
-    return runCommandLine(args, out, err);
   }
 
   // Every name in the directory, hidden ones too.
@@ -59,14 +50,6 @@ class MakeRipLevels : public ::testing::Test {
     for (const std::string& name : before) now.erase(name);
     return now;
   }
-
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
-  std::ostringstream out, err;
 };
 
 const Args kLevelsAll = {"make-rip", "DOORS.LST",           "--kind",  "doors", "--levels", "all", "--bbs",
