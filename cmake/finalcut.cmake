@@ -101,12 +101,8 @@ else()
                         INTERFACE_LINK_LIBRARIES "${finalcut_needs}")
   add_dependencies(talvor_tui talvor_finalcut_archive)
   target_link_libraries(talvor_tui PUBLIC talvor_finalcut)
-  # With the library, the C++ runtime it is built on, so that libstdc++.so
-  # is not loaded and relocated at start either (none of the libraries left
-  # is C++). Not under the sanitizers, whose operator new must take its place.
-  if(NOT TALVOR_SANITIZE)
-    target_link_options(talvor_tui INTERFACE -static-libstdc++ -static-libgcc)
-  endif()
+  # The C++ runtime (libstdc++, libgcc_s) stays a shared library, so that
+  # its security updates reach the program.
   set(TALVOR_FINALCUT_LINKED_IN ON)
 endif()
 

@@ -6,6 +6,7 @@
 #   scripts/deps.sh finalcut   also what building FINAL CUT from its source
 #                              takes (scripts/test-finalcut.sh)
 #   scripts/deps.sh package    also lintian (scripts/package.sh)
+#   scripts/deps.sh debian     also debootstrap (scripts/test-debian.sh)
 set -euo pipefail
 
 # The sanitizer and fuzzer runtime of the release's clang (clang 14 on
@@ -35,8 +36,9 @@ for group in "$@"; do
   case "$group" in
     finalcut) packages+=(autoconf automake libtool autoconf-archive libncurses-dev apt) ;;
     package) packages+=(lintian dpkg-dev man-db) ;;
+    debian) packages+=(debootstrap debian-archive-keyring git) ;;
     *)
-      echo "usage: scripts/deps.sh [finalcut] [package]" >&2
+      echo "usage: scripts/deps.sh [finalcut] [package] [debian]" >&2
       exit 2
       ;;
   esac
