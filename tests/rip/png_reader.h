@@ -2,6 +2,7 @@
 // Reads a PNG file into 8-bit RGB pixels with libpng (tests only).
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
