@@ -166,6 +166,20 @@ class StreamedConvert final : public EntrySink {
   std::size_t count_ = 0;
 };
 
+// The list converted as it is read, the entries' count; nullopt (nothing
+// written) when it is not in order.
+std::optional<std::size_t> convertInOrder(const std::string& listPath, const KindInfo& kind, double maxLevel,
+                                          const std::string& output) {
+  try {
+    StreamedConvert file(output, kind);
+    cli::readPcbListInto(listPath, kind, maxLevel, file);
+    file.commit();
+    return file.count();
+  } catch (const OutOfOrder&) {
+    return std::nullopt;
+  }
+}
+
 // The list converted: written as it is read where it can be, else read
 // whole into blocks, put in order and written. Returns the entries' count.
 std::size_t convertList(const std::string& listPath, const KindInfo& kind, double maxLevel, const std::string& output,
@@ -173,14 +187,8 @@ std::size_t convertList(const std::string& listPath, const KindInfo& kind, doubl
   // Standard input cannot be read a second time, and standard output
   // cannot take back what a bad list would leave there.
   if (!cli::isStandardStream(listPath) && !cli::isStandardStream(output)) {
-    try {
-      StreamedConvert file(output, kind);
-      cli::readPcbListInto(listPath, kind, maxLevel, file);
-      file.commit();
-      return file.count();
-    } catch (const OutOfOrder&) {
-      // Not in order: read again, keeping every entry.
-    }
+    // Not in order: read again, keeping every entry.
+    if (const std::optional<std::size_t> count = convertInOrder(listPath, kind, maxLevel, output)) return *count;
   }
   EntryList entries;
   cli::readPcbListInto(listPath, kind, maxLevel, entries);

@@ -280,7 +280,12 @@ struct MenuSetNames {
 
 MenuSetNames setNames(const MakeRipPlan& plan, const KindInfo& kind, std::optional<int> level) {
   std::string rip = (plan.out != nullptr ? *plan.out : std::string(kind.ripFileName)) + plan.language;
-  if (level) rip = levelMenuName(rip, *level).value();  // checked by planOf; the kinds' names end in R
+  if (level) {
+    // planOf checked a given OUT, and the kinds' own names end in R.
+    std::optional<std::string> levelName = levelMenuName(rip, *level);
+    if (!levelName) throw cli::UsageError("--levels puts each level before the final R of '" + rip + "'");
+    rip = std::move(*levelName);
+  }
   MenuSetNames names{rip, std::nullopt};
   if (plan.textMenus) names.text = textMenuNamesOf(rip);
   return names;
@@ -371,12 +376,12 @@ int makeRip(const CliArgs& args, std::ostream& out) {
     outputs.push_back({name, roles.emplace_back(role)});
   };
   for (const std::optional<int>& level : levels) {
-    names.push_back(setNames(plan, *kind, level));
+    const MenuSetNames& set = names.emplace_back(setNames(plan, *kind, level));
     const std::string of = level ? " of level " + std::to_string(*level) : "";
-    output(names.back().rip, "the RIP menu" + of);
-    if (names.back().text) {
-      output(names.back().text->ansi, "the ANSI menu" + of);
-      output(names.back().text->plain, "the plain text menu" + of);
+    output(set.rip, "the RIP menu" + of);
+    if (set.text) {
+      output(set.text->ansi, "the ANSI menu" + of);
+      output(set.text->plain, "the plain text menu" + of);
     }
   }
   cli::refuseOutputsOverInputs(inputs, outputs);
@@ -384,9 +389,10 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   std::vector<MenuSetFiles> files;
   files.reserve(levels.size());
   for (std::size_t i = 0; i < levels.size(); ++i) {
-    const std::vector<std::string> entries = asRead ? std::vector<std::string>() : entriesAt(levels[i]);
+    const std::optional<int>& level = levels[i];
+    const std::vector<std::string> entries = asRead ? std::vector<std::string>() : entriesAt(level);
     if (asRead ? !hasDescriptions(*kind, listEntries) : !hasDescriptions(*kind, entries))
-      throw cli::InputError(cli::shownInputName(plan.input), levels[i] ? "level " + std::to_string(*levels[i]) : "",
+      throw cli::InputError(cli::shownInputName(plan.input), level ? "level " + std::to_string(*level) : "",
                             "no descriptions entered: the menu would have no items");
     MenuSetFiles& set = files.emplace_back(names[i], out);
     if (asRead)
@@ -395,7 +401,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
       writeRipMenu(*set.rip, *kind, plan.colours, plan.bbsName, entries, {});
     if (set.ansi)
       writeTextMenus({set.ansi.get(), set.plain.get(), plan.colourCodes}, *kind, plan.colours, plan.bbsName,
-                     asRead ? entriesAt(levels[i]) : entries, {});
+                     asRead ? entriesAt(level) : entries, {});
   }
   // Everything is written: only now do the files replace their old versions.
   for (MenuSetFiles& set : files)

@@ -131,6 +131,7 @@ std::string folderOf(const std::string& path) {
 
 std::string screenToPng(const RipScreen& screen, int scale) {
   std::vector<std::uint32_t> palette;
+  palette.reserve(screen.palette.size());
   for (std::uint8_t c : screen.palette) palette.push_back(egaMasterRgb(c));
   return encodeIndexedPng(kRipWidth, kRipHeight, screen.pixels, palette, scale);
 }
@@ -330,7 +331,10 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     throw cli::UsageError("--font is the 8 x 8 font of RIP files; " + cli::shownInputName(file) +
                           " holds no RIP command and is drawn in the VGA's 8 x 16 font");
   std::optional<LoadedFont> font;
-  if (fontFile != nullptr && !(font = readFontOption(*fontFile, err))) return cli::kExitBadInput;
+  if (fontFile != nullptr) {
+    font = readFontOption(*fontFile, err);
+    if (!font) return cli::kExitBadInput;
+  }
   // No output may be the file drawn: the single picture, and every page's
   // name that exists already (a name that does not cannot be it).
   std::vector<cli::RunFile> pictures{{*output, "the picture"}};

@@ -33,10 +33,12 @@ constexpr std::uint64_t kHighs = 0x8080808080808080u;
 // The high bit of every zero byte of x, and of no other.
 std::uint64_t zeroBytes(std::uint64_t x) { return ~(((x & ~kHighs) + ~kHighs) | x | ~kHighs); }
 
-// True when one of the n bytes at p is a control byte (NUL included);
+// True when one of the bytes is a control byte (NUL included);
 // else text tells whether one is not a blank. Eight bytes at a time:
 // fields are copied into millions of entries.
-bool anyControlByte(const char* p, std::size_t n, bool& text) {
+bool anyControlByte(std::string_view bytes, bool& text) {
+  const char* const p = bytes.data();
+  const std::size_t n = bytes.size();
   std::size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
@@ -112,7 +114,7 @@ bool numberedEntry(std::array<char, kEntryRoom>& buffer, std::string_view field,
   const std::size_t n = std::min(field.size(), width);
   bool text = false;
   std::size_t i = 0;
-  if (!anyControlByte(field.data(), n, text)) {
+  if (!anyControlByte(field.substr(0, n), text)) {
     if (n > 0) std::memcpy(p, field.data(), n);
     i = n;
   } else {

@@ -185,10 +185,15 @@ void TextBuffer::countWidth(std::size_t width) {
 void TextBuffer::uncountWidth(std::size_t width) {
   if (width >= kNarrow) {
     const auto it = wideWidths_.find(width);
-    if (it != wideWidths_.end() && --it->second == 0) wideWidths_.erase(it);
+    if (it == wideWidths_.end()) return;
+    --it->second;
+    if (it->second == 0) wideWidths_.erase(it);
     return;
   }
-  if (narrowWidths_[width] == 0 || --narrowWidths_[width] != 0 || width != widestNarrow_) return;
+  auto& count = narrowWidths_[width];
+  if (count == 0) return;
+  --count;
+  if (count != 0 || width != widestNarrow_) return;
   while (widestNarrow_ > 0 && narrowWidths_[widestNarrow_] == 0) --widestNarrow_;
 }
 

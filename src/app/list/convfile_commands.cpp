@@ -103,7 +103,7 @@ std::optional<std::string> writeRecoveryFile(const App& app) {
 
   const std::string base = std::string(kindInfo(kind)->convertedFileName) + ".recovered";
   for (int n = 0; n < 1000; ++n) {
-    const std::string name = n == 0 ? base : base + "." + std::to_string(n);
+    std::string name = n == 0 ? base : base + "." + std::to_string(n);
     try {
       AtomicFileWriter file(name, AtomicFileWriter::Target::CreateNew);
       file.write(out.bytes);

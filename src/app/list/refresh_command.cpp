@@ -37,11 +37,10 @@ std::string offeredLevel(const App& app, const KindInfo& kind, const std::string
   if (!kind.usesLevel) return kLevelDefault;
   try {
     const std::vector<int> levels = menuLevelsOf(kind, readWholeFile(fileName));
-    if (!levels.empty()) return std::to_string(levels.back());
+    return levels.empty() ? std::string(kLevelDefault) : std::to_string(levels.back());
   } catch (const FileError&) {
-    // The read after the prompt says what is wrong with the file.
+    return kLevelDefault;  // the read after the prompt says what is wrong with the file
   }
-  return kLevelDefault;
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool
 void makeTextMenusCommand(App& app) {
   const KindInfo* kind = menuKindToWrite(app);
   if (kind == nullptr) return;
-  const std::string defaultName = textMenuNames(kind->ripFileName).value().plain;
+  // Every kind's RIP menu name ends in R, so it has text menu names.
+  const std::optional<TextMenuNames> kindNames = textMenuNames(kind->ripFileName);
+  const std::string defaultName = kindNames ? kindNames->plain : std::string();
   for (;;) {
     const std::string answer =
         app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path, kNoLengthLimit);
