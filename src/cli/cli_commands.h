@@ -1,9 +1,13 @@
 #pragma once
 // The commands of the command line, one function each, called with the
-// arguments after the command's name. Each handles its own --help.
+// arguments after the command's name. Each handles its own --help; the
+// options of each are the table its parser reads.
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "cli/cli_support.h"
 
 namespace talvor {
 
@@ -11,11 +15,13 @@ using CliArgs = std::vector<std::string>;
 
 // talvor convert --kind KIND [--level N] LIST [-o CONVERTED] [--keep-descriptions OLD]
 int runConvertCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+std::span<const cli::KnownOption> convertOptions();
 
 // talvor make-rip INPUT [--kind KIND [--level N | --levels L,...|all]
 //                 [--keep-descriptions OLD]] [-o OUT] [--bbs NAME]
 //                 [--menu-scheme S] [--item-scheme S] [--language EXT]
 //                 [--text-menus [--colour-codes ansi|pcboard]]
 int runMakeRipCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+std::span<const cli::KnownOption> makeRipOptions();
 
 }  // namespace talvor

@@ -46,11 +46,11 @@ constexpr const char* kConvertHelp =
     "  -v, --verbose              say on standard error what --keep-descriptions did\n"
     "                             (\"2 kept, 1 added, 3 dropped\")\n";
 
-constexpr cli::KnownOption kConvertOptions[] = {{"--kind", true},
-                                                {"--level", true},
-                                                {"-o", true, "--output"},
-                                                {"--keep-descriptions", true},
-                                                {"-v", false, "--verbose"}};
+constexpr cli::KnownOption kConvertOptions[] = {{"--kind", cli::OptionValue::Kind},
+                                                {"--level", cli::OptionValue::Text},
+                                                {"-o", cli::OptionValue::File, "--output"},
+                                                {"--keep-descriptions", cli::OptionValue::File},
+                                                {"-v", cli::OptionValue::None, "--verbose"}};
 
 // Standard output, for BatchedLines.
 struct StreamBytes {
@@ -198,7 +198,7 @@ std::size_t convertList(const std::string& listPath, const KindInfo& kind, doubl
 }
 
 int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
-  const cli::ParsedArgs parsed = cli::parseArgs(args, kConvertOptions);
+  const cli::ParsedArgs parsed = cli::parseArgs(args, convertOptions());
   if (parsed.help) {
     out << kConvertHelp;
     return cli::kExitDone;
@@ -239,6 +239,8 @@ int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
 }
 
 }  // namespace
+
+std::span<const cli::KnownOption> convertOptions() { return kConvertOptions; }
 
 int runConvertCommand(const CliArgs& args, std::ostream& out, std::ostream& err) {
   return cli::runGuarded("convert", err, [&] { return convert(args, out, err); });

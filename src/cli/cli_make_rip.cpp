@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -87,11 +88,22 @@ std::string makeRipHelp() {
   return help;
 }
 
+// The words of --levels and --colour-codes (in the order of ColourCodes).
+constexpr std::string_view kAllLevels[] = {"all"};
+constexpr std::string_view kColourCodeWords[] = {"ansi", "pcboard"};
+
 constexpr cli::KnownOption kMakeRipOptions[] = {
-    {"--kind", true},        {"--level", true},        {"-o", true, "--output"},
-    {"--bbs", true},         {"--menu-scheme", true},  {"--item-scheme", true},
-    {"--text-menus", false}, {"--levels", true},       {"--keep-descriptions", true},
-    {"--language", true},    {"--colour-codes", true},
+    {"--kind", cli::OptionValue::Kind},
+    {"--level", cli::OptionValue::Text},
+    {"-o", cli::OptionValue::File, "--output"},
+    {"--bbs", cli::OptionValue::Text},
+    {"--menu-scheme", cli::OptionValue::MenuScheme},
+    {"--item-scheme", cli::OptionValue::ItemScheme},
+    {"--text-menus", cli::OptionValue::None},
+    {"--levels", cli::OptionValue::Words, {}, kAllLevels},
+    {"--keep-descriptions", cli::OptionValue::File},
+    {"--language", cli::OptionValue::Text},
+    {"--colour-codes", cli::OptionValue::Words, {}, kColourCodeWords},
 };
 
 // What INPUT is: a PCBoard list of kind (read up to maxLevel), or a
@@ -125,7 +137,7 @@ LevelChoice parseLevels(const std::string& text, const KindInfo& kind) {
   LevelChoice choice;
   std::string lower = text;
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  if (lower == "all") {
+  if (lower == kAllLevels[0]) {
     choice.all = true;
     return choice;
   }
@@ -234,9 +246,10 @@ ColourCodes colourCodesOf(const cli::ParsedArgs& parsed) {
   if (!parsed.has("--text-menus")) throw cli::UsageError("--colour-codes is for the ANSI menu of --text-menus");
   std::string lower = *text;
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  if (lower == "ansi") return ColourCodes::Ansi;
-  if (lower == "pcboard") return ColourCodes::PcBoard;
-  throw cli::UsageError("--colour-codes takes ansi or pcboard, not '" + *text + "'");
+  for (std::size_t i = 0; i < std::size(kColourCodeWords); ++i)
+    if (lower == kColourCodeWords[i]) return static_cast<ColourCodes>(i);
+  throw cli::UsageError("--colour-codes takes " + std::string(kColourCodeWords[0]) + " or " +
+                        std::string(kColourCodeWords[1]) + ", not '" + *text + "'");
 }
 
 MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
@@ -304,7 +317,7 @@ struct MenuSetFiles {
 };
 
 int makeRip(const CliArgs& args, std::ostream& out) {
-  const cli::ParsedArgs parsed = cli::parseArgs(args, kMakeRipOptions);
+  const cli::ParsedArgs parsed = cli::parseArgs(args, makeRipOptions());
   if (parsed.help) {
     out << makeRipHelp();
     return cli::kExitDone;
@@ -411,6 +424,8 @@ int makeRip(const CliArgs& args, std::ostream& out) {
 }
 
 }  // namespace
+
+std::span<const cli::KnownOption> makeRipOptions() { return kMakeRipOptions; }
 
 int runMakeRipCommand(const CliArgs& args, std::ostream& out, std::ostream& err) {
   return cli::runGuarded("make-rip", err, [&] { return makeRip(args, out); });

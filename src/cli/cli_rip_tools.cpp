@@ -64,8 +64,11 @@ constexpr const char* kPreviewUsage =
     "Exit status: 0 when the pictures were written, 1 when a file cannot be\n"
     "read or written or the page does not exist, 2 for a bad command line.\n";
 
-constexpr cli::KnownOption kPreviewOptions[] = {
-    {"--page", true}, {"--all", false}, {"-o", true, "--output"}, {"--scale", true}, {"--font", true}};
+constexpr cli::KnownOption kPreviewOptions[] = {{"--page", cli::OptionValue::Text},
+                                                {"--all", cli::OptionValue::None},
+                                                {"-o", cli::OptionValue::File, "--output"},
+                                                {"--scale", cli::OptionValue::Text},
+                                                {"--font", cli::OptionValue::File}};
 
 // Runs read; a file it cannot read, or input it finds bad, is reported on
 // err as the error of the input at path, and the answer is false.
@@ -256,7 +259,7 @@ std::optional<LoadedFont> readFontOption(const std::string& path, std::ostream& 
 }
 
 int check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const cli::ParsedArgs parsed = cli::parseArgs(args, {});
+  const cli::ParsedArgs parsed = cli::parseArgs(args, checkOptions());
   if (parsed.help) {
     out << kCheckUsage;
     return cli::kExitDone;
@@ -280,7 +283,7 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 }
 
 int preview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const cli::ParsedArgs parsed = cli::parseArgs(args, kPreviewOptions);
+  const cli::ParsedArgs parsed = cli::parseArgs(args, previewOptions());
   if (parsed.help) {
     out << kPreviewUsage;
     return cli::kExitDone;
@@ -391,6 +394,10 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 }
 
 }  // namespace
+
+std::span<const cli::KnownOption> checkOptions() { return {}; }
+
+std::span<const cli::KnownOption> previewOptions() { return kPreviewOptions; }
 
 int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   return cli::runGuarded("check", err, [&] { return check(args, out, err); });

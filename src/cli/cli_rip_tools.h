@@ -4,8 +4,11 @@
 //   talvor preview FILE [--page N | --all] -o OUT.png [--scale K]
 // args are the words after the tool's name. Each returns the exit status.
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "cli/cli_support.h"
 
 namespace talvor {
 
@@ -14,6 +17,7 @@ namespace talvor {
 // (warnings alone give 0), 1 when any has one or a file cannot be read
 // ("talvor: FILE: description" on err), 2 for a bad command line.
 int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::span<const cli::KnownOption> checkOptions();  // none but --help
 
 // Draws page N (default 1) of FILE, or with --all every page as OUT-1.png,
 // OUT-2.png ..., into PNG files scaled K times (default 1). Commands it
@@ -21,5 +25,6 @@ int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
 // a file cannot be read or written or the page does not exist, 2 for a bad
 // command line.
 int runPreviewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+std::span<const cli::KnownOption> previewOptions();
 
 }  // namespace talvor

@@ -1,8 +1,10 @@
 #include "cli/cli_support.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "base/case_variant.h"
@@ -63,6 +65,10 @@ std::string inputErrorLine(const InputError& e) {
   return line + e.description() + "\n";
 }
 
+bool isHelpOption(std::string_view arg) {
+  return std::find(std::begin(kHelpOptions), std::end(kHelpOptions), arg) != std::end(kHelpOptions);
+}
+
 const std::string* ParsedArgs::value(std::string_view name) const {
   const auto it = values.find(name);
   return it == values.end() ? nullptr : &it->second;
@@ -73,7 +79,7 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const Known
   // Help is given whatever else stands on the line.
   for (const std::string& arg : args) {
     if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") parsed.help = true;
+    if (isHelpOption(arg)) parsed.help = true;
   }
   if (parsed.help) return parsed;
   bool optionsEnd = false;
@@ -95,7 +101,7 @@ ParsedArgs parseArgs(const std::vector<std::string>& args, std::span<const Known
     if (option == nullptr) throw UsageError("unknown option '" + name + "'");
     const std::string key(option->name);
     if (parsed.has(key)) throw UsageError(name + " is given twice");
-    if (!option->takesValue) {
+    if (option->value == OptionValue::None) {
       if (equals != std::string::npos) throw UsageError(name + " takes no value");
       parsed.values[key] = "";
     } else if (equals != std::string::npos) {

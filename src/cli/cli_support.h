@@ -43,14 +43,28 @@ class InputError : public std::runtime_error {
 // The message line of an input error, with its line end.
 std::string inputErrorLine(const InputError& e);
 
+// What an option's value is: none (a flag), a file name, a list kind, a
+// menu or item colour scheme, one of a few words, or any other text. The
+// parser asks only whether there is one; the shell's completion, made from
+// these tables when the program is built (tools/make_completion.cpp), offers
+// what fits.
+enum class OptionValue { None, File, Kind, MenuScheme, ItemScheme, Words, Text };
+
 // Options a command takes: "--kind" (with a value), "--text-menus" (a flag)
 // or a short name like "-o", and another name for the same option
-// ("--output" for "-o"), if any. Values are kept under name.
+// ("--output" for "-o"), if any. Values are kept under name. words: what
+// an OptionValue::Words option takes (in any case).
 struct KnownOption {
   std::string_view name;
-  bool takesValue;
+  OptionValue value;
   std::string_view alias = {};
+  std::span<const std::string_view> words = {};
 };
+
+// --help and -h, which every command takes, and the program before any
+// command.
+inline constexpr std::string_view kHelpOptions[] = {"--help", "-h"};
+bool isHelpOption(std::string_view arg);
 
 // The arguments of a command: options (as "--name value" or "--name=value";
 // each at most once, whichever of its names is used) and operands in any

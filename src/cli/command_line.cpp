@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <string_view>
 
 #include "base/file_errors.h"
@@ -17,15 +18,22 @@ struct CliCommand {
   std::string_view name;
   std::string_view summary;  // one line in talvor --help
   int (*run)(const CliArgs& args, std::ostream& out, std::ostream& err);
+  std::span<const cli::KnownOption> (*options)();
 };
 
-// A new command is one more row here (and its function in cli_commands.h).
+// A new command is one more row here (and its functions in cli_commands.h).
 constexpr CliCommand kCommands[] = {
-    {"convert", "a PCBoard list to a converted file, keeping earlier descriptions", runConvertCommand},
-    {"make-rip", "the RIP menu (and the text menus) of a converted file or a PCBoard list", runMakeRipCommand},
-    {"check", "RIP files checked for what RIP terminals get wrong", runCheckCommand},
-    {"preview", "PNG pictures of RIP and text menus, as a caller's screen shows them", runPreviewCommand},
+    {"convert", "a PCBoard list to a converted file, keeping earlier descriptions", runConvertCommand,
+     convertOptions},
+    {"make-rip", "the RIP menu (and the text menus) of a converted file or a PCBoard list", runMakeRipCommand,
+     makeRipOptions},
+    {"check", "RIP files checked for what RIP terminals get wrong", runCheckCommand, checkOptions},
+    {"preview", "PNG pictures of RIP and text menus, as a caller's screen shows them", runPreviewCommand,
+     previewOptions},
 };
+
+constexpr std::string_view kVersionOption = "--version";
+constexpr std::string_view kProgramOptions[] = {cli::kHelpOptions[0], cli::kHelpOptions[1], kVersionOption};
 
 constexpr std::string_view kUsageHead =
     "Usage: talvor                     the full-screen program (needs a terminal)\n"
@@ -85,11 +93,11 @@ void printUsage(std::ostream& out) {
 }
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+  if (args.empty() || cli::isHelpOption(args[0])) {
     printUsage(out);
     return cli::kExitDone;
   }
-  if (args[0] == "--version") {
+  if (args[0] == kVersionOption) {
     out << "talvor " << TALVOR_VERSION << '\n' << kLicences;
     return cli::kExitDone;
   }
@@ -119,6 +127,15 @@ int runCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 int runCommandLine(const std::vector<std::string>& args) {
   cli::StandardOutput out;
   return outputChecked(runCommand(args, out, std::cerr), out, std::cerr, &out);
+}
+
+std::span<const std::string_view> programOptions() { return kProgramOptions; }
+
+std::vector<CommandOptions> commandOptions() {
+  std::vector<CommandOptions> commands;
+  commands.reserve(std::size(kCommands));
+  for (const CliCommand& c : kCommands) commands.push_back({c.name, c.options()});
+  return commands;
 }
 
 }  // namespace talvor
