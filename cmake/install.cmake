@@ -51,3 +51,4 @@ add_custom_target(talvor_doc ALL DEPENDS ${talvor_doc}/talvor.1.gz ${talvor_doc}
 install(FILES ${talvor_doc}/talvor.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${talvor_doc}/copyright ${talvor_doc}/NEWS.gz ${talvor_doc}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+include(${CMAKE_CURRENT_LIST_DIR}/install_extras.cmake)

@@ -154,10 +154,9 @@ TEST_F(DocumentedExamples, ManualExamplesRunAsPrinted) {
   ASSERT_EQ(installed.substr(installed.size() - 11), "/bin/talvor") << command;
   replaceAll(command, installed, talvorBinary());
   replaceAll(command, "/bbs/", dir.path() + "/bbs/");
-  fs::create_directories(dir.file("bbs/menus"));
   fs::create_directories(dir.file("bbs/pcb"));
   fs::copy_file(dir.file("CNAMES"), dir.file("bbs/pcb/CNAMES"));
-  dir.write("bbs/menus/ripcfg.cfg", "Night Owl BBS\r\n");
+  dir.write("bbs/pcb/ripcfg.cfg", "Night Owl BBS\r\n");
   for (int night = 1; night <= 2; ++night) {
     SCOPED_TRACE("night " + std::to_string(night));
     const Stamps before = stampsOf(dir.file("bbs"));
@@ -170,10 +169,10 @@ TEST_F(DocumentedExamples, ManualExamplesRunAsPrinted) {
       EXPECT_EQ(stampsOf(dir.file("bbs")), before);
     }
   }
-  EXPECT_NE(dir.read("bbs/menus/CnfnR").find("<>Retro Computing<>N^M4^M"), std::string::npos);
-  EXPECT_NE(dir.read("bbs/menus/Ripconfs").find("Programmers Corner"), std::string::npos);
-  EXPECT_TRUE(dir.exists("bbs/menus/CnfnG"));
-  EXPECT_TRUE(dir.exists("bbs/menus/Cnfn"));
+  EXPECT_NE(dir.read("bbs/pcb/CnfnR").find("<>Retro Computing<>N^M4^M"), std::string::npos);
+  EXPECT_NE(dir.read("bbs/pcb/Ripconfs").find("Programmers Corner"), std::string::npos);
+  EXPECT_TRUE(dir.exists("bbs/pcb/CnfnG"));
+  EXPECT_TRUE(dir.exists("bbs/pcb/Cnfn"));
 
   // The conference menu straight from CNAMES.
   ASSERT_EQ(run(examples[1], dir.path()), 0) << examples[1] << "\n" << output;
