@@ -4,9 +4,26 @@
 # fonts of fonts-pc, under CC BY-SA 4.0, and the stroke fonts, made from
 # the Hershey Fonts of hershey-fonts-data, under their own licence. Each
 # licence's text is taken from the copyright file of the package the build
-# reads the font from; without it, where the text is.
+# reads the font from; without it, where the text is. With FINAL CUT linked
+# in, its notice, its licence, where its source is and how to link the
+# program again.
 #
 #   talvor_write_copyright(OUTPUT)
+#
+# FINAL CUT's notice as the release built against gives it, for the copyright
+# file, talvor --version and the About window (the LGPL asks for it beside
+# the program's own):
+#
+#   talvor_finalcut_notice()   sets TALVOR_FINALCUT_COPYRIGHT ("2017-2021
+#                              Markus Gans") and, where the library is
+#                              Debian's, TALVOR_FINALCUT_DEBIAN_PACKAGE
+#                              (libfinal-dev) and TALVOR_FINALCUT_SOURCE
+#                              ("finalcut 0.8.0-6")
+#   talvor_finalcut_copyright_from(COPYRIGHT_FILE HEADER VAR)
+#                              the notice in VAR: the Copyright field of the
+#                              "Files: *" paragraph of a Debian copyright
+#                              file, else the Copyright line of the header's
+#                              comment; "" where neither has one
 
 set(TALVOR_FONT_ATTRIBUTION
     "The 8 x 8 and 8 x 16 glyph tables built into the program are adaptations of
@@ -71,6 +88,84 @@ function(_talvor_licence_text copyright_file name fallback var)
   endif()
 endfunction()
 
+# The holders of a Copyright field, one a line, joined by ", ": a leading
+# "Copyright" or "(c)" and mail addresses left out, and characters a C
+# string literal cannot hold as they are.
+function(_talvor_copyright_holders field var)
+  string(REGEX REPLACE "[\"\\\\;]" "" field "${field}")
+  string(REPLACE "\n" ";" lines "${field}")
+  set(holders)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "<[^>]*>" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line MATCHES "^(Copyright[ \t]+)?(\\([cC]\\)[ \t]*)?(.*[^ \t,])[ \t,]*$")
+      set(line "${CMAKE_MATCH_3}")
+    endif()
+    if(NOT line STREQUAL "" AND NOT line STREQUAL ".")
+      list(APPEND holders "${line}")
+    endif()
+  endforeach()
+  list(JOIN holders ", " out)
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
+function(talvor_finalcut_copyright_from copyright_file header var)
+  set(notice "")
+  if(NOT copyright_file STREQUAL "" AND EXISTS "${copyright_file}")
+    file(READ "${copyright_file}" content)
+    # Paragraphs are parted by empty lines, or lines of blanks alone.
+    string(REGEX REPLACE "\n[ \t]+\n" "\n\n" content "\n\n${content}\n")
+    if(content MATCHES "\n\nFiles:[ \t]*\\*[ \t]*\n([^\n]+\n)*")
+      set(paragraph "${CMAKE_MATCH_0}")
+      if(paragraph MATCHES "\nCopyright:([^\n]*(\n[ \t][^\n]*)*)")
+        _talvor_copyright_holders("${CMAKE_MATCH_1}" notice)
+      endif()
+    endif()
+  endif()
+  if(notice STREQUAL "" AND NOT header STREQUAL "" AND EXISTS "${header}")
+    # The comment at the top: "* Copyright 2014-2021 Markus Gans   *".
+    file(READ "${header}" top LIMIT 4096)
+    if(top MATCHES "Copyright[ \t]+(\\([cC]\\)[ \t]*)?([0-9][^\n*]*)")
+      _talvor_copyright_holders("${CMAKE_MATCH_2}" notice)
+    endif()
+  endif()
+  set(${var} "${notice}" PARENT_SCOPE)
+endfunction()
+
+function(talvor_finalcut_notice)
+  set(header "")
+  foreach(dir IN LISTS FINALCUT_INCLUDEDIR FINALCUT_INCLUDE_DIRS)
+    if(EXISTS ${dir}/final/final.h)
+      set(header ${dir}/final/final.h)
+      break()
+    endif()
+  endforeach()
+  # The Debian package the headers come from, if they do: its copyright file
+  # holds the notice, and its source package the library's source. A build
+  # of the library of one's own (scripts/test-finalcut.sh) has its header.
+  set(package "")
+  set(source "")
+  set(copyright_file "")
+  if(NOT header STREQUAL "")
+    execute_process(COMMAND dpkg-query -S ${header} OUTPUT_VARIABLE owner RESULT_VARIABLE found ERROR_QUIET)
+    if(found EQUAL 0 AND owner MATCHES "^([a-z0-9][a-z0-9.+-]*)(:[a-z0-9-]+)?: ")
+      set(package ${CMAKE_MATCH_1})
+      execute_process(COMMAND dpkg-query -W "-f=\${source:Package} \${source:Version}" ${CMAKE_MATCH_1}${CMAKE_MATCH_2}
+                      OUTPUT_VARIABLE source ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+      set(copyright_file /usr/share/doc/${package}/copyright)
+    endif()
+  endif()
+  talvor_finalcut_copyright_from("${copyright_file}" "${header}" notice)
+  if(notice STREQUAL "")
+    message(FATAL_ERROR "FINAL CUT's copyright notice is in neither \"${copyright_file}\" nor \"${header}\": "
+                        "the program shows it, as the library's licence asks")
+  endif()
+  message(STATUS "FINAL CUT ${FINALCUT_VERSION}: Copyright ${notice}")
+  set(TALVOR_FINALCUT_COPYRIGHT "${notice}" PARENT_SCOPE)
+  set(TALVOR_FINALCUT_DEBIAN_PACKAGE "${package}" PARENT_SCOPE)
+  set(TALVOR_FINALCUT_SOURCE "${source}" PARENT_SCOPE)
+endfunction()
+
 function(talvor_write_copyright output)
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE mit)
   string(REGEX REPLACE "^MIT License\n\nCopyright[^\n]*\n\n" "" mit "${mit}")
@@ -82,22 +177,38 @@ function(talvor_write_copyright output)
   _talvor_licence_text(/usr/share/doc/hershey-fonts-data/copyright "hershey-license"
                        " See /usr/share/doc/hershey-fonts-data/copyright.\n" hershey_text)
   # Linked in (cmake/finalcut.cmake), FINAL CUT is part of the program:
-  # the LGPL asks for its notice and licence, and that the program can be
-  # linked again with another build of the library, which Talvor's source
-  # does (the library's archive is taken at build time). No semicolons:
-  # they would split the text as a CMake list.
+  # the LGPL asks for its notice and licence, for where its source is, and
+  # that the program can be linked again with another build of the library,
+  # which Talvor's source does. No semicolons: they would split the text as
+  # a CMake list.
   set(finalcut_part "")
   if(TALVOR_FINALCUT_LINKED_IN)
+    if(TALVOR_FINALCUT_SOURCE MATCHES "^([^ ]+) (.+)$")
+      set(source_lines
+          " from the static archive of Debian's ${TALVOR_FINALCUT_DEBIAN_PACKAGE}. Its corresponding source is\n"
+          " Debian's source package ${CMAKE_MATCH_1}, version ${CMAKE_MATCH_2}, which the package's\n"
+          " Built-Using field names (apt-get source ${CMAKE_MATCH_1}=${CMAKE_MATCH_2}, or\n"
+          " https://snapshot.debian.org/package/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}/), and its\n"
+          " notices are in /usr/share/doc/${TALVOR_FINALCUT_DEBIAN_PACKAGE}/copyright.\n")
+    else()
+      set(source_lines
+          " from the static archive of the build of the library the program was built\n"
+          " with, whose source is that of FINAL CUT ${FINALCUT_VERSION} (https://github.com/gansm/finalcut).\n")
+    endif()
     set(finalcut_part
         "\n"
         "Files: libfinal.a\n"
-        "Copyright: 2012-2021 Markus Gans\n"
+        "Copyright: ${TALVOR_FINALCUT_COPYRIGHT}\n"
         "License: LGPL-3+\n"
-        "Comment: The widget library FINAL CUT ${FINALCUT_VERSION} (Debian's source package\n"
-        " finalcut, whose copyright file holds its notices), linked into the program\n"
-        " from the static archive of libfinal-dev. Talvor's source builds the program\n"
-        " again against any build of the library: where the library's static archive\n"
-        " is there, it is linked in, and without it the program is linked to libfinal.so.\n"
+        "Comment: The widget library FINAL CUT ${FINALCUT_VERSION}, linked into the program\n"
+        ${source_lines}
+        " .\n"
+        " To link the program with another or a changed build of the library, build\n"
+        " Talvor from its source: configured against that build (its finalcut.pc\n"
+        " first on PKG_CONFIG_PATH), the program links in the build's libfinal.a,\n"
+        " and with -DTALVOR_STATIC_FINALCUT=OFF it is linked to its libfinal.so\n"
+        " instead, so that the library can be replaced without building Talvor again.\n"
+        " The section \"Licence and problems\" of Talvor's README says the same.\n"
         "\n"
         "License: LGPL-3+\n"
         " This library is free software: you can redistribute it and/or modify it\n"
@@ -111,9 +222,14 @@ function(talvor_write_copyright output)
         " /usr/share/common-licenses/GPL-3.\n")
     string(CONCAT finalcut_part ${finalcut_part})
   endif()
+  set(source_field "")
+  if(NOT TALVOR_HOMEPAGE STREQUAL "")
+    set(source_field "Source: ${TALVOR_HOMEPAGE}\n")
+  endif()
   file(WRITE ${output}
        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
        "Upstream-Name: Talvor\n"
+       "${source_field}"
        "Comment:\n${font_lines}"
        "\n"
        "Files: *\n"

@@ -16,7 +16,7 @@ std::string aboutInfoTitle() {
   return title + " !";
 }
 
-std::string aboutInfoText() {
+std::string aboutInfoText(std::string_view libraryNotice) {
   static const char* const kLines[] = {
       "             T A L V O R   for   PCBOARD BBS",
       "",
@@ -37,12 +37,13 @@ std::string aboutInfoText() {
     if (i > 0) text += "\r\n";
     text += kLines[i];
   }
+  if (!libraryNotice.empty()) text.append("\r\n\r\n").append(libraryNotice);
   return text;
 }
 
-void aboutInfo(App& app) {
+void aboutInfo(App& app, std::string_view libraryNotice) {
   app.op.tone(Tone::Click);
-  app.op.messageBox(aboutInfoText(), Buttons::Ok, Answer::Ok, aboutInfoTitle());
+  app.op.messageBox(aboutInfoText(libraryNotice), Buttons::Ok, Answer::Ok, aboutInfoTitle());
   app.op.tone(Tone::Click);
 }
 

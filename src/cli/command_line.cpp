@@ -9,6 +9,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_rip_tools.h"
 #include "cli/cli_support.h"
+#include "cli/library_notice.h"
 #include "cli/standard_output.h"
 
 namespace talvor {
@@ -23,8 +24,7 @@ struct CliCommand {
 
 // A new command is one more row here (and its functions in cli_commands.h).
 constexpr CliCommand kCommands[] = {
-    {"convert", "a PCBoard list to a converted file, keeping earlier descriptions", runConvertCommand,
-     convertOptions},
+    {"convert", "a PCBoard list to a converted file, keeping earlier descriptions", runConvertCommand, convertOptions},
     {"make-rip", "the RIP menu (and the text menus) of a converted file or a PCBoard list", runMakeRipCommand,
      makeRipOptions},
     {"check", "RIP files checked for what RIP terminals get wrong", runCheckCommand, checkOptions},
@@ -57,7 +57,8 @@ constexpr std::string_view kUsageTail =
     "options.\n";
 
 // The version line, then the licences: the program's, and those of the
-// fonts built into it, with the attributions they ask for.
+// fonts built into it, with the attributions they ask for; then FINAL
+// CUT's, in a build with the windows.
 constexpr std::string_view kLicences =
     "Copyright (c) 2026 the Talvor developers. Free software under the MIT licence.\n"
     "\n"
@@ -74,14 +75,7 @@ constexpr std::string_view kLicences =
     "Dr. A. V. Hershey while working at the U. S. National Bureau of Standards.\n"
     "The format of the Font data in this distribution was originally created by\n"
     "James Hurt, Cognition, Inc., 900 Technology Park Drive, Billerica, MA 01821\n"
-    "(mit-eddie!ci-dandelion!hurt).\n"
-#ifdef TALVOR_WITH_FINALCUT
-    "\n"
-    "The full-screen program is built on the FINAL CUT library, Copyright (c)\n"
-    "2012-2021 Markus Gans, under the GNU Lesser General Public License version 3\n"
-    "or later (https://github.com/gansm/finalcut).\n"
-#endif
-    ;
+    "(mit-eddie!ci-dandelion!hurt).\n";
 
 void printUsage(std::ostream& out) {
   out << kUsageHead;
@@ -99,6 +93,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   if (args[0] == kVersionOption) {
     out << "talvor " << TALVOR_VERSION << '\n' << kLicences;
+    if (const std::string_view notice = finalCutVersionNotice(); !notice.empty()) out << '\n' << notice;
     return cli::kExitDone;
   }
   for (const CliCommand& c : kCommands)

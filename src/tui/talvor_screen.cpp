@@ -14,6 +14,7 @@
 #include "app/shell_commands.h"
 #include "base/atomic_file_writer.h"
 #include "base/file_errors.h"
+#include "cli/library_notice.h"
 #include "tui/screen_glyphs.h"
 #include "tui/text.h"
 
@@ -62,7 +63,8 @@ void Desktop::showAbout() {
     closed_.push_back(std::move(about_));
     openMainWindow();
   };
-  about_->onInfo = [this] { aboutInfo(app_); };
+  // FINAL CUT's notice below the box's own lines, as its licence asks.
+  about_->onInfo = [this] { aboutInfo(app_, finalCutAboutNotice()); };
   app_.op.tone(Tone::StartSweep);
   about_->focusOk();
   about_->show();

@@ -140,8 +140,8 @@ TEST(ColourSchemes, SetTheNumberAndTheLabel) {
 TEST(About, InfoShowsThirteenLinesBetweenClicks) {
   ScriptedOperator op;
   App app(op);
-  aboutInfo(app);
-  const std::string text = aboutInfoText();
+  aboutInfo(app, "");
+  const std::string text = aboutInfoText("");
   int lines = 1;
   for (std::size_t p = 0; (p = text.find("\r\n", p)) != std::string::npos; p += 2) ++lines;
   EXPECT_EQ(lines, 13);
@@ -149,6 +149,20 @@ TEST(About, InfoShowsThirteenLinesBetweenClicks) {
   ASSERT_EQ(op.log().size(), 3u);
   EXPECT_EQ(op.log()[0], "tone click");
   EXPECT_EQ(op.log()[2], "tone click");
+}
+
+TEST(About, TheLibraryNoticeFollowsAfterAnEmptyLine) {
+  ScriptedOperator op;
+  App app(op);
+  const std::string own = aboutInfoText("");
+  const std::string notice = "Built on a library,\r\nunder its licence.";
+  const std::string text = aboutInfoText(notice);
+  EXPECT_EQ(text, own + "\r\n\r\n" + notice);
+  aboutInfo(app, notice);
+  ASSERT_EQ(op.log().size(), 3u);
+  // The box shows the whole text, notice and all, under the release's title.
+  EXPECT_NE(op.log()[1].find("under its licence.\" title \"" + aboutInfoTitle() + "\" ok"), std::string::npos)
+      << op.log()[1];
 }
 
 TEST(BusyWindow, FramesContinueAcrossUses) {

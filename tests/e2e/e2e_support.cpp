@@ -17,7 +17,7 @@ void TalvorTest::start(bool mainWindow) {
   ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << term->screen();
   if (mainWindow) {
     term->keys({"M-o"});
-    ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << term->screen();
+    ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << term->screen();
   }
 }
 

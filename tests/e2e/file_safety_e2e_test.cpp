@@ -17,7 +17,7 @@ class FileSafetyE2E : public TalvorTest {
     term = std::make_unique<TmuxTerminal>(dir.path(), 80, 25, command);
     ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
     term->keys({"M-o"});
-    ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << screen();
+    ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
     term->keys({"M-f", "l"});
     expectScreen("Open File");
     term->keys({"Tab", "Tab", "Down", "Down", "Down", "Down"});  // BLT.LST CNAMES DIR.LST DOORS.LST

@@ -193,7 +193,7 @@ TEST_F(KeyboardE2E, ARefusedCharacterSoundsTheWarningTone) {
   term->recordOutput(dir.path() + "/output.bin");
   ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
   term->keys({"M-o"});
-  ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << screen();
+  ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
 
   term->keys({"M-c"});
   ASSERT_TRUE(term->waitFor("Enter the Name of your BBS")) << screen();

@@ -112,7 +112,7 @@ class LoadE2E : public TalvorTest {
     term = std::make_unique<TmuxTerminal>(dir.path(), 80, 25, "HOME=" + dir.file("home") + " " + talvorBinary());
     ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
     term->keys({"M-o"});
-    ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << screen();
+    ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
   }
 
   void openFileWindow() {
@@ -250,7 +250,7 @@ TEST_F(LoadE2E, TheWindowOpensOnTheCurrentFolder) {
   // Esc closes it and nothing was loaded.
   term->keys({"Escape"});
   ASSERT_TRUE(term->waitGone("Open File")) << screen();
-  EXPECT_EQ(trimmed(row(kTitleRow)), "TAL VOR 1.2");
+  EXPECT_EQ(trimmed(row(kTitleRow)), "TAL VOR " TALVOR_RELEASE);
   EXPECT_TRUE(listRows().empty()) << screen();
 }
 

@@ -30,7 +30,7 @@ class SafeKeysE2E : public TalvorTest {
     term = std::make_unique<TmuxTerminal>(dir.path(), 80, 25, command);
     ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
     term->keys({"M-o"});
-    ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << screen();
+    ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
   }
 
   // File > Load File (answering Yes first when unsaved work makes it ask),
@@ -101,7 +101,7 @@ TEST_F(SafeKeysE2E, EscOnTheAboutWindowDoesNothing) {
   expectScreen("T A L V O R  for PC Board BBS");
   expectScreen("Info");
   term->keys({"M-o"});
-  ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << screen();
+  ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
   EXPECT_TRUE(term->waitGone("T A L V O R  for PC Board BBS")) << screen();
   term->keys({"M-f"});
   expectScreen("Load File");

@@ -2,6 +2,8 @@
 // menus, Config and Exit, signals and the command line.
 #include <gtest/gtest.h>
 #include <csignal>
+#include <string>
+#include <string_view>
 
 #include "e2e_support.h"
 
@@ -10,11 +12,19 @@ namespace {
 
 using ShellE2E = TalvorTest;
 
-TEST_F(ShellE2E, AboutThenInfoShowsAllThirteenLines) {
+// The Info box's title: "T A L V O R  1 . 3 !".
+std::string infoTitle() {
+  std::string title = "T A L V O R ";
+  for (const char c : std::string_view(TALVOR_RELEASE)) title += std::string(" ") + c;
+  return title + " !";
+}
+
+TEST_F(ShellE2E, AboutThenInfoShowsAllThirteenLinesAndFinalCutsNotice) {
   start(false);
-  for (const char* text : {"Version 1.2", "PC Board Files to Rip Files Conversion Utility"}) expectScreen(text);
+  for (const char* text : {"Version " TALVOR_RELEASE, "PC Board Files to Rip Files Conversion Utility"})
+    expectScreen(text);
   term->keys({"M-i"});
-  expectScreen("T A L V O R  1 . 2 !");
+  expectScreen(infoTitle());
   for (const char* line :
        {"T A L V O R   for   PCBOARD BBS", "TALVOR will produce complete RIP Menus from your",
         "PC Board Files.  The Doors, Conferences, File Areas,",
@@ -25,10 +35,13 @@ TEST_F(ShellE2E, AboutThenInfoShowsAllThirteenLines) {
         "can be added and/or edited at anytime.  Converted Files",
         "can be saved for each PCB file for ease of editing. This",
         "Utility will cut down hours of work into minutes for you.", "For more information, consult the Manual.",
-        "*Note - Must have PC Board 15.0 or higher for RIP SCRIPT."})
+        "*Note - Must have PC Board 15.0 or higher for RIP SCRIPT.",
+        // The library's licence asks for its notice beside the program's.
+        "Built on FINAL CUT " TALVOR_FINALCUT_RELEASE ", (c) " TALVOR_FINALCUT_COPYRIGHT ",",
+        "free software under the GNU LGPL, version 3 or later."})
     expectScreen(line);
   term->keys({"Enter"});
-  ASSERT_TRUE(term->waitGone("T A L V O R  1 . 2 !")) << screen();
+  ASSERT_TRUE(term->waitGone(infoTitle())) << screen();
   expectScreen("T A L V O R  for PC Board BBS");  // the About window stays
 }
 
@@ -37,7 +50,7 @@ TEST_F(ShellE2E, MainWindowLayout) {
   const auto rows = term->rows();
   ASSERT_GE(rows.size(), 25u);
   EXPECT_EQ(rows[0].substr(0, 27), " File  Config  Color_Scheme");
-  EXPECT_NE(rows[1].find("TAL VOR 1.2"), std::string::npos) << rows[1];
+  EXPECT_NE(rows[1].find("TAL VOR " TALVOR_RELEASE), std::string::npos) << rows[1];
   EXPECT_NE(rows[22].find("Description      Save     Make Rip    Insert     Delete    Menu  Normal"), std::string::npos)
       << rows[22];
   EXPECT_NE(rows[21].find("Color Schemes"), std::string::npos);
@@ -93,7 +106,7 @@ TEST_F(ShellE2E, SignalsEndItCleanly) {
     ::kill(pid, sig);
     EXPECT_EQ(term->waitExit(), 128 + sig) << sig;
     // The shell's prompt line is back on a normal screen.
-    EXPECT_TRUE(term->waitGone("TAL VOR 1.2")) << screen();
+    EXPECT_TRUE(term->waitGone("TAL VOR " TALVOR_RELEASE)) << screen();
     term.reset();
   }
 }
@@ -111,9 +124,12 @@ TEST(CommandLine, OptionsAndNoTerminal) {
   EXPECT_EQ(runCommand(talvorBinary() + " --help", &out), 0);
   EXPECT_NE(out.find("Usage: talvor"), std::string::npos);
   EXPECT_EQ(runCommand(talvorBinary() + " --version", &out), 0);
-  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "talvor 1.2.0\n");
+  EXPECT_EQ(out.substr(0, out.find('\n') + 1), "talvor " TALVOR_VERSION "\n");
   // The program holds FINAL CUT; its licence asks for its notice here.
-  EXPECT_NE(out.find("FINAL CUT library, Copyright (c)\n2012-2021 Markus Gans"), std::string::npos) << out;
+  EXPECT_NE(out.find("FINAL CUT library " TALVOR_FINALCUT_RELEASE ",\nCopyright (c) " TALVOR_FINALCUT_COPYRIGHT
+                     ", under the GNU Lesser"),
+            std::string::npos)
+      << out;
   EXPECT_EQ(runCommand(talvorBinary() + " --frobnicate", &out), 2);
   EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
   EXPECT_EQ(runCommand(talvorBinary() + " </dev/null", &out), 1);

@@ -104,7 +104,7 @@ TEST_F(TerminalWindowsE2E, KeysTypedAfterAnUnknownSequenceAllCount) {
     term = std::make_unique<TmuxTerminal>(dir.path(), 80, 25, std::string("TERM=") + termType + " " + talvorBinary());
     ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
     term->keys({"M-o"});
-    ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << screen();
+    ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
     term->keys({"M-c"});
     ASSERT_TRUE(term->waitFor("Enter the Name of your BBS")) << screen();
     for (const char* unknown : {"\x1b[99~", "\x1b[5;7z", "\x1b[2;9X"}) {
@@ -141,7 +141,7 @@ TEST_F(TerminalWindowsE2E, WithoutUtf8FramesAndTextsAreDrawnAndFilesKeepTheirByt
   const std::size_t shiftIn = shown.rfind('\x0f', frame);
   EXPECT_TRUE(shiftOut != std::string::npos && (shiftIn == std::string::npos || shiftIn < shiftOut)) << shown;
   term->keys({"M-o"});
-  ASSERT_TRUE(term->waitFor("TAL VOR 1.2")) << screen();
+  ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
 
   term->keys({"M-f"});
   expectScreen("Load File");
