@@ -12,6 +12,25 @@
 #   talvor_add_library_fixes(TARGET)   the replacements of library functions, for TARGET
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FINALCUT REQUIRED IMPORTED_TARGET finalcut>=0.8.0)
+# GCC builds the window layer on every release; another compiler must
+# first show that it compiles the library's headers (clang 14 cannot, in
+# C++20, those of FINAL CUT 0.8.0 with GCC 12's C++ library).
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_INCLUDES ${FINALCUT_INCLUDE_DIRS})
+  set(CMAKE_REQUIRED_FLAGS "-std=c++20")
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("#include <final/final.h>\nint main() { finalcut::FListView* v = nullptr; return v != nullptr; }"
+                            TALVOR_COMPILER_TAKES_FINALCUT_${FINALCUT_VERSION})
+  unset(CMAKE_REQUIRED_INCLUDES)
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_QUIET)
+  if(NOT TALVOR_COMPILER_TAKES_FINALCUT_${FINALCUT_VERSION})
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} cannot compile the headers of FINAL CUT "
+                        "${FINALCUT_VERSION} in C++20 (see CMakeFiles/CMakeError.log): build with g++, or "
+                        "configure with -DTALVOR_TUI=OFF for the commands alone")
+  endif()
+endif()
 option(TALVOR_LIBRARY_FIXES "Build the replacements of FINAL CUT functions (OFF shows the faults they mend)" ON)
 option(TALVOR_STATIC_FINALCUT "Link FINAL CUT's static archive into the program where it is there" ON)
 
@@ -29,10 +48,13 @@ option(TALVOR_STATIC_FINALCUT "Link FINAL CUT's static archive into the program 
 #                     of waiting on a terminal that does not answer)
 #   key_parser_*.cpp  FKeyboard::parseKeyString(): a sequence it does not
 #                     know holds back (and then drops) the keys behind it
+#   sgr_optimizer_0.9.1.cpp  SGRoptimizer::optimize(): joining colour
+#                     changes copies overlapping bytes with memcpy
 set(talvor_library_fixes
     "quick_start.cpp|_ZN8finalcut14FTermDetection6detectEv|0.8.0,0.9.1"
     "key_parser_0.8.0.cpp|_ZN8finalcut9FKeyboard14parseKeyStringEv|0.8.0"
-    "key_parser_0.9.1.cpp|_ZN8finalcut9FKeyboard14parseKeyStringEv|0.9.1")
+    "key_parser_0.9.1.cpp|_ZN8finalcut9FKeyboard14parseKeyStringEv|0.9.1"
+    "sgr_optimizer_0.9.1.cpp|_ZN8finalcut12SGRoptimizer8optimizeEv|0.9.1")
 
 # The fixes for this release: their sources and the symbols they replace.
 set(talvor_fix_sources)
@@ -73,10 +95,28 @@ if(talvor_finalcut_archive STREQUAL "")
   target_link_libraries(talvor_tui PUBLIC PkgConfig::FINALCUT)
   set(TALVOR_FINALCUT_LINKED_IN OFF)
 else()
+  # The archive is read and copied with GNU binutils, whose output is
+  # parsed, whichever compiler builds the program (clang's CMAKE_NM is
+  # llvm-nm, which prints otherwise): the archive is Debian's GCC-built ELF.
+  set(gnu_tools)
+  foreach(tool ar nm objcopy objdump)
+    string(TOUPPER ${tool} var)
+    find_program(TALVOR_GNU_${var} ${tool})
+    set(version "")
+    if(TALVOR_GNU_${var})
+      execute_process(COMMAND ${TALVOR_GNU_${var}} --version OUTPUT_VARIABLE version ERROR_QUIET)
+    endif()
+    if(NOT version MATCHES "^GNU ")
+      message(FATAL_ERROR "Linking FINAL CUT's archive into the program takes GNU ${tool} (binutils), "
+                          "not '${TALVOR_GNU_${var}}': install binutils, or configure with "
+                          "-DTALVOR_STATIC_FINALCUT=OFF to link to libfinal.so")
+    endif()
+    list(APPEND gnu_tools -D${var}=${TALVOR_GNU_${var}})
+  endforeach()
   # The archive keeps no record of what it needs; the shared library's
   # NEEDED entries tell (libtinfo, libgpm; the C++ and C libraries come
   # with the compiler's link).
-  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${talvor_finalcut_shared} OUTPUT_VARIABLE dynamic
+  execute_process(COMMAND ${TALVOR_GNU_OBJDUMP} -p ${talvor_finalcut_shared} OUTPUT_VARIABLE dynamic
                   COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${dynamic}")
   set(finalcut_needs)
@@ -90,8 +130,8 @@ else()
   list(JOIN talvor_fix_symbols "," symbols)
   add_custom_command(OUTPUT ${copy}
     COMMAND ${CMAKE_COMMAND} -DARCHIVE=${talvor_finalcut_archive} -DOUTPUT=${copy}
-            -DWORK=${PROJECT_BINARY_DIR}/finalcut/work -DSYMBOLS=${symbols} -DAR=${CMAKE_AR} -DNM=${CMAKE_NM}
-            -DOBJCOPY=${CMAKE_OBJCOPY} -DOBJDUMP=${CMAKE_OBJDUMP} -P ${PROJECT_SOURCE_DIR}/cmake/finalcut_archive.cmake
+            -DWORK=${PROJECT_BINARY_DIR}/finalcut/work -DSYMBOLS=${symbols} ${gnu_tools}
+            -P ${PROJECT_SOURCE_DIR}/cmake/finalcut_archive.cmake
     DEPENDS ${talvor_finalcut_archive} ${PROJECT_SOURCE_DIR}/cmake/finalcut_archive.cmake
     COMMENT "Copying FINAL CUT's archive, the replaced functions weak"
     VERBATIM)

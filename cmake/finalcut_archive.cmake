@@ -63,14 +63,15 @@ foreach(symbol IN LISTS SYMBOLS)
   endif()
   # A call inside the member that does not go through the symbol would miss
   # the replacement: one to a clone or local alias of the function, or one
-  # the assembler bound to its address (no relocation on the line after).
+  # the assembler bound to its address (no relocation on the line after),
+  # a tail call's jump among them.
   run(${OBJDUMP} -t ${found})
   string(REPLACE "." "\\." escaped "${symbol}")
   if(out MATCHES " ${escaped}\\.(localalias|isra|constprop|part)")
     message(FATAL_ERROR "finalcut_archive.cmake: ${found} has a copy of ${symbol} that its callers may call")
   endif()
   run(${OBJDUMP} -dr ${found})
-  string(REGEX MATCHALL "call +[0-9a-f]+ <${escaped}>\n[^\n]*" calls "${out}")
+  string(REGEX MATCHALL "(call|jmp) +[0-9a-f]+ <${escaped}>\n[^\n]*" calls "${out}")
   foreach(call IN LISTS calls)
     if(NOT call MATCHES "R_X86_64")
       message(FATAL_ERROR "finalcut_archive.cmake: ${found} calls ${symbol} past its symbol")

@@ -3,8 +3,9 @@
 # the real program), first in the normal build, followed by clang-tidy over
 # the sources, then again with the program and the tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then (when clang is
-# there) a short run of every fuzz target. TALVOR_JOBS sets how many jobs
-# run at a time (default: one per core).
+# there) a short run of every fuzz target and a build of the program with
+# clang. TALVOR_JOBS sets how many jobs run at a time (default: one per
+# core).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -16,12 +17,32 @@ cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 "$root/scripts/tidy.sh" "$root/build"
 
-cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTALVOR_SANITIZE=ON -DTALVOR_BENCH=OFF >/dev/null
+# The sanitized program links to libfinal.so, so that the other way of
+# meeting the library (its replaced functions found through the dynamic
+# symbol table) is tested on every release too.
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DTALVOR_SANITIZE=ON -DTALVOR_BENCH=OFF \
+  -DTALVOR_STATIC_FINALCUT=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
 if command -v clang++ >/dev/null || command -v clang++-14 >/dev/null; then
   "$root/tests/fuzz/run.sh" "${TALVOR_FUZZ_SECONDS:-3}"
+  # The program built with clang too, its warnings errors, where clang
+  # compiles the widget library's headers (configure says when it cannot).
+  mkdir -p "$root/build-clang"
+  if CXX=$(command -v clang++ || command -v clang++-14) cmake -S "$root" -B "$root/build-clang" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror -DTALVOR_TESTS=OFF -DTALVOR_BENCH=OFF \
+      >"$root/build-clang/build.log" 2>&1; then
+    cmake --build "$root/build-clang" --target talvor -j"$jobs" >>"$root/build-clang/build.log" 2>&1 ||
+      { tail -n 40 "$root/build-clang/build.log" >&2; exit 1; }
+    echo "clang: the program builds without a warning"
+  elif grep -q "cannot compile the headers of FINAL CUT" "$root/build-clang/build.log"; then
+    sed -n '/CMake Error/,/^$/p' "$root/build-clang/build.log"
+    echo "clang: the program is not built with clang here"
+  else
+    cat "$root/build-clang/build.log" >&2
+    exit 1
+  fi
 else
   echo "clang++ not found: fuzz targets not run"
 fi

@@ -32,10 +32,10 @@ void PreviewWindow::run() {
 
 void PreviewWindow::turnTo(std::size_t page) {
   if (page < 1 || page > preview_.pageCount() || page == page_.number) return;
-  show(view_, page);
+  showPage(view_, page);
 }
 
-void PreviewWindow::show(PreviewView view, std::size_t page) {
+void PreviewWindow::showPage(PreviewView view, std::size_t page) {
   view_ = view;
   page_ = preview_.page(view, page);
   redraw();
@@ -70,7 +70,7 @@ void PreviewWindow::onKeyPress(finalcut::FKeyEvent* ev) {
     case FKey::Page_up: turnTo(page_.number - 1); return;
     case FKey::Home: turnTo(1); return;
     case FKey::End: turnTo(preview_.pageCount()); return;
-    case FKey::Tab: show(nextView(view_), page_.number); return;  // the same page of the next menu
+    case FKey::Tab: showPage(nextView(view_), page_.number); return;  // the same page of the next menu
     default: return;
   }
 }

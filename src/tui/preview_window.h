@@ -19,7 +19,7 @@ class PreviewWindow final : public PcWindow {
   void draw() override;
   void onKeyPress(finalcut::FKeyEvent* ev) override;
   void turnTo(std::size_t page);
-  void show(PreviewView view, std::size_t page);
+  void showPage(PreviewView view, std::size_t page);
 
   const MenuPreview& preview_;
   PreviewView view_ = PreviewView::Rip;
