@@ -1,6 +1,6 @@
 # The window layer on FINAL CUT (talvor_tui), found with pkg-config: Debian
-# 12 ships release 0.8.0, Debian 13 release 0.9.1; scripts/test-finalcut.sh
-# builds Talvor against another release through PKG_CONFIG_PATH.
+# 12 ships release 0.8.0, Debian 13 release 0.9.1 (scripts/test-debian.sh
+# runs every test there); PKG_CONFIG_PATH finds a build of another release.
 #
 # Where the library's static archive is there beside the shared one
 # (Debian's libfinal-dev ships libfinal.a), the program links the library

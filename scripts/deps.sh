@@ -3,8 +3,6 @@
 # missing, on Debian 12 (bookworm) and Debian 13 (trixie). Without root it
 # prints the apt-get line to run instead.
 #   scripts/deps.sh            to build and run the tests (scripts/test.sh)
-#   scripts/deps.sh finalcut   also what building FINAL CUT from its source
-#                              takes (scripts/test-finalcut.sh)
 #   scripts/deps.sh package    also lintian (scripts/package.sh)
 #   scripts/deps.sh debian     also debootstrap (scripts/test-debian.sh)
 set -euo pipefail
@@ -34,11 +32,10 @@ else
 fi
 for group in "$@"; do
   case "$group" in
-    finalcut) packages+=(autoconf automake libtool autoconf-archive libncurses-dev apt) ;;
     package) packages+=(lintian dpkg-dev man-db) ;;
     debian) packages+=(debootstrap debian-archive-keyring git) ;;
     *)
-      echo "usage: scripts/deps.sh [finalcut] [package] [debian]" >&2
+      echo "usage: scripts/deps.sh [package] [debian]" >&2
       exit 2
       ;;
   esac

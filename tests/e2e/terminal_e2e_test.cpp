@@ -1,8 +1,8 @@
 // The program on terminals of every kind: one that never answers a query,
 // one that shrinks below 80 x 25 and grows again, keys behind sequences
 // the widget library does not know, a locale without UTF-8. Each holds on
-// FINAL CUT 0.8.0 and 0.9.1 alike (scripts/test-finalcut.sh runs them
-// against 0.9.1).
+// FINAL CUT 0.8.0 and 0.9.1 alike (scripts/test-debian.sh 13 runs them on
+// Debian 13, against 0.9.1).
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
