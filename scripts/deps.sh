@@ -3,7 +3,8 @@
 # missing, on Debian 12 (bookworm) and Debian 13 (trixie). Without root it
 # prints the apt-get line to run instead.
 #   scripts/deps.sh            to build and run the tests (scripts/test.sh)
-#   scripts/deps.sh package    also lintian (scripts/package.sh)
+#   scripts/deps.sh package    also what dpkg-buildpackage and lintian take
+#                              (scripts/package.sh)
 #   scripts/deps.sh debian     also debootstrap (scripts/test-debian.sh)
 set -euo pipefail
 
@@ -32,7 +33,7 @@ else
 fi
 for group in "$@"; do
   case "$group" in
-    package) packages+=(lintian dpkg-dev man-db) ;;
+    package) packages+=(debhelper dpkg-dev lintian man-db git) ;;
     debian) packages+=(debootstrap debian-archive-keyring git) ;;
     *)
       echo "usage: scripts/deps.sh [package] [debian]" >&2
