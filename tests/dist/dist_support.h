@@ -12,10 +12,11 @@
 
 namespace talvor::dist {
 
-// A path ctest gives; the test fails without it.
+// A path ctest gives (in the install tree, or the source); the test fails
+// without it.
 inline std::string installedPath(const char* variable) {
   const char* value = std::getenv(variable);
-  EXPECT_TRUE(value != nullptr && *value != '\0') << variable << " names an installed file (ctest sets it)";
+  EXPECT_TRUE(value != nullptr && *value != '\0') << variable << " is not set (ctest sets it)";
   return value != nullptr ? value : "";
 }
 
