@@ -4,6 +4,9 @@
 # has a NAME line that lexgrog reads.
 set -eu
 mandir=$1
+for tool in man lexgrog; do
+  command -v $tool >/dev/null || { echo "$tool not found (scripts/deps.sh installs man-db)"; exit 1; }
+done
 status=0
 for page in "$mandir"/man1/talvor.1.gz "$mandir"/man5/talvor.5.gz; do
   if [ ! -f "$page" ]; then
@@ -16,7 +19,7 @@ for page in "$mandir"/man1/talvor.1.gz "$mandir"/man5/talvor.5.gz; do
     printf '%s:\n%s\n' "$page" "$warnings"
     status=1
   fi
-  if command -v lexgrog >/dev/null && ! lexgrog "$page" >/dev/null; then
+  if ! lexgrog "$page" >/dev/null; then
     echo "$page: lexgrog finds no NAME line"
     status=1
   fi

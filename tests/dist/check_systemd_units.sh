@@ -3,6 +3,7 @@
 # example service and timer pass systemd-analyze verify, the program they
 # name put where it is staged and their man: pages found in MANDIR.
 set -eu
+command -v systemd-analyze >/dev/null || { echo "systemd-analyze not found (scripts/deps.sh installs systemd)"; exit 1; }
 examples=$1 program=$2 staged=$3 mandir=$4
 units=$(mktemp -d)
 trap 'rm -rf "$units"' EXIT
