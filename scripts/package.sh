@@ -141,6 +141,8 @@ check() {
   for f in "$dir"/talvor-dbgsym_"${version}"_"${arch}".*deb; do
     [ -f "$f" ] && dpkg-deb -x "$f" "$unpacked"
   done
+  # dh_strip compresses the debug sections: their paths are read plain.
+  find "$unpacked" -path '*/usr/lib/debug/*' -type f -name '*.debug' -exec objcopy --decompress-debug-sections {} \;
   if grep -rlF "$root/" "$unpacked" >"$dir/leaks"; then
     sed 's/^/  /' "$dir/leaks" >&2
     fail "these files of the package name the build folder $root/"
