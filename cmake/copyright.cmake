@@ -185,11 +185,11 @@ function(talvor_write_copyright output)
   if(TALVOR_FINALCUT_LINKED_IN)
     if(TALVOR_FINALCUT_SOURCE MATCHES "^([^ ]+) (.+)$")
       set(source_lines
-          " from the static archive of Debian's ${TALVOR_FINALCUT_DEBIAN_PACKAGE}. Its corresponding source is\n"
-          " Debian's source package ${CMAKE_MATCH_1}, version ${CMAKE_MATCH_2}, which the package's\n"
+          " from the static archive of Debian's ${TALVOR_FINALCUT_DEBIAN_PACKAGE}. Its corresponding source\n"
+          " is Debian's source package ${CMAKE_MATCH_1}, version ${CMAKE_MATCH_2}, which the package's\n"
           " Built-Using field names (apt-get source ${CMAKE_MATCH_1}=${CMAKE_MATCH_2}, or\n"
-          " https://snapshot.debian.org/package/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}/), and its\n"
-          " notices are in /usr/share/doc/${TALVOR_FINALCUT_DEBIAN_PACKAGE}/copyright.\n")
+          " https://snapshot.debian.org/package/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}/). The file\n"
+          " debian/copyright of that source holds all of the library's notices.\n")
     else()
       set(source_lines
           " from the static archive of the build of the library the program was built\n"

@@ -92,7 +92,7 @@ foreach(part "\nSource: https://talvor.example.org/\n"
              "\nFiles: libfinal.a\nCopyright: 2017-2021 Markus Gans\nLicense: LGPL-3+\n"
              "FINAL CUT 0.8.0" "Debian's source package finalcut, version 0.8.0-6"
              "apt-get source finalcut=0.8.0-6" "https://snapshot.debian.org/package/finalcut/0.8.0-6/"
-             "/usr/share/doc/libfinal-dev/copyright" "-DTALVOR_STATIC_FINALCUT=OFF" "libfinal.so"
+             "from the static archive of Debian's libfinal-dev" "-DTALVOR_STATIC_FINALCUT=OFF" "libfinal.so"
              "\n\nLicense: LGPL-3+\n This library is free software" "/usr/share/common-licenses/LGPL-3")
   expect_in(linked_in "${text}" "${part}")
 endforeach()
