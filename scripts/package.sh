@@ -83,21 +83,26 @@ sed_text() {
   printf '%s' "$1" | sed 's/[\\&|]/\\&/g'
 }
 
-# The tree's files, as git has them (a file deleted but not yet committed
-# is left out), copied to $1/talvor-VERSION with the changelog entry and
-# the fields of this build; the package is built there.
+# The tree's files as git has them (a file deleted but not yet committed is
+# left out), taken once: both builds of --twice start from the same files,
+# whatever changes in the tree meanwhile.
+mkdir -p "$build"
+(cd "$root" && git ls-files -z --cached --others --exclude-standard |
+   while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+   tar --null -T - -cf -) >"$build/source.tar"
+
+# The files copied to $1/talvor-VERSION with the changelog entry and the
+# fields of this build; the package is built there.
 build_in() {
   local dir=$1 tree="$1/talvor-$project"
   rm -rf "$dir"
   mkdir -p "$tree"
-  (cd "$root" && git ls-files -z --cached --others --exclude-standard |
-     while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-     tar --null -T - -cf -) | tar -xf - -C "$tree"
+  tar -xf "$build/source.tar" -C "$tree"
   cat >"$tree/debian/changelog" <<EOF
 talvor ($version) $codename; urgency=medium
 
-  * Talvor $project for Debian $release ($codename). The changes of the
-    release are in NEWS.gz beside this file.
+  * Talvor $project, built for Debian $release ($codename).
+  * The changes of the release are in NEWS.gz beside this file.
 
  -- $maintainer  $changelog_date
 EOF
