@@ -155,7 +155,13 @@ check() {
   rm -rf "$unpacked"
   # lintian on the .changes: the package, its debug symbols and the
   # buildinfo. E: and W: fail; I: and P: (pedantic) are hints.
-  lintian --pedantic --display-info "$dir/talvor_${version}_${arch}.changes" 2>/dev/null | tee "$dir/lintian.log"
+  # Its status is 2 where it found errors, 1 where it could not check.
+  local status=0
+  lintian --pedantic --display-info "$dir/talvor_${version}_${arch}.changes" >"$dir/lintian.log" \
+    2>"$dir/lintian.err" || status=$?
+  cat "$dir/lintian.log"
+  grep -v 'running with root privileges' "$dir/lintian.err" >&2 || true
+  [ "$status" -ne 1 ] || fail "lintian could not check the package"
   ! grep -qE '^[EW]: ' "$dir/lintian.log" || fail "lintian found errors or warnings"
   echo "package: lintian: no errors, no warnings"
 }
