@@ -17,18 +17,21 @@ pkg_check_modules(FINALCUT REQUIRED IMPORTED_TARGET finalcut>=0.8.0)
 # C++20, those of FINAL CUT 0.8.0 with GCC 12's C++ library).
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   include(CheckCXXSourceCompiles)
-  set(CMAKE_REQUIRED_INCLUDES ${FINALCUT_INCLUDE_DIRS})
+  # As the build includes them: system headers, whose warnings are not ours.
   set(CMAKE_REQUIRED_FLAGS "-std=c++20")
+  foreach(dir IN LISTS FINALCUT_INCLUDE_DIRS)
+    string(APPEND CMAKE_REQUIRED_FLAGS " -isystem ${dir}")
+  endforeach()
   set(CMAKE_REQUIRED_QUIET ON)
+  string(MAKE_C_IDENTIFIER "TALVOR_COMPILER_TAKES_FINALCUT_${FINALCUT_VERSION}" takes)
   check_cxx_source_compiles("#include <final/final.h>\nint main() { finalcut::FListView* v = nullptr; return v != nullptr; }"
-                            TALVOR_COMPILER_TAKES_FINALCUT_${FINALCUT_VERSION})
-  unset(CMAKE_REQUIRED_INCLUDES)
+                            ${takes})
   unset(CMAKE_REQUIRED_FLAGS)
   unset(CMAKE_REQUIRED_QUIET)
-  if(NOT TALVOR_COMPILER_TAKES_FINALCUT_${FINALCUT_VERSION})
+  if(NOT ${takes})
     message(FATAL_ERROR "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION} cannot compile the headers of FINAL CUT "
-                        "${FINALCUT_VERSION} in C++20 (see CMakeFiles/CMakeError.log): build with g++, or "
-                        "configure with -DTALVOR_TUI=OFF for the commands alone")
+                        "${FINALCUT_VERSION} in C++20 (the configure log in CMakeFiles/ says why): build with g++, "
+                        "or configure with -DTALVOR_TUI=OFF for the commands alone")
   endif()
 endif()
 option(TALVOR_LIBRARY_FIXES "Build the replacements of FINAL CUT functions (OFF shows the faults they mend)" ON)
