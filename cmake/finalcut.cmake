@@ -20,7 +20,9 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # As the build includes them: system headers, whose warnings are not ours.
   set(CMAKE_REQUIRED_FLAGS "-std=c++20")
   foreach(dir IN LISTS FINALCUT_INCLUDE_DIRS)
-    string(APPEND CMAKE_REQUIRED_FLAGS " -isystem ${dir}")
+    if(NOT dir IN_LIST CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)  # /usr/include is one already
+      string(APPEND CMAKE_REQUIRED_FLAGS " -isystem ${dir}")
+    endif()
   endforeach()
   set(CMAKE_REQUIRED_QUIET ON)
   string(MAKE_C_IDENTIFIER "TALVOR_COMPILER_TAKES_FINALCUT_${FINALCUT_VERSION}" takes)
