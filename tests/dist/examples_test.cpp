@@ -16,23 +16,15 @@
 
 #include "dist_support.h"
 #include "support/temp_dir.h"
+#include "support/text_lines.h"
 
 namespace talvor::dist {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-void replaceAll(std::string& text, const std::string& what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-}
+using test::linesOf;
+using test::replaceAll;
 
 // The lines of a unit file that set key ("ExecStart"), their values.
 std::vector<std::string> settings(const std::string& unit, const std::string& key) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "support/text_lines.h"
 
 namespace talvor::e2e {
 namespace {
@@ -26,17 +27,8 @@ std::string readText(const std::string& path) {
   return text.str();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-void replaceAll(std::string& text, const std::string& what, const std::string& with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-}
+using test::linesOf;
+using test::replaceAll;
 
 // README's commands: its indented lines that start with "talvor ".
 std::vector<std::string> readmeExamples() {
