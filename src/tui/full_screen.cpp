@@ -7,6 +7,7 @@
 
 #include "tui/key_map.h"
 #include "tui/screen_glyphs.h"
+#include "tui/signal_watch.h"
 #include "tui/talvor_screen.h"
 
 namespace talvor::fc {
@@ -35,6 +36,7 @@ int runFullScreen(char* programName) {
   // Otherwise the library picks the terminal's line-drawing set or ASCII.
   if (localeIsUtf8()) options.encoding = finalcut::Encoding::UTF8;
 
+  startSignalWatch();
   int rc = 0;
   {
     // The library reads argv itself: it gets only its own switches, never ours.
@@ -63,10 +65,10 @@ int runFullScreen(char* programName) {
     desktop.startPrograms();
     rc = app.exec();
   }  // the terminal is restored here
-  if (!recoveredFile().empty())
-    std::fprintf(stderr, "talvor: unsaved changes were written to %s\n", recoveredFile().c_str());
-  if (!recoveryFailure().empty())
-    std::fprintf(stderr, "talvor: the unsaved changes could not be saved: %s\n", recoveryFailure().c_str());
+  for (const std::string& name : recoveredFiles())
+    std::fprintf(stderr, "talvor: unsaved changes were written to %s\n", name.c_str());
+  for (const std::string& failure : recoveryFailures())
+    std::fprintf(stderr, "talvor: the unsaved changes could not be saved: %s\n", failure.c_str());
   return rc;
 }
 

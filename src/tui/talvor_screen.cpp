@@ -1,6 +1,7 @@
 #include "tui/talvor_screen.h"
 
 #include <csignal>
+#include <utility>
 
 #include "app/editor/editor_commands.h"
 #include "app/list/convfile_commands.h"
@@ -11,36 +12,30 @@
 #include "app/menus/make_rip.h"
 #include "app/menus/make_text_menus.h"
 #include "app/menus/menu_preview.h"
+#include "app/recovery.h"
 #include "app/shell_commands.h"
 #include "base/atomic_file_writer.h"
 #include "base/file_errors.h"
 #include "cli/library_notice.h"
 #include "tui/screen_glyphs.h"
+#include "tui/signal_watch.h"
 #include "tui/text.h"
 
 namespace talvor::fc {
 namespace {
 
-volatile std::sig_atomic_t gPendingSignal = 0;
-std::string gRecoveredFile;
-std::string gRecoveryFailure;
-
-extern "C" void onEndingSignal(int sig) { gPendingSignal = sig; }
+std::vector<std::string> gRecoveredFiles;
+std::vector<std::string> gRecoveryFailures;
 
 constexpr int kWatchIntervalMs = 50;
+// Ticks between copies of the unsaved work for the watchdog
+// (tui/signal_watch.h): at most this much typing is lost when the loop is stuck.
+constexpr int kWorkCopyTicks = 20;
 
 }  // namespace
 
-void installSignalHandlers() {
-  struct sigaction sa {};
-  sa.sa_handler = onEndingSignal;
-  sigemptyset(&sa.sa_mask);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
-  ignoreFileSizeSignal();
-}
-
-const std::string& recoveredFile() { return gRecoveredFile; }
-const std::string& recoveryFailure() { return gRecoveryFailure; }
+const std::vector<std::string>& recoveredFiles() { return gRecoveredFiles; }
+const std::vector<std::string>& recoveryFailures() { return gRecoveryFailures; }
 
 Desktop::Desktop(finalcut::FWidget* parent) : finalcut::FWidget{parent}, operator_(this), app_(operator_) {
   operator_.onFocus = [this](FocusTarget t) { focus(t); };
@@ -116,6 +111,7 @@ void Desktop::afterCommand() {
     finalcut::FApplication::exit(0);
     return;
   }
+  keepUnsavedWork(unsavedWork(app_));
   syncWindows();
 }
 
@@ -178,14 +174,17 @@ void Desktop::syncWindows() {
 void Desktop::endBySignal(int sig) {
   if (ended_) return;
   ended_ = true;
-  // A dropped connection, a shutdown or an interrupt must not lose typed descriptions.
-  if (sig == SIGHUP || sig == SIGTERM || sig == SIGINT) {
+  if (!claimEnding()) return;  // the watchdog is saving and ending the program
+  // A dropped connection, a shutdown or an interrupt must not lose typed
+  // descriptions or text.
+  for (const RecoveryCopy& copy : unsavedWork(app_)) {
     try {
-      if (auto name = writeRecoveryFile(app_)) gRecoveredFile = *name;
+      gRecoveredFiles.push_back(writeRecoveryCopy(copy));
     } catch (const FileError& e) {
-      gRecoveryFailure = e.description();
+      gRecoveryFailures.push_back(e.description());
     }
   }
+  endingSaved();
   finalcut::FApplication::exit(128 + sig);
 }
 
@@ -227,7 +226,10 @@ void Desktop::draw() {
 
 void Desktop::onTimer(finalcut::FTimerEvent*) {
   closed_.clear();
-  if (gPendingSignal != 0) endBySignal(gPendingSignal);
+  if (const int sig = endingSignal(); sig != 0) endBySignal(sig);
+  // The size changed: the library asks the terminal for it in its loop.
+  if (takeResize()) finalcut::FTermData::getInstance().setTermResized(true);
+  if (++ticks_ % kWorkCopyTicks == 0) keepUnsavedWork(unsavedWork(app_));
   checkTerminalSize();
 }
 

@@ -4,6 +4,8 @@
 #include <final/final.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "tui/about_window.h"
@@ -54,16 +56,12 @@ class Desktop final : public finalcut::FWidget {
   std::vector<std::unique_ptr<finalcut::FWidget>> closed_;
   std::unique_ptr<finalcut::FDialog> tooSmall_;
   bool ended_ = false;
+  unsigned ticks_ = 0;
 };
 
-// Ending signals (SIGINT, SIGTERM, SIGHUP) only set a flag; the desktop's
-// timer ends the program cleanly. SIGXFSZ is ignored: a write past the file
-// size limit fails and is reported instead.
-void installSignalHandlers();
-
-// The file that saved unsaved work when a signal ended the program, or why
-// unsaved work could not be saved.
-const std::string& recoveredFile();
-const std::string& recoveryFailure();
+// The files that kept unsaved work when a signal ended the program, and
+// why some work could not be kept.
+const std::vector<std::string>& recoveredFiles();
+const std::vector<std::string>& recoveryFailures();
 
 }  // namespace talvor::fc

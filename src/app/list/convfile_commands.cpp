@@ -1,10 +1,9 @@
 #include "app/list/convfile_commands.h"
 
-#include <cerrno>
-
 #include "app/app.h"
 #include "app/file_replace.h"
 #include "app/list/list_loaded.h"
+#include "app/recovery.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"
@@ -20,15 +19,6 @@ template <typename Out, typename Tick>
 void writeConverted(Out& out, int fileType, const ListBox& list, Tick tick) {
   writeConvertedLines(out, fileType, list.entries(), tick);
 }
-
-// Collects the bytes of a file in memory.
-struct StringOut {
-  std::string bytes;
-  void writeLine(std::string_view line) {
-    bytes.append(line);
-    bytes.append("\r\n");
-  }
-};
 
 }  // namespace
 
@@ -96,24 +86,10 @@ bool loadConvertedFile(App& app) {
 }
 
 std::optional<std::string> writeRecoveryFile(const App& app) {
-  const ListKind kind = app.state.FileType;
-  if (app.state.UnsavedChanges != 1 || kind == kNone) return std::nullopt;
-  StringOut out;
-  writeConverted(out, kind, app.main.listFor(kind), [] {});
-
-  const std::string base = std::string(kindInfo(kind)->convertedFileName) + ".recovered";
-  for (int n = 0; n < 1000; ++n) {
-    std::string name = n == 0 ? base : base + "." + std::to_string(n);
-    try {
-      AtomicFileWriter file(name, AtomicFileWriter::Target::CreateNew);
-      file.write(out.bytes);
-      file.commit();
-      return name;
-    } catch (const FileError& e) {
-      if (e.systemError() != EEXIST) throw;  // any other failure ends the search
-    }
-  }
-  throw FileError(errtext::kPathFileAccess);  // every name taken
+  // The list comes first among the unsaved work, when it is unsaved.
+  const std::vector<RecoveryCopy> work = unsavedWork(app);
+  if (work.empty() || app.state.UnsavedChanges != 1) return std::nullopt;
+  return writeRecoveryCopy(work.front());
 }
 
 }  // namespace talvor
