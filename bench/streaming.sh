@@ -5,6 +5,8 @@
 #   preview --page 1366 of the 1,366-page menu      against --page 1 (target 3x)
 #   preview --all of the same menu                  ms a page (target 2), memory
 #   preview --all of 10,000 small pages, and the last of 100,000 pages: memory
+#   preview --all of the 10,000 pages again over the first run's pictures:
+#                                                   against the first run (target 1x)
 #   preview of 1,000 flood fills (8 KB)             seconds
 #   preview of a 10 MB and a 100 MB text line       linear: the second about 10x
 #   check of 10 million "!|" lines (40 MB)          memory against the file
@@ -124,6 +126,11 @@ row "preview --page 1: $p1 ms, --page 1366: $pn ms" "ratio $(ratio "$pn" "$p1") 
 all=$(best_ms "$talvor" preview menu --all -o out/a.png)
 row "preview --all, 1,366 pages: $all ms" "$(ratio "$all" 1366) ms a page (target 2), $(peak_mb "$talvor" preview menu --all -o out/a.png) MB"
 row "preview --all of 10,000 small pages" "$(best_ms "$talvor" preview small10k.rip --all -o out/a.png) ms, $(peak_mb "$talvor" preview small10k.rip --all -o out/a.png) MB"
+# The same again over the pictures of the first run (each is looked at once).
+rm -rf again && mkdir again
+first=$( { t0=$(date +%s%N); "$talvor" preview small10k.rip --all -o again/a.png >/dev/null 2>&1 || true; echo $((($(date +%s%N) - t0) / 1000000)); } )
+second=$( { t0=$(date +%s%N); "$talvor" preview small10k.rip --all -o again/a.png >/dev/null 2>&1 || true; echo $((($(date +%s%N) - t0) / 1000000)); } )
+row "preview --all of 10,000 pages, run again" "first $first ms, second $second ms (ratio $(ratio "$second" "$first"))"
 row "preview --page 100000 of 100,000 pages" "$(best_ms "$talvor" preview small100k.rip --page 100000 -o out/p.png) ms, $(peak_mb "$talvor" preview small100k.rip --page 100000 -o out/p.png) MB"
 row "preview of 1,000 flood fills (8 KB)" "$(repeat=1 best_ms "$talvor" preview fills.rip -o out/p.png) ms"
 l10=$(best_ms "$talvor" preview line10m.rip -o out/p.png)

@@ -15,6 +15,7 @@
 #include "base/temp_file_names.h"
 #include "cli/cli_files.h"
 #include "cli/cli_support.h"
+#include "cli/output_clashes.h"
 #include "rip/display_file.h"
 #include "rip/font_file.h"
 #include "rip/png_writer.h"
@@ -351,7 +352,7 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   std::vector<cli::RunFile> inputs{{file, displayFile ? "the display file" : "the RIP file"}};
   if (fontFile != nullptr) inputs.push_back({*fontFile, "the font"});
-  cli::refuseOutputsOverInputs(inputs, pictures);
+  cli::refuseOutputsOverInputs(inputs, all ? cli::clashingOutputs(inputs, pictures) : pictures);
   PreviewRun run{file, *output, all, wanted, scale, out, err};
   if (all) removeStaleTemporaries(folderOf(*output), [&](std::string_view t) { return isNumberedName(t, *output); });
   std::vector<RipUndrawn> undrawn;

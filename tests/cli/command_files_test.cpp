@@ -113,6 +113,43 @@ TEST_F(CommandFiles, PreviewOfEveryPageRefusesAPageNamedAsItsInput) {
   EXPECT_EQ(snapshot(), before);
 }
 
+// Among many pictures of an earlier run, the one that is the input, by a
+// hard link, a symbolic link or its own name; or two that are one file.
+TEST_F(CommandFiles, PreviewOfEveryPageFindsTheOnePictureAmongManyThatIsAnInput) {
+  dir.write("ripcfg.cfg", "Owl BBS\r\n");
+  ASSERT_EQ(cli({"make-rip", "Ripdoors", "-o", "DoorsR"}), 0) << err.str();
+  const std::string drawn = dir.file("DoorsR");
+  struct Case {
+    std::string page;  // the picture made a second name of the input
+    bool symbolic;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"menu-57.png", false, "the picture 'menu-57.png' would replace the RIP file '" + drawn + "' (the same file)"},
+      {"menu-199.png", true, "the picture 'menu-199.png' would replace the RIP file '" + drawn + "' (the same file)"},
+  };
+  for (const Case& c : cases) {
+    test::TempDir pictures;
+    test::ChangeDirectory cd(pictures.path());
+    for (int n = 1; n <= 200; ++n) pictures.write("menu-" + std::to_string(n) + ".png", "an earlier picture");
+    ASSERT_EQ(::unlink(c.page.c_str()), 0);
+    ASSERT_EQ(c.symbolic ? ::symlink(drawn.c_str(), c.page.c_str()) : ::link(drawn.c_str(), c.page.c_str()), 0);
+    EXPECT_EQ(cli({"preview", drawn, "--all", "-o", "menu.png"}), 2) << c.page;
+    EXPECT_EQ(err.str(), refusal("preview", c.message));
+    EXPECT_EQ(pictures.read("menu-1.png"), "an earlier picture");
+  }
+  test::TempDir pictures;
+  test::ChangeDirectory cd(pictures.path());
+  for (int n = 1; n <= 200; ++n) pictures.write("menu-" + std::to_string(n) + ".png", "an earlier picture");
+  ASSERT_EQ(::unlink("menu-120.png"), 0);
+  ASSERT_EQ(::link("menu-3.png", "menu-120.png"), 0);
+  EXPECT_EQ(cli({"preview", drawn, "--all", "-o", "menu.png"}), 2);
+  EXPECT_NE(err.str().find(" are the same file; nothing was written"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("'menu-3.png'"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("'menu-120.png'"), std::string::npos) << err.str();
+  EXPECT_EQ(pictures.read("menu-1.png"), "an earlier picture");
+}
+
 TEST_F(CommandFiles, TwoOutputsThatWillBeOneFileAreRefused) {
   // A link not leading to a file yet: both menus would be made as DoorsR.
   ASSERT_EQ(::symlink("DoorsR", "DoorsG"), 0);
