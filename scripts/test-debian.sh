@@ -11,10 +11,11 @@
 #   scripts/test-debian.sh 12              Debian 12 (bookworm)
 #   scripts/test-debian.sh 12 --try DEB    only the clean install of DEB
 # Needs root (debootstrap, chroot, mounts). The roots are made anew on every
-# run (debootstrap takes under a minute), so a run never sees what an
-# earlier one left; only the downloaded package files are kept between runs,
-# in build/debian-N/debs, and apt and debootstrap check each against the
-# archive's signed index before using it. TALVOR_JOBS sets how many jobs run
+# run (debootstrap takes under a minute; the run's second root is a copy of
+# what it made), so a run never sees what an earlier one left; only the
+# downloaded package files are kept between runs, in build/debian-N/debs,
+# and apt and debootstrap check each against the archive's signed index
+# before using it. TALVOR_JOBS sets how many jobs run
 # at a time (default: one per core); TALVOR_DEBIAN_ARCHIVE=URI names another
 # Debian archive.
 set -euo pipefail
@@ -82,26 +83,44 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A fresh root of the release in $1, ready to chroot into.
-make_root() {
+# Removes root $1, and first what an interrupted run left mounted there:
+# rm must not reach the machine's /dev through it.
+remove_root() {
   local dir=$1 m
-  # What an interrupted run left mounted there goes first: rm must not reach
-  # the machine's /dev through it.
   while read -r m; do umount -R "$m" 2>/dev/null || umount -lR "$m"; done < <(awk -v d="$dir/" 'index($2, d) == 1 { print $2 }' /proc/mounts | sort -r)
   rm -rf --one-file-system "$dir"
+}
+
+# The release as debootstrap makes it, once a run, in $work/pristine: never
+# mounted on nor entered, it is copied for each root of the run.
+pristine="$work/pristine"
+pristine_made=
+make_pristine() {
+  [ -z "$pristine_made" ] || return 0
+  remove_root "$pristine"
   mkdir -p "$work/debs"
-  echo "test-debian: Debian $release ($suite) from $archive into $dir"
+  echo "test-debian: Debian $release ($suite) from $archive"
   if ! debootstrap --variant=minbase --include=git,ca-certificates --cache-dir="$work/debs" --keyring="$keyring" \
-      "$suite" "$dir" "$archive" >"$dir.log" 2>&1; then
-    tail -n 20 "$dir.log" >&2
-    echo "test-debian: debootstrap failed (the whole log: $dir.log)" >&2
+      "$suite" "$pristine" "$archive" >"$pristine.log" 2>&1; then
+    tail -n 20 "$pristine.log" >&2
+    echo "test-debian: debootstrap failed (the whole log: $pristine.log)" >&2
     exit 1
   fi
   {
     echo "deb $archive $suite main"
     echo "deb $archive $suite-updates main"
     [ -z "$security" ] || echo "deb $security $suite-security main"
-  } >"$dir/etc/apt/sources.list"
+  } >"$pristine/etc/apt/sources.list"
+  pristine_made=yes
+}
+
+# A fresh root of the release in $1, ready to chroot into.
+make_root() {
+  local dir=$1
+  make_pristine
+  remove_root "$dir"
+  cp -a "$pristine" "$dir"
+  echo "test-debian: a fresh Debian $release root in $dir"
   mkdir -p "$work/debs/apt/partial"
   mount -t proc proc "$dir/proc" && mounted+=("$dir/proc")
   mount --rbind /dev "$dir/dev" && mounted+=("$dir/dev")

@@ -31,10 +31,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if command -v clang++ >/dev/null || command -v clang++-14 >/dev/null; then
   "$root/tests/fuzz/run.sh" "${TALVOR_FUZZ_SECONDS:-3}"
   # The program built with clang too, its warnings errors, where clang
-  # compiles the widget library's headers (configure says when it cannot).
+  # compiles the widget library's headers (configure says when it cannot);
+  # unoptimised, as only the compiler's word is wanted.
   mkdir -p "$root/build-clang"
   if CXX=$(command -v clang++ || command -v clang++-14) cmake -S "$root" -B "$root/build-clang" \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror -DTALVOR_TESTS=OFF -DTALVOR_BENCH=OFF \
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DCMAKE_CXX_FLAGS=-Werror -DTALVOR_TESTS=OFF -DTALVOR_BENCH=OFF \
       >"$root/build-clang/build.log" 2>&1; then
     cmake --build "$root/build-clang" --target talvor -j"$jobs" >>"$root/build-clang/build.log" 2>&1 ||
       { tail -n 40 "$root/build-clang/build.log" >&2; exit 1; }

@@ -19,8 +19,9 @@ if [ -z "$cxx" ]; then
   exit 1
 fi
 build="$root/build-fuzz"
-cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j2 >/dev/null
+cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" >/dev/null
+cmake --build "$build" -j"${TALVOR_JOBS:-$(nproc)}" >/dev/null
 
 mkdir -p "$build/findings"
 failed=()
