@@ -1,6 +1,8 @@
 #pragma once
-// Unsaved work kept when a signal ends the program: copies of it, each
-// written to a new file that replaces nothing.
+// Unsaved work kept when a signal ends the program: copies of the item list
+// and of the editor's text, each written to a new file that replaces
+// nothing, and found again when the edited file is next opened.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,8 @@ struct RecoveryCopy {
 };
 
 // The unsaved item list (a converted file in the current directory, named
-// after the kind); empty when nothing is unsaved. A copy of the data: it stays valid
+// after the kind) and the editor's unsaved text (beside its file), in that
+// order; empty when nothing is unsaved. A copy of the data: it stays valid
 // whatever the program does next.
 std::vector<RecoveryCopy> unsavedWork(const App& app);
 
@@ -24,5 +27,9 @@ std::vector<RecoveryCopy> unsavedWork(const App& app);
 // when the name is taken: never replacing a file or following a link.
 // Returns the name written; throws FileError when it cannot be written.
 std::string writeRecoveryCopy(const RecoveryCopy& copy);
+
+// The newest recovery file of fileName (fileName.recovered, then its
+// numbered names), if there is one.
+std::optional<std::string> findRecoveryFile(const std::string& fileName);
 
 }  // namespace talvor

@@ -1,9 +1,11 @@
 // The real program under signals: a storm of window size changes neither
-// stops it nor keeps an ending signal from saving the unsaved work.
+// stops it nor keeps an ending signal from saving the unsaved work; the
+// editor's unsaved text is kept too, and offered back.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 #include "e2e_support.h"
@@ -13,7 +15,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using SignalsE2E = TalvorTest;
+class SignalsE2E : public TalvorTest {
+ protected:
+  // File > Text Editor with name typed into the emptied name box.
+  void openEditor(const std::string& name) {
+    term->keys({"M-f"});
+    expectScreen("Text Editor");
+    term->keys({"t"});
+    expectScreen("Open File");
+    term->repeat("BSpace", 80);
+    term->type(name);
+    term->keys({"Enter"});
+  }
+  // The editor open on NEWS.TXT ("Old news"), "Fresh " typed in front.
+  void editNews() {
+    start(true);
+    openEditor("NEWS.TXT");
+    expectScreen("File Name: NEWS.TXT");
+    expectScreen("Old news");
+    term->type("Fresh ");
+    expectScreen("Fresh Old news");
+  }
+};
 
 // Signals of one kind sent together arrive as one: these are spread out,
 // so that each reaches the program while it does something else.
@@ -50,6 +73,37 @@ TEST_F(SignalsE2E, TheProgramAnswersAfterManySizeChanges) {
   EXPECT_TRUE(term->waitGone("Talvor needs at least 80 x 25.")) << screen();
   term->keys({"M-f"});
   EXPECT_TRUE(term->waitFor("Load File")) << screen();
+}
+
+TEST_F(SignalsE2E, TheEditorsUnsavedTextIsKeptBesideItsFile) {
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    dir.write("NEWS.TXT", "Old news\r\n");
+    std::remove(dir.file("NEWS.TXT.recovered").c_str());
+    editNews();
+    ASSERT_EQ(::kill(term->pid(), sig), 0);
+    EXPECT_EQ(term->waitExit(), 128 + sig);
+    EXPECT_EQ(dir.read("NEWS.TXT.recovered"), "Fresh Old news\r\n");
+    EXPECT_EQ(dir.read("NEWS.TXT"), "Old news\r\n");
+    expectScreen("talvor: unsaved changes were written to NEWS.TXT.recovered");
+  }
+}
+
+TEST_F(SignalsE2E, TheKeptTextIsOfferedWhenItsFileIsOpenedAgain) {
+  dir.write("NEWS.TXT", "Old news\r\n");
+  editNews();
+  ASSERT_EQ(::kill(term->pid(), SIGTERM), 0);
+  ASSERT_EQ(term->waitExit(), 128 + SIGTERM);
+
+  start(true);
+  openEditor("NEWS.TXT");
+  expectScreen("NEWS.TXT.recovered holds unsaved text of");
+  term->keys({"M-y"});
+  expectScreen("Fresh Old news");
+  term->keys({"M-s"});
+  ASSERT_TRUE(term->waitGone("File Name:")) << screen();
+  EXPECT_EQ(fileSoon("NEWS.TXT", "Fresh Old news\r\n"), "Fresh Old news\r\n");
+  EXPECT_FALSE(dir.exists("NEWS.TXT.recovered"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/editor/editor_model.h"
+#include "app/editor/editor_recovery.h"
 #include "app/file_replace.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
@@ -13,6 +14,7 @@ namespace {
 // The editor closes, then the file window that chose its file.
 void closeEditor(App& app) {
   app.editor.file.clear();
+  app.editor.keptFrom.clear();
   closeWindow(app, WindowKind::Editor);
   closeWindow(app, WindowKind::FileWindow);
   focusVisibleList(app);
@@ -39,6 +41,7 @@ void editorLoad(App& app, const std::string& fileName) {
   // Emptied first, so that a load that fails leaves nothing for the next one.
   editor.file.clear();
   editor.stamp.reset();
+  editor.keptFrom.clear();
   FileStamp stamp;
   std::string bytes = readWholeFile(fileName, stamp);
   if (holdsBinaryData(bytes)) {
@@ -63,6 +66,7 @@ void editorLoad(App& app, const std::string& fileName) {
 }
 
 void editorOpen(App& app, const std::string& fileName) {
+  if (offerKeptText(app, fileName)) return;
   EditorWindowModel& editor = app.editor;
   try {
     requireReadableRegularFile(fileName);  // never opens a FIFO or device
@@ -115,6 +119,7 @@ void editorSave(App& app) {
     giveFocus(app, FocusTarget::Editor);
     return;
   }
+  keptTextSaved(app);
   closeEditor(app);
 }
 

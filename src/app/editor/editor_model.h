@@ -27,6 +27,9 @@ struct EditorWindowModel {
   // The file as it was when it was opened (none for a new file): Save asks
   // before replacing a file that changed on disk since.
   std::optional<FileStamp> stamp;
+  // The recovery file the text was opened from: removed once Save has put
+  // the text in the file.
+  std::string keptFrom;
 };
 
 }  // namespace talvor
