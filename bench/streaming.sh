@@ -9,6 +9,10 @@
 #                                                   against the first run (target 1x)
 #   preview of 1,000 flood fills (8 KB)             seconds
 #   preview of a 10 MB and a 100 MB text line       linear: the second about 10x
+#   preview of 100,000 flood fills (1.7 MB)         stopped at the bound: seconds
+#   preview of 10 MB of form feeds                  seconds
+#   preview - of 207 MB from a pipe, check of a     memory (a few MB, whatever
+#   100 MB command and of 10 MB of mouse fields     the file)
 #   check of 10 million "!|" lines (40 MB)          memory against the file
 #   convert of a 180 MB DOORS.LST (4.2 M lines)     against cp of its output + sync
 #                                                   (target 3x), memory (1.5x the file)
@@ -103,6 +107,17 @@ for name, size in (('line10m.rip', 10), ('line100m.rip', 100)):
     with open(name, 'wb') as f:
         f.write(b'!|*\r\n')
         for _ in range(size): f.write(b'abcdefghij' * 100000)
+with open('manyfills.rip', 'wb') as f: f.write(b'!|*|c0F|L0000HR9B\r\n' + b'!|S0104|F0A0A0F\r\n' * 100000 + b'!|#\r\n')
+with open('formfeeds.txt', 'wb') as f: f.write(b'\f' * 10000000)
+with open('command100m.rip', 'wb') as f:
+    f.write(b'!|*\r\n!|T')
+    for _ in range(100): f.write(b'abcdefghij' * 100000)
+    f.write(b'\r\n!|#\r\n')
+with open('fields.rip', 'wb') as f: f.write(b'!|*\r\n' + b'!|1M00000010101010Z000000\r\n' * 400000 + b'!|#\r\n')
+with open('stdin207m.rip', 'wb') as f:
+    f.write(b'!|*|c0F|L0000HR9B\r\n')
+    for _ in range(207): f.write(b'!|X0101\r\n' * 104858)
+    f.write(b'!|#\r\n')
 with open('bars.rip', 'wb') as f:
     for _ in range(10): f.write(b'!|\r\n' * 1000000)
 with open('DOORS.LST', 'wb') as f:
@@ -136,6 +151,11 @@ row "preview of 1,000 flood fills (8 KB)" "$(repeat=1 best_ms "$talvor" preview 
 l10=$(best_ms "$talvor" preview line10m.rip -o out/p.png)
 l100=$(repeat=1 best_ms "$talvor" preview line100m.rip -o out/p.png)
 row "preview of a 10 MB / 100 MB text line" "$l10 / $l100 ms (ratio $(ratio "$l100" "$l10"), linear: 10), $(peak_mb "$talvor" preview line100m.rip -o out/p.png) MB"
+row "preview of 100,000 flood fills (1.7 MB)" "$(repeat=1 best_ms "$talvor" preview manyfills.rip -o out/p.png) ms, exit $(peak_mb "$talvor" preview manyfills.rip -o out/p.png >/dev/null; cat status) (stopped at the bound)"
+row "preview of 10 MB of form feeds" "$(repeat=1 best_ms "$talvor" preview formfeeds.txt -o out/p.png) ms"
+row "preview - of $(($(wc -c <stdin207m.rip) / 1000000)) MB from a pipe" "$(peak_mb sh -c "cat stdin207m.rip | \"$talvor\" preview - -o out/p.png") MB"
+row "check of a 100 MB command" "$(peak_mb "$talvor" check command100m.rip) MB"
+row "check of 10 MB of mouse fields" "$(peak_mb "$talvor" check fields.rip) MB"
 row "check of 10 M \"!|\" lines ($(($(wc -c <bars.rip) / 1000000)) MB)" "$(repeat=1 best_ms "$talvor" check bars.rip) ms, $(peak_mb "$talvor" check bars.rip) MB"
 fi
 

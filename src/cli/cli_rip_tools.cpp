@@ -1,6 +1,7 @@
 #include "cli/cli_rip_tools.h"
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "cli/cli_files.h"
 #include "cli/cli_support.h"
 #include "cli/output_clashes.h"
+#include "cli/spooled_input.h"
 #include "rip/display_file.h"
 #include "rip/font_file.h"
 #include "rip/png_writer.h"
@@ -86,14 +88,6 @@ bool readingInput(const std::string& path, std::ostream& err, Read&& read) {
   return false;
 }
 
-std::optional<std::string> readFile(const std::string& path, std::ostream& err) {
-  std::optional<std::string> bytes;
-  if (!readingInput(path, err,
-                    [&] { bytes = cli::isStandardStream(path) ? cli::readStandardInput() : readWholeFile(path); }))
-    return std::nullopt;
-  return bytes;
-}
-
 // A whole number from 1 to highest, or the usage error message.
 int numberOption(const std::string& text, int highest, const std::string& message) {
   int value = 0;
@@ -148,6 +142,22 @@ class FileSource : public RipByteSource {
 
  private:
   FileReader file_;
+};
+
+// Standard input read once, a piece at a time.
+class StandardInputRipSource : public RipByteSource {
+ public:
+  std::size_t read(char* buffer, std::size_t size) override {
+    if (piece_.empty()) piece_ = in_.next();
+    const std::size_t n = std::min(size, piece_.size());
+    std::copy_n(piece_.data(), n, buffer);
+    piece_.remove_prefix(n);
+    return n;
+  }
+
+ private:
+  cli::StandardInputSource in_;
+  std::string_view piece_;
 };
 
 // --all writes OUT-1.png ... beside OUT: an OUT that exists as something
@@ -269,16 +279,22 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   cli::readStandardInputOnce(parsed.operands);
   int status = cli::kExitDone;
   for (const std::string& file : parsed.operands) {
-    const std::optional<std::string> bytes = readFile(file, err);
-    if (!bytes) {
-      status = cli::kExitBadInput;
-      continue;
-    }
-    checkRip(*bytes, [&](const RipProblem& p) {
+    // Each file is read a piece at a time and its problems said as found.
+    const auto report = [&](const RipProblem& p) {
       out << cli::shownInputName(file) << ":" << p.line << ": " << (p.isWarning ? "warning: " : "") << p.message
           << "\n";
       if (!p.isWarning) status = cli::kExitBadInput;
+    };
+    const bool read = readingInput(file, err, [&] {
+      if (cli::isStandardStream(file)) {
+        StandardInputRipSource source;
+        checkRip(source, report);
+      } else {
+        FileSource source(file);
+        checkRip(source, report);
+      }
     });
+    if (!read) status = cli::kExitBadInput;
   }
   return status;
 }
@@ -317,13 +333,14 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   // A file without RIP commands is a display file, drawn as a text screen;
   // the file is read up to its first command to know. Standard input is
-  // read whole.
-  std::string standardInput;
+  // kept in a temporary file for that.
+  std::optional<cli::SpooledStandardInput> standardInput;
   bool displayFile = false;
   const bool looked = readingInput(file, err, [&] {
     if (cli::isStandardStream(file)) {
-      standardInput = cli::readStandardInput();
-      displayFile = !holdsRipCommands(standardInput);
+      standardInput.emplace();
+      cli::SpooledStandardInput::Source source = standardInput->source();
+      displayFile = !holdsRipCommands(source);
     } else {
       FileSource source(file);
       displayFile = !holdsRipCommands(source);
@@ -357,6 +374,7 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (all) removeStaleTemporaries(folderOf(*output), [&](std::string_view t) { return isNumberedName(t, *output); });
   std::vector<RipUndrawn> undrawn;
   std::size_t pages = 0;
+  std::size_t overBoundAt = 0;  // the line where drawing reached its bound
   // However the run ends, the names of the pictures written are on disk.
   const struct FolderSync {
     const std::string* output;
@@ -366,16 +384,22 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } folderSync{all ? output : nullptr};
   try {
     const bool drawn = readingInput(file, err, [&] {
-      std::optional<FileSource> source;
-      if (!cli::isStandardStream(file)) source.emplace(file);
+      std::optional<FileSource> fileSource;
+      std::optional<cli::SpooledStandardInput::Source> inputSource;
+      if (standardInput)
+        inputSource.emplace(standardInput->source());
+      else
+        fileSource.emplace(file);
+      RipByteSource& source = fileSource ? static_cast<RipByteSource&>(*fileSource) : *inputSource;
       if (displayFile) {
         const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
-        undrawn = source ? drawDisplayFile(*source, take) : drawDisplayFile(standardInput, take);
+        undrawn = drawDisplayFile(source, take);
         pages = run.textPages;
       } else {
-        RipReader reader = source ? RipReader(*source) : RipReader(standardInput);
+        RipReader reader(source);
         const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
-                                     [&](const RipScreen& screen) { return run.take(screen); }};
+                                     [&](const RipScreen& screen) { return run.take(screen); },
+                                     [&](std::size_t line) { overBoundAt = line; }};
         pages = renderRipStream(reader, handler, &undrawn, font ? &font->glyphs : nullptr);
       }
     });
@@ -385,6 +409,14 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return cli::kExitBadInput;
   }
   reportUndrawn(cli::shownInputName(file), undrawn, err);
+  if (overBoundAt != 0) {
+    const std::size_t written = all ? pages : run.written ? 1 : 0;
+    err << "talvor: " << cli::shownInputName(file) << ":" << overBoundAt
+        << ": drawing stopped: the file has drawn as much as " << kRipDrawingScreens
+        << " whole screens, the most one file may draw; " << written << (written == 1 ? " picture" : " pictures")
+        << " written\n";
+    return cli::kExitBadInput;
+  }
   if (run.failed) return cli::kExitBadInput;
   if (!all && !run.written) {
     err << "talvor: " << cli::shownInputName(file) << ": has " << pages << (pages == 1 ? " page" : " pages")

@@ -23,15 +23,16 @@ class Checker {
 
   // Problems are found in the order of their lines: those of the framing
   // at the end of the file, the missing |# last.
-  void run(std::string_view file) {
-    const std::string_view bytes = ripData(file);
-    RipReader reader(bytes);
+  void run(RipReader& reader) {
     RipItem item;
     while (reader.next(item)) {
       if (item.kind != RipItemKind::Command) continue;
       line_ = item.line;
       lastCommand_.assign(item.name);
       sawCommand_ = true;
+      if (item.cut)
+        warn(ripCommandShown(item.name) + ": command longer than " + std::to_string(kRipLongestCommand) +
+             " bytes, checked without its middle");
       command(item.name, item.bytes);
     }
     for (const RipReadProblem& p : reader.problems())
@@ -39,8 +40,7 @@ class Checker {
                       ? "line continuation (\"\\\" at a line end) at the end of the file"
                       : "\"\\\" at the end of the file escapes nothing");
     // The last line: the one the final line end closes, if the file ends in one.
-    const std::size_t lastLine =
-        reader.line() - (!bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r') && reader.line() > 1 ? 1 : 0);
+    const std::size_t lastLine = reader.line() - (reader.lastByteEndsLine() && reader.line() > 1 ? 1 : 0);
     if (sawCommand_ && lastCommand_ != "#") add(lastLine, "the RIP data does not end with |# (end of scene)");
   }
 
@@ -134,6 +134,7 @@ class Checker {
 
   void clearFields() {
     fields_.clear();
+    fieldCount_ = 0;
     for (auto& band : bands_) band.clear();
     sceneEnded_ = false;
     tooMany_ = false;
@@ -185,7 +186,7 @@ class Checker {
   }
 
   void mouseField(const RipRect& r, const char* name) {
-    if (sceneEnded_ && !fields_.empty())
+    if (sceneEnded_ && fieldCount_ > 0)
       add(std::string(name) + ": mouse fields of the previous scene were not cleared (|1K or |* after |#)");
     sceneEnded_ = false;
     // Fields are kept by the bands of screen rows they cross, so that each is
@@ -198,9 +199,13 @@ class Checker {
           if (overlapsWidely(fields_[k].rect, r) && (!clash || fields_[k].line < clash->line)) clash = &fields_[k];
       if (clash) add(std::string(name) + ": mouse field overlaps the one on line " + std::to_string(clash->line));
     }
-    for (std::size_t b = first; b <= last; ++b) bands_[b].push_back(fields_.size());
-    fields_.push_back({r, line_});
-    if (fields_.size() > static_cast<std::size_t>(kMaxMouseFields) && !tooMany_) {
+    // Past that, fields are counted, not kept: the count is all that is said.
+    if (fields_.size() < kMaxComparedFields) {
+      for (std::size_t b = first; b <= last; ++b) bands_[b].push_back(fields_.size());
+      fields_.push_back({r, line_});
+    }
+    ++fieldCount_;
+    if (fieldCount_ > static_cast<std::size_t>(kMaxMouseFields) && !tooMany_) {
       tooMany_ = true;
       add(std::string(name) + ": more than " + std::to_string(kMaxMouseFields) + " mouse fields in one scene");
     }
@@ -250,7 +255,8 @@ class Checker {
   RipButtonStyle style_;
   RipRect viewport_{0, 0, kRipWidth - 1, kRipHeight - 1};
   int font_ = 0, fontSize_ = 1;
-  std::vector<Field> fields_;
+  std::vector<Field> fields_;  // the first kMaxComparedFields of the scene
+  std::size_t fieldCount_ = 0;
   bool sceneEnded_ = false;
   bool tooMany_ = false;
   std::string unescaped_;
@@ -266,7 +272,13 @@ std::vector<RipProblem> checkRip(std::string_view bytes) {
 }
 
 void checkRip(std::string_view bytes, const std::function<void(const RipProblem&)>& report) {
-  Checker(report).run(bytes);
+  RipReader reader(bytes);
+  Checker(report).run(reader);
+}
+
+void checkRip(RipByteSource& source, const std::function<void(const RipProblem&)>& report) {
+  RipReader reader(source);
+  Checker(report).run(reader);
 }
 
 }  // namespace talvor

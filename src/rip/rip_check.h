@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rip/rip_reader.h"
+
 namespace talvor {
 
 struct RipProblem {
@@ -21,6 +23,11 @@ std::vector<RipProblem> checkRip(std::string_view bytes);
 // The same, each handed to report as it is found (in the order of the
 // lines): nothing is kept, however many there are.
 void checkRip(std::string_view bytes, const std::function<void(const RipProblem&)>& report);
+// The same on bytes read from source a piece at a time: a few pieces and
+// the mouse fields a scene's overlaps are looked for among are held,
+// whatever the length of the file. A command longer than
+// kRipLongestCommand is checked without its middle, and said so.
+void checkRip(RipByteSource& source, const std::function<void(const RipProblem&)>& report);
 
 inline constexpr int kMaxMouseFields = 128;
 

@@ -39,6 +39,8 @@ void RipRaster::floodFill(int x, int y, int border) {
     while (x0 > left && open(x0 - 1, sy)) --x0;
     while (x1 < right && open(x1 + 1, sy)) ++x1;
     const std::uint8_t bits = fillPattern_[static_cast<std::size_t>(sy & 7)];
+    // Each pixel is looked at again from the rows above and below.
+    work_ += 3 * static_cast<std::uint64_t>(x1 - x0 + 1);
     for (int px = x0; px <= x1; ++px) {
       fillStamps_[at(px, sy)] = fillStamp_;
       pixels_[at(px, sy)] = ((bits >> (7 - (px & 7))) & 1) ? static_cast<std::uint8_t>(fillColour_) : 0;

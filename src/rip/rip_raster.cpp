@@ -54,6 +54,7 @@ void RipRaster::clear() {
 void RipRaster::putScreen(int x, int y, int colour) {
   if (!pixelsWanted_ || x < 0 || y < 0 || x >= kRipWidth || y >= kRipHeight) return;
   dirty_ = true;
+  ++work_;
   pixels_[static_cast<std::size_t>(y * kRipWidth + x)] = static_cast<std::uint8_t>(colour & 15);
 }
 
@@ -69,6 +70,7 @@ void RipRaster::copyRows(int x0, int y0, int x1, int y1, int destY) {
   dirty_ = true;
   // Moved whole, so that source and destination may overlap.
   const auto width = static_cast<std::size_t>(x1 - x0);
+  work_ += width * static_cast<std::size_t>(y1 - y0 + 1);
   std::vector<std::uint8_t> rows;
   rows.reserve(width * static_cast<std::size_t>(y1 - y0 + 1));
   for (int y = y0; y <= y1; ++y) rows.insert(rows.end(), row(y) + x0, row(y) + x1);
@@ -81,6 +83,7 @@ void RipRaster::fillScreen(const RipRect& r, int colour) {
   const int y0 = std::max(r.y0, 0), y1 = std::min(r.y1, kRipHeight - 1);
   if (!pixelsWanted_ || x0 > x1 || y0 > y1) return;
   dirty_ = true;
+  work_ += static_cast<std::uint64_t>(x1 - x0 + 1) * static_cast<std::uint64_t>(y1 - y0 + 1);
   for (int y = y0; y <= y1; ++y) std::fill(row(y) + x0, row(y) + x1 + 1, static_cast<std::uint8_t>(colour & 15));
 }
 
@@ -93,6 +96,7 @@ void RipRaster::putGlyph(int x, int y, const Glyph8x8& glyph, int fg, int bg) {
     return;
   }
   dirty_ = true;
+  work_ += 64;
   const auto on = static_cast<std::uint8_t>(fg & 15), off = static_cast<std::uint8_t>(bg & 15);
   for (int r = 0; r < 8; ++r) {
     std::uint8_t* out = row(y + r) + x;
@@ -105,6 +109,7 @@ void RipRaster::moveRowsUp(int x0, int y0, int x1, int y1, int by) {
   if (!pixelsWanted_ || x0 > x1) return;
   dirty_ = true;
   const auto width = static_cast<std::size_t>(x1 - x0 + 1);
+  work_ += width * static_cast<std::size_t>(std::max(y1 - y0 + 1, 0));
   for (int y = y0; y + by <= y1; ++y) std::memmove(row(y) + x0, row(y + by) + x0, width);
 }
 
@@ -135,6 +140,7 @@ void RipRaster::plot(int x, int y, int colour, bool useWriteMode) {
   drawn_ = true;
   if (!pixelsWanted_) return;
   dirty_ = true;
+  ++work_;
   auto& p = pixels_[static_cast<std::size_t>(gy * kRipWidth + gx)];
   p = static_cast<std::uint8_t>((useWriteMode && xorMode_ ? (p ^ colour) : colour) & 15);
 }
@@ -232,6 +238,7 @@ void RipRaster::fillRect(RipRect r) {
   drawn_ = true;
   if (!pixelsWanted_) return;
   dirty_ = true;
+  work_ += static_cast<std::uint64_t>(x1 - x0 + 1) * static_cast<std::uint64_t>(y1 - y0 + 1);
   for (int y = y0; y <= y1; ++y) {
     const std::uint8_t bits = fillPattern_[static_cast<std::size_t>(y & 7)];
     std::uint8_t* row = &pixels_[static_cast<std::size_t>(y * kRipWidth)];
@@ -351,6 +358,7 @@ void RipRaster::copyToClip(const RipRect& area) {
   Clip c;
   c.width = r.width();
   c.height = r.height();
+  if (pixelsWanted_) work_ += static_cast<std::uint64_t>(c.width) * static_cast<std::uint64_t>(c.height);
   if (pixelsWanted_)
     for (int y = r.y0; y <= r.y1; ++y) c.pixels.insert(c.pixels.end(), row(y) + r.x0, row(y) + r.x1 + 1);
   clip_ = std::move(c);

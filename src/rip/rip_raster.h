@@ -50,6 +50,10 @@ class RipRaster {
   bool pixelsWanted() const { return pixelsWanted_; }
   // True when nothing drawn from now on can change a pixel or drawn().
   bool settled() const { return !pixelsWanted_ && drawn_; }
+  // Pixels written or looked at for drawing so far (a flood fill's and a
+  // bar's area, a line's points ...): what drawing has cost, whatever the
+  // size of the commands that asked for it.
+  std::uint64_t pixelWork() const { return work_; }
 
   // --- screen coordinates, no viewport -------------------------------------
   void putScreen(int x, int y, int colour);                  // ignored off the screen
@@ -144,6 +148,7 @@ class RipRaster {
   bool drawn_ = false;
   bool pixelsWanted_ = true;
   bool dirty_ = false;  // a pixel written since clear()
+  std::uint64_t work_ = 0;
   int colour_ = 15;
   bool xorMode_ = false;
   RipFillPattern fillPattern_;

@@ -179,6 +179,7 @@ bool RipReader::readMore() {
   }
   buffer_.resize(held + got);
   in_ = buffer_;
+  if (got > 0) lastByte_ = buffer_.back();
   return got > 0;
 }
 

@@ -54,7 +54,9 @@ inline std::string_view ripData(std::string_view bytes) { return bytes.substr(0,
 class RipReader {
  public:
   // Bytes held in memory: items are views into them, never cut.
-  explicit RipReader(std::string_view bytes) : in_(ripData(bytes)) {}
+  explicit RipReader(std::string_view bytes) : in_(ripData(bytes)) {
+    if (!in_.empty()) lastByte_ = in_.back();
+  }
   // Bytes read from source as they are needed: the reader holds a few
   // chunks, however long the input. Reading ends at a Ctrl-Z.
   explicit RipReader(RipByteSource& source) : source_(&source), ended_(false) {}
@@ -63,6 +65,9 @@ class RipReader {
   const std::vector<RipReadProblem>& problems() const { return problems_; }
   // Line of the last byte read (the number of lines so far).
   std::size_t line() const { return line_; }
+  // Whether the last byte read is a CR or LF (at the end: whether the data
+  // ends with a line end).
+  bool lastByteEndsLine() const { return lastByte_ == '\r' || lastByte_ == '\n'; }
 
  private:
   enum class Stop { Bar, LineEnd, Continued, EscapeAtEnd, End };
@@ -85,6 +90,7 @@ class RipReader {
   bool ended_ = true;   // nothing more to read from source_
   std::string buffer_;  // streamed: the bytes held, in_ views them
   std::string_view in_;
+  char lastByte_ = '\0';
   std::size_t pos_ = 0;
   std::size_t line_ = 1;
   bool atLineStart_ = true;

@@ -37,6 +37,10 @@ class Renderer {
         note(item.name, "commands longer than 65,536 bytes are not drawn");
       else
         command(item.name, item.bytes);
+      if (raster_.pixelWork() > kRipDrawingBound) {
+        stopped_ = true;
+        if (handler_.overBound) handler_.overBound(item.line);
+      }
     }
     if (!stopped_ && (raster_.drawn() || pages_ == 0)) takePage(reader.line());
   }
@@ -381,7 +385,8 @@ RipRendering renderRipPages(std::string_view bytes, const Font8x8* font) {
   const RipPageHandler keepAll{{}, [&](const RipScreen& screen) {
                                  rendering.pages.push_back(screen.picture());
                                  return true;
-                               }};
+                               },
+                               {}};
   renderRipStream(reader, keepAll, &rendering.undrawn, font);
   return rendering;
 }
@@ -395,7 +400,8 @@ std::optional<RipPicture> renderRipPage(std::string_view bytes, std::size_t n, s
                              [&](const RipScreen& screen) {
                                page = screen.picture();
                                return false;
-                             }};
+                             },
+                             {}};
   renderRipStream(reader, onlyN, undrawn, font);
   return page;
 }

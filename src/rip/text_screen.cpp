@@ -10,6 +10,7 @@ PcTextScreen::PcTextScreen() {
 }
 
 void PcTextScreen::put(unsigned char c) {
+  clearedIn_ = -1;
   cells_.at(row_, col_) = {c, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   drawn_ = true;
   // As on a PC: the cursor wraps as soon as column 80 is written.
@@ -45,8 +46,13 @@ void PcTextScreen::tab() {
 }
 
 void PcTextScreen::clear() {
-  for (int r = 0; r < kCellRows; ++r)
-    for (int c = 0; c < kCellColumns; ++c) blank(r, c);
+  // A screen cleared in these colours and not written since is blank
+  // already: a file of form feeds costs a byte each, not a screen.
+  const int colours = fg_ * 16 + bg_;
+  if (clearedIn_ != colours)
+    for (int r = 0; r < kCellRows; ++r)
+      for (int c = 0; c < kCellColumns; ++c) blank(r, c);
+  clearedIn_ = colours;
   row_ = col_ = 0;
   drawn_ = true;
 }

@@ -39,13 +39,17 @@ class PcTextScreen {
   int bg() const { return bg_; }
 
   const CellPicture& cells() const { return cells_; }
-  CellPicture& cells() { return cells_; }
+  CellPicture& cells() {
+    clearedIn_ = -1;
+    return cells_;
+  }
   // True once anything changed the screen since the last resetDrawn().
   bool drawn() const { return drawn_; }
   void resetDrawn() { drawn_ = false; }
 
  private:
   void blank(int row, int col) {
+    clearedIn_ = -1;
     cells_.at(row, col) = {' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   }
 
@@ -53,6 +57,7 @@ class PcTextScreen {
   int row_ = 0, col_ = 0;
   int fg_ = 7, bg_ = 0;
   bool drawn_ = false;
+  int clearedIn_ = -1;  // fg * 16 + bg of a clear nothing has written over since
 };
 
 }  // namespace talvor

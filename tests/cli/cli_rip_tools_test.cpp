@@ -152,6 +152,26 @@ TEST(PreviewCommand, APageAloneIsThePageAllWrites) {
   EXPECT_EQ(past.err, "talvor: " + dir.file("menu.rip") + ": has 7 pages, no page 8\n");
 }
 
+// Whole-screen flood fills of 14 bytes each: drawing stops at the bound of
+// one file, and the pages ended before it are kept.
+TEST(PreviewCommand, DrawingStopsAtTheBoundOfOneFile) {
+  test::TempDir dir;
+  std::string fills = "!|*|X0101\r\n!|*|X0202\r\n!|*|c0F|L0000HR9B\r\n";
+  for (int i = 0; i < 12000; ++i) fills += "!|S0104|F0A0A0F\r\n";
+  dir.write("fills.rip", fills + "!|#\r\n");
+  const std::string stopped = "talvor: " + dir.file("fills.rip") +
+                              ":10535: drawing stopped: the file has drawn as much as 16384 whole screens, the most "
+                              "one file may draw; ";
+  const ToolRun all = preview({dir.file("fills.rip"), "--all", "-o", dir.file("out.png")});
+  EXPECT_EQ(all.status, 1);
+  EXPECT_EQ(all.err, stopped + "2 pictures written\n");
+  EXPECT_TRUE(test::decodePng(dir.read("out-1.png")));
+  EXPECT_TRUE(test::decodePng(dir.read("out-2.png")));
+  EXPECT_FALSE(dir.exists("out-3.png"));
+  // A page before the bound is drawn as ever.
+  EXPECT_EQ(preview({dir.file("fills.rip"), "--page", "2", "-o", dir.file("second.png")}).status, 0);
+}
+
 // --all names its pictures after OUT: an OUT that is a device, a FIFO or a
 // folder is refused as a write to it is, and nothing is made beside it.
 TEST(PreviewCommand, AllToSomethingOtherThanAFileWritesNothing) {

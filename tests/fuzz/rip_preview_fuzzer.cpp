@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "streamed page " + std::to_string(screen.number) + " differs");
         ++taken;
         return true;
-      }};
+      },
+      {}};
   FUZZ_CHECK(renderRipStream(reader, each, nullptr) == all.pages.size(), "streamed page count");
   FUZZ_CHECK(taken == all.pages.size(), "streamed pages");
 

@@ -121,6 +121,18 @@ TEST(DisplayFile, DisplayCodesAreShownAsTheCallerSeesThem) {
       for (int row = 0; row < kCellRows; ++row) EXPECT_EQ(textAt(p.cells, row, 0, 79).find('@'), std::string::npos);
 }
 
+// A screen cleared twice is cleared as once: in the colours of the last
+// clear, with nothing written since left on it.
+TEST(DisplayFile, FormFeedsInARowClearAsOne) {
+  const CellPicture colours = onlyPage(draw("\f\f@X20\f\fthree"));
+  EXPECT_EQ(textAt(colours, 0, 0, 5), "three ");
+  expectColours(colours, 10, 0, 79, 0, 2);
+  EXPECT_EQ(textAt(onlyPage(draw("\fab\f\fcd")), 0, 0, 3), "cd  ");
+  const Drawn prompt = draw("\f@MORE@\f\fz");
+  ASSERT_EQ(prompt.pages.size(), 2u);
+  EXPECT_EQ(textAt(prompt.pages[1].cells, 0, 0, 7), "z       ");
+}
+
 TEST(DisplayFile, AFullScreenPausesWhilePagingIsOn) {
   std::string text;
   for (int i = 1; i <= 50; ++i) text += "line " + std::to_string(i) + "\r\n";

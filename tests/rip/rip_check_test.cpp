@@ -9,6 +9,7 @@
 #include "rip/rip_fixture.h"
 #include "rip/rip_menu.h"
 #include "rip/rip_page.h"
+#include "support/trickle_source.h"
 
 namespace talvor {
 namespace {
@@ -162,6 +163,11 @@ TEST(RipCheck, EachFaultGivesExactlyItsMessage) {
   for (const BadFile& f : files) {
     const auto problems = checkRip(f.bytes);
     EXPECT_EQ(problems, f.expected) << f.what << ":\n" << problemsText(problems);
+    // Read a few bytes at a time, as from a pipe: the same problems.
+    test::TrickleSource source(f.bytes, 5);
+    std::vector<RipProblem> streamed;
+    checkRip(source, [&](const RipProblem& p) { streamed.push_back(p); });
+    EXPECT_EQ(streamed, f.expected) << f.what << " (streamed):\n" << problemsText(streamed);
   }
 }
 

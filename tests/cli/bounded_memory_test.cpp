@@ -1,0 +1,139 @@
+// check and preview hold a piece of their input at a time, however large it
+// is: each runs in a child whose address space is held to a little more
+// than it had, on an input larger than that, made here.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+
+namespace talvor {
+namespace {
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+// The input, and what the command may take over what the process had.
+constexpr std::size_t kInputSize = 96 * kMiB;
+constexpr std::size_t kBudget = 40 * kMiB;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// A field of /proc/self/status, in bytes ("VmSize", "VmHWM").
+std::size_t statusBytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field + ":", 0) == 0) return std::stoul(line.substr(field.size() + 1)) * 1024;
+  return 0;
+}
+
+// A file of `head`, then `fill` repeated to about kInputSize bytes, then `tail`.
+void writeLarge(const std::string& path, const std::string& head, const std::string& fill, const std::string& tail) {
+  std::ofstream f(path, std::ios::binary);
+  f << head;
+  std::string block;
+  while (block.size() < kMiB) block += fill;
+  for (std::size_t written = 0; written < kInputSize; written += block.size()) f << block;
+  f << tail;
+}
+
+struct Bounded {
+  int status = -1;
+  std::string lastOut, err;
+};
+
+// Runs the command line in a child held to kBudget more memory than it has
+// (under AddressSanitizer, whose shadow memory no limit allows, its peak
+// resident memory is measured instead), standard input read from `input`
+// when given; what it writes goes to files, its last line of output kept.
+Bounded runBounded(const test::TempDir& dir, const std::vector<std::string>& args, const std::string& input = "") {
+  const test::ChildResult child = test::runInChild([&]() -> std::string {
+    if (!input.empty()) {
+      const int fd = ::open(input.c_str(), O_RDONLY);
+      if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0) return "no input";
+    }
+    std::ofstream out(dir.file("out.txt"), std::ios::binary), err(dir.file("err.txt"), std::ios::binary);
+    const std::size_t peakBefore = statusBytes("VmHWM");
+    if (!kAddressSanitizer) {
+      const auto limit = static_cast<rlim_t>(statusBytes("VmSize") + kBudget);
+      const rlimit small{limit, limit};
+      if (::setrlimit(RLIMIT_AS, &small) != 0) return "no limit";
+    }
+    const int status = runCommandLine(args, out, err);
+    if (kAddressSanitizer && statusBytes("VmHWM") > peakBefore + kBudget)
+      err << "peak memory grew by " << (statusBytes("VmHWM") - peakBefore) / kMiB << " MiB\n";
+    return std::to_string(status);
+  });
+  Bounded r;
+  EXPECT_EQ(child.signal, 0);
+  r.status = child.output.empty() || child.output.find_first_not_of("0123456789") != std::string::npos
+                 ? -1
+                 : std::stoi(child.output);
+  EXPECT_NE(r.status, -1) << child.output;
+  r.err = dir.read("err.txt");
+  std::istringstream lines(dir.read("out.txt"));
+  for (std::string line; std::getline(lines, line);) r.lastOut = line;
+  return r;
+}
+
+TEST(BoundedMemory, CheckReadsALargeFileAPieceAtATime) {
+  test::TempDir dir;
+  struct Case {
+    std::string name, head, fill, tail;
+    int status;
+    std::string lastOut;
+  };
+  const Case cases[] = {
+      // One text command of 96 MB: its start and end are looked at.
+      {"long.rip", "!|*\r\n!|T", "abcdefghij", "\r\n!|#\r\n", 0,
+       "long.rip:2: warning: |T: command longer than 65536 bytes, checked without its middle"},
+      // Mouse fields past the ones compared are counted, not kept.
+      {"fields.rip", "!|*\r\n", "!|1M00000010101010Z000000\r\n", "!|#\r\n", 1,
+       "fields.rip:1025: |1M: mouse field overlaps the one on line 2"},
+  };
+  for (const Case& c : cases) {
+    writeLarge(dir.file(c.name), c.head, c.fill, c.tail);
+    const Bounded r = runBounded(dir, {"check", dir.file(c.name)});
+    EXPECT_EQ(r.status, c.status) << c.name << ": " << r.err;
+    EXPECT_EQ(r.lastOut, dir.file(c.name).substr(0, dir.file(c.name).size() - c.name.size()) + c.lastOut);
+    EXPECT_EQ(r.err, "") << c.name;
+  }
+}
+
+TEST(BoundedMemory, StandardInputIsReadAPieceAtATime) {
+  test::TempDir dir;
+  // RIP data, then a Ctrl-Z and what a terminal does not read (a record of
+  // the art's author, a long one).
+  writeLarge(dir.file("menu.rip"), "!|*|c0F|L0000HR9B|#\r\n\x1a", "SAUCE00 ", "");
+  const Bounded shown = runBounded(dir, {"preview", "-", "-o", dir.file("menu.png")}, dir.file("menu.rip"));
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.err, "");
+  EXPECT_TRUE(dir.exists("menu.png"));
+
+  writeLarge(dir.file("text.txt"), "", "A line of a display file\r\n", "");
+  const Bounded checked = runBounded(dir, {"check", "-"}, dir.file("text.txt"));
+  EXPECT_EQ(checked.status, 0) << checked.err;
+  EXPECT_EQ(checked.lastOut, "");
+  EXPECT_EQ(checked.err, "");
+}
+
+}  // namespace
+}  // namespace talvor
