@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/file_errors.h"
+#include "base/link_rule.h"
 #include "base/temp_file_names.h"
 
 namespace talvor {
@@ -51,6 +52,7 @@ std::string followLinks(const std::string& path) {
   for (int hops = 0; hops <= kMaxLinks; ++hops) {
     struct stat st {};
     if (statName(current, st, false) != 0 || !S_ISLNK(st.st_mode)) return current;
+    refuseUntrustedLink(current, st, hops == 0 ? std::string() : current);
     std::string text;
     if (const int err = readLinkText(current, static_cast<std::size_t>(st.st_size), text)) throwSystemError(err, path);
     if (text.empty()) throwSystemError(ENOENT, path);

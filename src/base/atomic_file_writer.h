@@ -7,7 +7,9 @@
 // a writer destroyed without commit() removes its temporary file. What the
 // target is decides the rest:
 //  - a symbolic link is written through: its target is replaced, in the
-//    target's own folder, and the link stays;
+//    target's own folder, and the link stays; only a link the kernel's
+//    protected-symlinks rule would follow is (base/link_rule.h), any other
+//    is refused before anything is made;
 //  - an existing file keeps its mode, owner and group;
 //  - a file the user may not write is refused ("Permission denied"), and so
 //    is anything that is not a regular file ("Path/File access error");

@@ -252,3 +252,68 @@ TEST_P(EveryWriter, TemporaryFilesOfTheTargetLeftByAKilledSaveGo) {
 
 }  // namespace
 }  // namespace talvor
+
+namespace talvor {
+namespace {
+
+// The kernel's rule for protected symlinks, kept by the writer that follows
+// its target's links itself: in a sticky folder anyone may write, another
+// user's link is not followed (nothing is written, the link is named), and
+// the saver's own or the folder owner's link is.
+TEST_P(EveryWriter, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
+  ASSERT_TRUE(test::runningAsRoot()) << "planting a link of another user needs root: run the writer tests as root";
+  const uid_t nobody = test::nobodyUid();
+  std::filesystem::create_directories("safe");
+  ::chmod("safe", 0700);
+  struct Row {
+    const char* what;
+    uid_t folderOwner;
+    std::vector<std::pair<std::string, uid_t>> links;  // after target(): the hops, each with its owner
+    bool followed;
+    std::string said;  // when not followed
+  };
+  const std::string notFollowed = "Error!!!  A symbolic link of user nobody in a world-writable sticky folder: not followed";
+  const Row rows[] = {
+      {"nobody's link, root's folder", 0, {{target(), nobody}}, false, notFollowed},
+      {"root's link leading to nobody's", 0, {{target(), 0}, {"hop", nobody}}, false,
+       "Error!!!  Leads to ./hop, a symbolic link of user nobody in a world-writable sticky folder: not followed"},
+      {"root's own link", nobody, {{target(), 0}}, true, ""},
+      {"nobody's link, nobody's folder", nobody, {{target(), nobody}}, true, ""},
+  };
+  for (const bool dangling : {false, true}) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(r.what) + (dangling ? ", dangling" : ""));
+      ::chown(dir.path().c_str(), r.folderOwner, 0);
+      ::chmod(dir.path().c_str(), 01777);
+      if (!dangling) dir.write("safe/victim", kOld);
+      for (std::size_t i = 0; i < r.links.size(); ++i) {
+        const std::string text = i + 1 < r.links.size() ? r.links[i + 1].first : "safe/victim";
+        ASSERT_EQ(::symlink(text.c_str(), r.links[i].first.c_str()), 0);
+        ASSERT_EQ(::lchown(r.links[i].first.c_str(), r.links[i].second, 0), 0);
+      }
+      const std::string said = w().run(r.followed);
+      if (r.followed) {
+        EXPECT_EQ(said, w().savedText());
+        EXPECT_EQ(dir.read("safe/victim"), w().newBytes());
+      } else {
+        EXPECT_EQ(said, r.said);
+        EXPECT_EQ(dir.exists("safe/victim"), !dangling);
+        if (!dangling) {
+          EXPECT_EQ(dir.read("safe/victim"), kOld);
+        }
+      }
+      for (const auto& link : r.links) {
+        EXPECT_TRUE(std::filesystem::is_symlink(link.first)) << link.first;
+        ::unlink(link.first.c_str());
+      }
+      std::filesystem::remove("safe/victim");
+      EXPECT_TRUE(strays().empty());
+      EXPECT_TRUE(hiddenIn(dir.file("safe")).empty());
+    }
+  }
+  ::chown(dir.path().c_str(), 0, 0);
+  ::chmod(dir.path().c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace talvor
