@@ -35,6 +35,8 @@ std::string describeSystemError(int err, const std::string& path) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return errtext::kDiskFull;
+    case EMFILE:
+    case ENFILE: return errtext::kTooManyOpenFiles;
     case EIO: return errtext::kDeviceIo;
     case ENXIO:
     case ENODEV: return errtext::kDeviceUnavailable;

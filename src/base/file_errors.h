@@ -13,6 +13,7 @@ inline constexpr const char* kBadFileName = "Bad file name";
 inline constexpr const char* kBadFileNameOrNumber = "Bad file name or number";
 inline constexpr const char* kDiskNotReady = "Disk not ready";
 inline constexpr const char* kDiskFull = "Disk full";
+inline constexpr const char* kTooManyOpenFiles = "Too many open files";
 inline constexpr const char* kPermissionDenied = "Permission denied";
 inline constexpr const char* kPathFileAccess = "Path/File access error";
 inline constexpr const char* kDeviceIo = "Device I/O error";

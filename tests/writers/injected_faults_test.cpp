@@ -40,7 +40,8 @@ const Fault kFaults[] = {
     {"close", FileOp::Close, EDQUOT, "Error!!!  Disk full"},
     {"rename", FileOp::Rename, EIO, "Error!!!  Device I/O error"},
     {"temporary file", FileOp::TempCreate, ENOSPC, "Error!!!  Disk full"},
-    {"temporary file", FileOp::TempCreate, EMFILE, "Error!!!  Path/File access error"},
+    {"temporary file", FileOp::TempCreate, EMFILE, "Error!!!  Too many open files"},
+    {"temporary file", FileOp::TempCreate, ENFILE, "Error!!!  Too many open files"},
 };
 
 std::vector<std::string> hiddenNames(const std::string& dir) {
