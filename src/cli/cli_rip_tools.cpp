@@ -239,6 +239,12 @@ struct PreviewRun {
 
 void reportUndrawn(const std::string& file, const std::vector<RipUndrawn>& undrawn, std::ostream& err) {
   for (const RipUndrawn& u : undrawn) {
+    if (u.others) {
+      err << "talvor: " << file << ":" << u.firstLine << ": " << u.count
+          << (u.count == 1 ? " more command" : " more commands") << " not drawn, of kinds not named here (only the first "
+          << kUndrawnKinds << " kinds are)\n";
+      continue;
+    }
     // ANSI codes and PCBoard's @CODE@s as written; RIP commands (one is "@") with their "|".
     const bool pcbCode = u.command.size() > 2 && u.command.front() == '@' && u.command.back() == '@';
     const bool asWritten = u.command.rfind("ESC[", 0) == 0 || pcbCode;

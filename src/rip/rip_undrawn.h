@@ -16,7 +16,14 @@ struct RipUndrawn {
   std::size_t firstLine = 0;
   std::size_t count = 0;
   bool approximate = false;  // drawn, but not as the terminals draw it
+  // The commands and codes past the first kUndrawnKinds kinds, counted
+  // together (command and reason empty).
+  bool others = false;
 };
+
+// Kinds (command and reason) named one by one; a file of a million
+// different unknown commands is not a million entries.
+inline constexpr std::size_t kUndrawnKinds = 64;
 
 class RipUndrawnLog {
  public:
@@ -29,7 +36,8 @@ class RipUndrawnLog {
 
  private:
   std::size_t line_ = 1;
-  std::vector<RipUndrawn> entries_;
+  std::vector<RipUndrawn> entries_;  // the kinds named, then the others, if any
+  std::size_t named_ = 0;
 };
 
 }  // namespace talvor

@@ -172,6 +172,24 @@ TEST(PreviewCommand, DrawingStopsAtTheBoundOfOneFile) {
   EXPECT_EQ(preview({dir.file("fills.rip"), "--page", "2", "-o", dir.file("second.png")}).status, 0);
 }
 
+// What is not drawn is named kind by kind up to a number of kinds; the rest
+// are counted together, however many kinds there are.
+TEST(PreviewCommand, UndrawnCommandsPastTheNamedKindsAreCounted) {
+  test::TempDir dir;
+  std::string file = "!|*\r\n";
+  for (int i = 0; i < 100; ++i) file += "!|1" + std::to_string(1000 + i) + "A\r\n";
+  dir.write("unknown.rip", file + "!|1" + std::to_string(1000) + "A\r\n!|#\r\n");
+  const ToolRun r = preview({dir.file("unknown.rip"), "-o", dir.file("out.png")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string at = "talvor: " + dir.file("unknown.rip") + ":";
+  EXPECT_EQ(r.err.rfind(at + "2: |11000A not drawn: unknown command (2 times)\n", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find(at + "65: |11063A not drawn: unknown command\n" + at +
+                       "66: 36 more commands not drawn, of kinds not named here (only the first 64 kinds are)\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.err.find("|11064A"), std::string::npos);
+}
+
 // --all names its pictures after OUT: an OUT that is a device, a FIFO or a
 // folder is refused as a write to it is, and nothing is made beside it.
 TEST(PreviewCommand, AllToSomethingOtherThanAFileWritesNothing) {
