@@ -262,11 +262,15 @@ void AtomicFileWriter::write(std::string_view bytes) {
 }
 
 void AtomicFileWriter::commit() {
+  finish();
+  publish();
+}
+
+void AtomicFileWriter::finish() {
+  if (finished_) return;
   if (failed_ || !fd_.valid()) throw FileError(errtext::kBadFileNameOrNumber, {}, EBADF);
-  if (inPlace_) {
-    commitInPlace();
-    return;
-  }
+  finished_ = true;
+  if (inPlace_) return;  // the old text is overwritten only by publish()
   flushBuffer();
   if (sameAsOld()) {  // nothing to replace: the old file stays, untouched
     removeTemporary();
@@ -275,6 +279,19 @@ void AtomicFileWriter::commit() {
   }
   if (const int err = syncFile(fd_.get())) fail(err);
   if (const int err = fd_.close()) fail(err);
+}
+
+void AtomicFileWriter::checkFinished() const {
+  if (failed_ || !finished_) throw FileError(errtext::kBadFileNameOrNumber, {}, EBADF);
+}
+
+void AtomicFileWriter::publish() {
+  checkFinished();
+  if (inPlace_) {
+    commitInPlace();
+    return;
+  }
+  if (unchanged_) return;
   const int err = targetKind_ == Target::CreateNew ? renameNoReplace(AT_FDCWD, tempPath_, target_)
                                                    : renameFile(AT_FDCWD, tempPath_, target_);
   if (err != 0) {
@@ -287,6 +304,48 @@ void AtomicFileWriter::commit() {
   }
   tempPath_.clear();
   if (run_ == Run::Alone) syncFolderOf(target_);
+}
+
+void AtomicFileWriter::publishKeepingOld() {
+  checkFinished();
+  if (inPlace_) {
+    commitInPlace();
+    return;
+  }
+  if (unchanged_) return;
+  // The old file takes the temporary name in the same step: it can be put back.
+  int err = exchangeNames(AT_FDCWD, tempPath_, target_);
+  if (err == 0) {
+    oldKept_ = true;
+    return;
+  }
+  if (err == ENOENT) {  // nothing to keep: a new name
+    err = renameNoReplace(AT_FDCWD, tempPath_, target_);
+    if (err == 0) {
+      tempPath_.clear();
+      createdByPublish_ = true;
+      return;
+    }
+  } else if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
+    err = renameFile(AT_FDCWD, tempPath_, target_);  // a file system without the exchange
+    if (err == 0) {
+      tempPath_.clear();
+      return;
+    }
+  }
+  fail(err);
+}
+
+void AtomicFileWriter::restoreOld() {
+  if (oldKept_ && exchangeNames(AT_FDCWD, tempPath_, target_) == 0) oldKept_ = false;
+  if (createdByPublish_ && ::unlink(target_.c_str()) == 0) createdByPublish_ = false;
+  removeTemporary();
+}
+
+void AtomicFileWriter::dropOld() {
+  if (oldKept_) removeTemporary();
+  oldKept_ = false;
+  createdByPublish_ = false;
 }
 
 void syncFolderOf(const std::string& path) {

@@ -19,6 +19,8 @@
 //    path is NOT atomic: a failure or a kill part way leaves a damaged file
 //    (a failure is still reported). A full disk and the file size limit are
 //    checked before the first byte is overwritten.
+// The files of one run are committed together by OutputSet
+// (base/output_set.h), through finish() and publishKeepingOld().
 // A file that already holds exactly the new bytes is left as it is (its
 // inode and modification time stay): the bytes are compared with it as they
 // are written, a piece at a time, and commit() then drops the new version.
@@ -57,7 +59,23 @@ class AtomicFileWriter {
     write(line);
     write("\r\n");
   }
-  void commit();  // throws FileError
+  void commit();  // finish() and publish(); throws FileError
+
+  // commit() in two steps, for a set of files (OutputSet): finish() writes
+  // out, syncs and closes the temporary file (it holds no descriptor after),
+  // publish() renames it over the target. write() is refused after finish().
+  void finish();   // throws FileError
+  void publish();  // throws FileError
+  // publish() that keeps the old file under the temporary name (an atomic
+  // exchange of the two names), so that restoreOld() can put it back and
+  // dropOld() removes it. Throws FileError.
+  void publishKeepingOld();
+  void restoreOld();  // best effort
+  void dropOld();     // best effort
+  // Another process did publishKeepingOld() and restoreOld() or dropOld()
+  // for this writer (OutputSet): its temporary name is none of ours now.
+  void forgetTemporary() { tempPath_.clear(); }
+  const std::string& target() const { return target_; }
 
   // True when the file is written in place (see above).
   bool inPlace() const { return inPlace_; }
@@ -78,6 +96,7 @@ class AtomicFileWriter {
   void writeOut(std::string_view bytes);
   void flushBuffer();
   void commitInPlace();
+  void checkFinished() const;
 
   std::string path_;    // as given
   std::string target_;  // the file written: path_ with its links followed
@@ -88,6 +107,9 @@ class AtomicFileWriter {
   bool inPlace_ = false;
   bool failed_ = false;
   bool unchanged_ = false;
+  bool finished_ = false;
+  bool oldKept_ = false;           // the old file waits under tempPath_
+  bool createdByPublish_ = false;  // the target did not exist before
   std::string buffer_;
   // The old file, read alongside while the new bytes still match it.
   FileDescriptor old_;

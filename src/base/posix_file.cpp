@@ -123,6 +123,11 @@ int renameFile(int dirFd, const std::string& from, const std::string& to) {
   return resultOf(retryOnInterrupt([&] { return ::renameat(dirFd, from.c_str(), dirFd, to.c_str()); }));
 }
 
+int exchangeNames(int dirFd, const std::string& a, const std::string& b) {
+  if (const int err = injected(FileOp::Rename)) return err;
+  return resultOf(retryOnInterrupt([&] { return ::renameat2(dirFd, a.c_str(), dirFd, b.c_str(), RENAME_EXCHANGE); }));
+}
+
 int renameNoReplace(int dirFd, const std::string& from, const std::string& to) {
   if (const int err = injected(FileOp::Rename)) return err;
   int err =

@@ -75,6 +75,8 @@ int statFile(int fd, struct stat& st);
 // renameat(2), and its form that fails with EEXIST when the new name is taken.
 int renameFile(int dirFd, const std::string& from, const std::string& to);
 int renameNoReplace(int dirFd, const std::string& from, const std::string& to);
+// renameat2 RENAME_EXCHANGE: both names stay, each now on the other's file.
+int exchangeNames(int dirFd, const std::string& a, const std::string& b);
 
 // stat(2), or lstat(2) when links are not to be followed.
 int statName(const std::string& path, struct stat& st, bool followLinks = true);

@@ -13,6 +13,7 @@
 #include "base/entry_order.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "base/output_set.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_files.h"
 #include "cli/cli_support.h"
@@ -167,15 +168,15 @@ cli::CommandList readConverted(const std::string& file) {
   return list;
 }
 
-// One output: written to a temporary file, renamed into place by commit();
-// a failure names its file. "-" writes standard output as it goes.
+// One output: a file of the run's set, or "-" for standard output, written
+// as it goes. A failure names its file.
 class Output final : public RipSink {
  public:
-  Output(std::string name, std::ostream& standardOutput) : name_(std::move(name)) {
+  Output(std::string name, std::ostream& standardOutput, OutputSet& set) : name_(std::move(name)) {
     if (cli::isStandardStream(name_))
       stdout_ = &standardOutput;
     else
-      guard([this] { file_.emplace(name_); });
+      guard([this, &set] { file_ = &set.add(name_); });
   }
   const std::string& name() const { return name_; }
   void write(std::string_view bytes) override {
@@ -183,9 +184,6 @@ class Output final : public RipSink {
       *stdout_ << bytes;
     else
       guard([this, bytes] { file_->write(bytes); });
-  }
-  void commit() {
-    if (file_) guard([this] { file_->commit(); });
   }
 
  private:
@@ -198,9 +196,19 @@ class Output final : public RipSink {
     }
   }
   std::string name_;
-  std::optional<AtomicFileWriter> file_;
+  AtomicFileWriter* file_ = nullptr;
   std::ostream* stdout_ = nullptr;
 };
+
+// A failure of the set, named by its file.
+template <typename Work>
+void guardSet(Work&& work) {
+  try {
+    work();
+  } catch (const OutputSetError& e) {
+    throw cli::InputError(e.path(), "", e.description());
+  }
+}
 
 // Everything the options say, checked before any work.
 struct MakeRipPlan {
@@ -304,14 +312,14 @@ MenuSetNames setNames(const MakeRipPlan& plan, const KindInfo& kind, std::option
   return names;
 }
 
-// The outputs of one menu set, opened (each a temporary file until committed).
+// The outputs of one menu set (each a temporary file of the run's set).
 struct MenuSetFiles {
   std::unique_ptr<Output> rip, ansi, plain;
-  MenuSetFiles(const MenuSetNames& names, std::ostream& standardOutput)
-      : rip(std::make_unique<Output>(names.rip, standardOutput)) {
+  MenuSetFiles(const MenuSetNames& names, std::ostream& standardOutput, OutputSet& set)
+      : rip(std::make_unique<Output>(names.rip, standardOutput, set)) {
     if (names.text) {
-      ansi = std::make_unique<Output>(names.text->ansi, standardOutput);
-      plain = std::make_unique<Output>(names.text->plain, standardOutput);
+      ansi = std::make_unique<Output>(names.text->ansi, standardOutput, set);
+      plain = std::make_unique<Output>(names.text->plain, standardOutput, set);
     }
   }
 };
@@ -399,15 +407,16 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   }
   cli::refuseOutputsOverInputs(inputs, outputs);
 
-  std::vector<MenuSetFiles> files;
-  files.reserve(levels.size());
+  // Every file of the run is written, synced and closed before the first
+  // replaces its old version (OutputSet).
+  OutputSet run;
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const std::optional<int>& level = levels[i];
     const std::vector<std::string> entries = asRead ? std::vector<std::string>() : entriesAt(level);
     if (asRead ? !hasDescriptions(*kind, listEntries) : !hasDescriptions(*kind, entries))
       throw cli::InputError(cli::shownInputName(plan.input), level ? "level " + std::to_string(*level) : "",
                             "no descriptions entered: the menu would have no items");
-    MenuSetFiles& set = files.emplace_back(names[i], out);
+    MenuSetFiles set(names[i], out, run);
     if (asRead)
       writeRipMenu(*set.rip, *kind, plan.colours, plan.bbsName, listEntries, {});
     else
@@ -415,11 +424,9 @@ int makeRip(const CliArgs& args, std::ostream& out) {
     if (set.ansi)
       writeTextMenus({set.ansi.get(), set.plain.get(), plan.colourCodes}, *kind, plan.colours, plan.bbsName,
                      asRead ? entriesAt(level) : entries, {});
+    guardSet([&run] { run.finishAll(); });  // closed: no descriptor held to the end
   }
-  // Everything is written: only now do the files replace their old versions.
-  for (MenuSetFiles& set : files)
-    for (Output* o : {set.rip.get(), set.ansi.get(), set.plain.get()})
-      if (o != nullptr) o->commit();
+  guardSet([&run] { run.commit(); });
   return cli::kExitDone;
 }
 

@@ -7,6 +7,7 @@
 #include "app/menus/make_rip.h"
 #include "app/menus/menu_files.h"
 #include "base/file_errors.h"
+#include "base/output_set.h"
 #include "base/text_helpers.h"
 #include "base/written_path.h"
 #include "rip/text_menu.h"
@@ -19,20 +20,19 @@ bool mayWrite(App& app, const std::string& name) {
   return mayReplace(app, name, kMenuOverwriteQuestion, kWarningTitle, app.menusWritten, KnownAs::Written);
 }
 
-// Both files are complete before either replaces its old version.
+// Both files are one set: complete before either replaces its old version.
 void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool ansi, bool plain, ColourCodes codes,
                 const std::string& bbsName) {
   BusyWindowScope busy(app, kBusyCreatingText);
-  std::optional<AtomicFileWriter> ansiFile, plainFile;
+  OutputSet files;
   std::optional<FileSink> ansiSink, plainSink;
   TextMenuSinks sinks;
   sinks.ansiCodes = codes;
-  if (ansi) sinks.ansi = &ansiSink.emplace(ansiFile.emplace(names.ansi));
-  if (plain) sinks.plain = &plainSink.emplace(plainFile.emplace(names.plain));
+  if (ansi) sinks.ansi = &ansiSink.emplace(files.add(names.ansi));
+  if (plain) sinks.plain = &plainSink.emplace(files.add(names.plain));
   writeTextMenus(sinks, kind, {app.state.MenuScheme, app.state.ItemScheme}, bbsName,
                  app.main.listFor(kind.kind).entries(), [&app] { busyTick(app); });
-  if (ansiFile) ansiFile->commit();
-  if (plainFile) plainFile->commit();
+  files.commit();
 }
 
 }  // namespace
