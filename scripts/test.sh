@@ -17,7 +17,13 @@ export TALVOR_JOBS=$jobs
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+# The end-to-end suites spend most of their time waiting for a terminal's
+# screen: they run two to a core.
+run_tests() {
+  ctest --test-dir "$1" --output-on-failure -j"$jobs" -LE e2e
+  ctest --test-dir "$1" --output-on-failure -j"$((jobs * 2))" -L e2e
+}
+run_tests "$root/build"
 "$root/scripts/tidy.sh" "$root/build"
 
 # The sanitized program links to libfinal.so, so that the other way of
@@ -26,8 +32,7 @@ ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTALVOR_SANITIZE=ON \
   -DTALVOR_BENCH=OFF -DTALVOR_STATIC_FINALCUT=OFF >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-sanitize" --output-on-failure -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$root/build-sanitize"
 if command -v clang++ >/dev/null || command -v clang++-14 >/dev/null; then
   "$root/tests/fuzz/run.sh" "${TALVOR_FUZZ_SECONDS:-3}"
   # The program built with clang too, its warnings errors, where clang
