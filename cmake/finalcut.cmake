@@ -94,6 +94,10 @@ talvor_floor_sources(tui tui_sources)
 list(FILTER tui_sources EXCLUDE REGEX "/tui/(main|no_screen)\\.cpp$|/tui/library_fixes/")
 add_library(talvor_tui STATIC ${tui_sources})
 target_link_libraries(talvor_tui PUBLIC talvor_core)
+# The terminal type is looked up in terminfo before the library starts
+# (tui/terminal_type.cpp); libfinal-dev brings ncurses' development files.
+pkg_check_modules(TINFO REQUIRED IMPORTED_TARGET tinfo)
+target_link_libraries(talvor_tui PRIVATE PkgConfig::TINFO)
 # The library's headers are not warning-clean; keep our warnings for our code.
 target_include_directories(talvor_tui SYSTEM PUBLIC ${FINALCUT_INCLUDE_DIRS})
 if(talvor_finalcut_archive STREQUAL "")

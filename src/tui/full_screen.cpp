@@ -4,11 +4,13 @@
 
 #include <unistd.h>
 #include <cstdio>
+#include <string>
 
 #include "tui/key_map.h"
 #include "tui/screen_glyphs.h"
 #include "tui/signal_watch.h"
 #include "tui/talvor_screen.h"
+#include "tui/terminal_type.h"
 
 namespace talvor::fc {
 namespace {
@@ -29,6 +31,10 @@ int runFullScreen(char* programName) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("talvor: needs a terminal: standard input and output must be a terminal\n", stderr);
     return 1;
+  }
+  if (const std::string problem = terminalTypeProblem(); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
   }
   auto& options = finalcut::FStartOptions::getInstance();
   options.terminal_detection = false;  // no answer-back waits at start

@@ -1,5 +1,8 @@
 #include "tui/talvor_screen.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <utility>
 
@@ -28,9 +31,18 @@ std::vector<std::string> gRecoveredFiles;
 std::vector<std::string> gRecoveryFailures;
 
 constexpr int kWatchIntervalMs = 50;
+constexpr const char* kTooSmallText = "Talvor needs at least 80 x 25.";
+constexpr std::size_t kTooSmallWidth = 44;
 // Ticks between copies of the unsaved work for the watchdog
 // (tui/signal_watch.h): at most this much typing is lost when the loop is stuck.
 constexpr int kWorkCopyTicks = 20;
+
+// The terminal's size as the kernel has it; true when it cannot be told.
+bool terminalLargerThanOneCell() {
+  struct winsize size {};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return true;
+  return size.ws_col > 1 || size.ws_row > 1;
+}
 
 }  // namespace
 
@@ -193,9 +205,12 @@ void Desktop::checkTerminalSize() {
   if (small && !tooSmall_) {
     tooSmall_ = std::make_unique<finalcut::FDialog>(this);
     tooSmall_->setText("Talvor");
-    tooSmall_->setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{std::min<std::size_t>(getDesktopWidth(), 44), 4});
-    auto* label = new finalcut::FLabel{"Talvor needs at least 80 x 25.", tooSmall_.get()};
-    label->setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{40, 1});
+    // Its own size whatever the terminal's: the terminal shows what fits.
+    // A box as narrow as the terminal (down to 1 column) has no room for
+    // its frame, title or text.
+    tooSmall_->setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{kTooSmallWidth, 4});
+    auto* label = new finalcut::FLabel{kTooSmallText, tooSmall_.get()};
+    label->setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{kTooSmallWidth - 4, 1});
     tooSmall_->setAlwaysOnTop();
     tooSmall_->show();
   } else if (!small && tooSmall_) {
@@ -228,7 +243,15 @@ void Desktop::onTimer(finalcut::FTimerEvent*) {
   closed_.clear();
   if (const int sig = endingSignal(); sig != 0) endBySignal(sig);
   // The size changed: the library asks the terminal for it in its loop.
-  if (takeResize()) finalcut::FTermData::getInstance().setTermResized(true);
+  // A terminal of one cell is left to the library only once it has grown
+  // (until then the library keeps drawing the size before, which the
+  // terminal cuts): FINAL CUT 0.8.0 resizing its screen to 1 x 1 corrupts
+  // its heap and aborts the program.
+  if (takeResize()) resizePending_ = true;
+  if (resizePending_ && terminalLargerThanOneCell()) {
+    finalcut::FTermData::getInstance().setTermResized(true);
+    resizePending_ = false;
+  }
   if (++ticks_ % kWorkCopyTicks == 0) keepUnsavedWork(unsavedWork(app_));
   checkTerminalSize();
 }

@@ -57,6 +57,7 @@ class Desktop final : public finalcut::FWidget {
   std::unique_ptr<finalcut::FDialog> tooSmall_;
   bool ended_ = false;
   unsigned ticks_ = 0;
+  bool resizePending_ = false;  // a SIGWINCH not yet passed on to the library
 };
 
 // The files that kept unsaved work when a signal ended the program, and
