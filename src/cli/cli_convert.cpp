@@ -217,11 +217,11 @@ int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
 
   if (oldPath == nullptr) {
     const std::size_t count = convertList(listPath, kind, maxLevel, output, out);
-    if (parsed.has("-v")) err << refreshSummary({{}, 0, count, 0}) << '\n';
+    if (parsed.has("-v")) err << refreshSummary({{}, 0, count, 0, {}, {}}) << '\n';
     return cli::kExitDone;
   }
   std::vector<std::string> entries = cli::readPcbListFile(listPath, kind, maxLevel);
-  RefreshResult kept{{}, 0, entries.size(), 0};
+  RefreshResult kept{{}, 0, entries.size(), 0, {}, {}};
   if (std::optional<cli::CommandList> old = cli::readConvertedListFileIfAny(*oldPath)) {
     if (old->kind != &kind)
       throw cli::InputError(

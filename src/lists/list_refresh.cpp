@@ -1,5 +1,6 @@
 #include "lists/list_refresh.h"
 
+#include <algorithm>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
@@ -60,7 +61,49 @@ class KeyedEntries {
   std::unordered_map<std::string, std::deque<std::size_t>> byKey_;
 };
 
+// Names of entries, kept while they fit in kRefreshNamesWidth characters.
+class NameList {
+ public:
+  void add(std::vector<std::string>& names, std::string name) {
+    const std::size_t width = used_ + (names.empty() ? 0 : 2) + name.size();
+    if (full_ || (width > kRefreshNamesWidth && !names.empty())) {
+      full_ = true;
+      return;
+    }
+    used_ = width;
+    names.push_back(std::move(name));
+  }
+
+ private:
+  std::size_t used_ = 0;
+  bool full_ = false;
+};
+
+std::string countAndNames(std::size_t count, const char* what, const std::vector<std::string>& names) {
+  std::string text = std::to_string(count) + " " + what;
+  if (names.empty()) return text;
+  text += " (";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += names[i];
+  }
+  if (count > names.size()) text += " and " + std::to_string(count - names.size()) + " more";
+  return text + ")";
+}
+
 }  // namespace
+
+std::string refreshItemName(const KindInfo& kind, std::string_view entry) {
+  const auto trimmed = [](std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return std::string(first == std::string_view::npos ? std::string_view() : trimTrailingBlanksView(text.substr(first)));
+  };
+  if (kind.nameWidth > 0) return trimmed(entry.substr(0, std::min(kind.nameWidth, entry.size())));
+  const std::string_view field = fromColumn(entry, kind.descriptionColumn);
+  std::string name = trimmed(kind.descriptionWidth == 0 ? field : field.substr(0, std::min(kind.descriptionWidth, field.size())));
+  if (!name.empty() || kind.numberColumn == 0) return name;
+  return trimmed(fromColumn(entry, kind.numberColumn));
+}
 
 RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string>& loaded,
                              const std::vector<std::string>& reread, const std::vector<std::string>* asRead) {
@@ -76,6 +119,8 @@ RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string
   if (kind.refreshKey != RefreshKey::PositionAndName)
     for (std::size_t i = 0; i < loaded.size(); ++i) keyed.add(keyOf(loaded[i]), i);
 
+  std::vector<bool> taken(loaded.size(), false);
+  NameList addedNames;
   for (std::size_t i = 0; i < reread.size(); ++i) {
     const std::string& fresh = reread[i];
     long match = -1;
@@ -87,19 +132,24 @@ RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string
     if (match < 0) {
       result.entries.push_back(fresh);
       ++result.added;
+      addedNames.add(result.addedNames, refreshItemName(kind, fresh));
     } else {
+      taken[static_cast<std::size_t>(match)] = true;
       const std::string& old = loaded[static_cast<std::size_t>(match)];
       result.entries.push_back(unedited.contains(old) ? fresh : merged(kind, fresh, old));
       ++result.kept;
     }
   }
   result.dropped = loaded.size() - result.kept;
+  NameList droppedNames;
+  for (std::size_t i = 0; i < loaded.size(); ++i)
+    if (!taken[i]) droppedNames.add(result.droppedNames, refreshItemName(kind, loaded[i]));
   return result;
 }
 
 std::string refreshSummary(const RefreshResult& result) {
-  return std::to_string(result.kept) + " kept, " + std::to_string(result.added) + " added, " +
-         std::to_string(result.dropped) + " dropped";
+  return std::to_string(result.kept) + " kept, " + countAndNames(result.added, "added", result.addedNames) + ", " +
+         countAndNames(result.dropped, "dropped", result.droppedNames);
 }
 
 }  // namespace talvor

@@ -21,6 +21,7 @@
 // name.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lists/list_kind.h"
@@ -32,12 +33,25 @@ struct RefreshResult {
   std::size_t kept = 0;              // new entries that took a loaded description
   std::size_t added = 0;             // new entries that matched none
   std::size_t dropped = 0;           // loaded entries that no new entry matched
+  // The first of the added and dropped entries by name (refreshItemName),
+  // in list order, as many as kRefreshNamesWidth characters hold.
+  std::vector<std::string> addedNames;
+  std::vector<std::string> droppedNames;
 };
+
+// How many characters of names a summary lists for the added or dropped
+// entries before "and N more", so that a huge list keeps its message short.
+inline constexpr std::size_t kRefreshNamesWidth = 40;
+
+// What a summary calls an entry: the name field of the kinds that have one,
+// else the description, else the number.
+std::string refreshItemName(const KindInfo& kind, std::string_view entry);
 
 RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string>& loaded,
                              const std::vector<std::string>& reread, const std::vector<std::string>* asRead = nullptr);
 
-// "3 kept, 1 added, 2 dropped".
+// "3 kept, 1 added (SYSOPDOR), 2 dropped (LORD, ZORK)"; a count of 0 has
+// no names, names that do not fit end in "and N more".
 std::string refreshSummary(const RefreshResult& result);
 
 }  // namespace talvor

@@ -200,11 +200,11 @@ TEST_F(CommandFiles, VerboseConvertCountsWhatWasKeptAddedAndDropped) {
   Args verbose = run;
   verbose.push_back("-v");
   EXPECT_EQ(cli(verbose), 0);
-  EXPECT_EQ(err.str(), "2 kept, 3 added, 2 dropped\n");
+  EXPECT_EQ(err.str(), "2 kept, 3 added (TRADEWAR, SYSOPDOR, ONELINER), 2 dropped (OLDDOOR, ZORK)\n");
   EXPECT_EQ(out.str(), "");
   verbose.back() = "--verbose";
   EXPECT_EQ(cli(verbose), 0);
-  EXPECT_EQ(err.str(), "2 kept, 3 added, 2 dropped\n");
+  EXPECT_EQ(err.str(), "2 kept, 3 added (TRADEWAR, SYSOPDOR, ONELINER), 2 dropped (OLDDOOR, ZORK)\n");
   // Nothing to keep from: every entry is new.
   EXPECT_EQ(cli({"convert", "--kind", "doors", "DOORS.LST", "-o", "new", "-v"}), 0);
   EXPECT_EQ(err.str(), "0 kept, 5 added, 0 dropped\n");

@@ -154,16 +154,17 @@ TEST_F(TextMenusE2E, RefreshKeepsTheDescriptionsOfTheDoorsFoundAgain) {
   expectScreen("/DOORS.LST");  // the doors list beside Ripdoors is offered
   term->keys({"M-o"});
   expectScreen("Enter the Maximum Security Level for this menu");
-  // The highest level of DOORS.LST is offered; 30 keeps SYSOPDOR out.
-  term->repeat("BSpace", 4);
-  term->type("30");
+  // Offered: the lowest level that keeps the loaded doors (10), so that
+  // Enter, Enter adds no door of a higher level (TRADEWAR 20, SYSOPDOR 100).
+  expectScreen("10");
   term->keys({"Enter"});
-  expectScreen("2 kept, 2 added, 1 dropped");
+  expectScreen("2 kept, 1 added (ONELINER), 1 dropped (OLDDOOR)");
   term->keys({"Enter"});
-  ASSERT_TRUE(term->waitGone("2 kept, 2 added, 1 dropped")) << screen();
+  ASSERT_TRUE(term->waitGone("2 kept, 1 added")) << screen();
   expectScreen("BLACKJCK Card Games             1");
   expectScreen("LORD     Legend of the Red Drag 3");
-  expectScreen("TRADEWAR                        2");
+  expectScreen("ONELINER                        5");
+  for (const char* higher : {"TRADEWAR", "SYSOPDOR"}) EXPECT_EQ(screen().find(higher), std::string::npos) << screen();
   EXPECT_EQ(screen().find("OLDDOOR"), std::string::npos) << screen();
 
   // The refreshed list is unsaved: Exit asks.
@@ -173,7 +174,7 @@ TEST_F(TextMenusE2E, RefreshKeepsTheDescriptionsOfTheDoorsFoundAgain) {
   expectScreen("Changes Not Saved, Exit Anyway?");
   term->keys({"M-y"});
   EXPECT_EQ(term->waitExit(), 0);
-  EXPECT_EQ(dir.read("Ripdoors").find("TRADEWAR"), std::string::npos);  // never saved
+  EXPECT_EQ(dir.read("Ripdoors").find("ONELINER"), std::string::npos);  // never saved
 }
 
 }  // namespace

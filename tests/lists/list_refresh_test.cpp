@@ -92,12 +92,31 @@ TEST(Refresh, EmptyLists) {
   expectRefresh(kBulletins, {}, {}, {}, {0, 0, 0});
 }
 
-TEST(Refresh, Summary) {
-  RefreshResult r;
-  r.kept = 3;
-  r.added = 1;
-  r.dropped = 0;
-  EXPECT_EQ(refreshSummary(r), "3 kept, 1 added, 0 dropped");
+TEST(Refresh, SummaryNamesWhatIsAddedAndDropped) {
+  const Entries loaded = {door("BLACKJCK", "Card Games", 1), door("LORD", "Legend", 3),
+                          door("SYSOPDOR", "Sysop Only", 4)};
+  const Entries reread = {door("BLACKJCK", "", 1), door("SYSOPDOR", "", 4), door("ZORK", "", 9)};
+  EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kDoors), loaded, reread)),
+            "2 kept, 1 added (ZORK), 1 dropped (LORD)");
+  // A hand-inserted door dropped and a deleted one back are told apart by name.
+  EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kDoors), {door("MINE", "Mine", 1)}, {door("OLD", "", 2)})),
+            "0 kept, 1 added (OLD), 1 dropped (MINE)");
+  // Conferences and directories by their text, or their number when it is blank.
+  EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kConferences), {conference("Main Board", 0)},
+                                          {conference("", 7)})),
+            "0 kept, 1 added (7), 1 dropped (Main Board)");
+  EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kDirectories), {}, {directory("  Uploads", 1)})),
+            "0 kept, 1 added (Uploads), 0 dropped");
+  EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kScripts), {"QUEST    Survey"}, {})),
+            "0 kept, 0 added, 1 dropped (QUEST)");
+}
+
+TEST(Refresh, SummaryOfAHugeListStaysShort) {
+  Entries reread;
+  for (int i = 0; i < 100000; ++i) reread.push_back(door("D" + std::to_string(i), "", i));
+  const std::string summary = refreshSummary(refreshEntries(*kindInfo(kDoors), {}, reread));
+  // Ten names of two characters and their commas fit in 40, an eleventh not.
+  EXPECT_EQ(summary, "0 kept, 100000 added (D0, D1, D2, D3, D4, D5, D6, D7, D8, D9 and 99990 more), 0 dropped");
 }
 
 }  // namespace

@@ -30,14 +30,34 @@ void refreshListCommand(App& app) {
 namespace {
 
 // The level the list was read with, so that a refresh drops nothing it
-// showed; for a list loaded from a converted file, the highest level in
-// the PCBoard list, so that no entry still listed is dropped unasked.
+// showed; for a list loaded from a converted file, the lowest level of the
+// PCBoard list at which a refresh keeps as many loaded entries as it can,
+// so that neither an entry still listed is dropped unasked nor a door of
+// a higher level (a sysop's) is added to the menu unasked.
 std::string offeredLevel(const App& app, const KindInfo& kind, const std::string& fileName) {
   if (!app.source.level.empty()) return app.source.level;
   if (!kind.usesLevel) return kLevelDefault;
   try {
-    const std::vector<int> levels = menuLevelsOf(kind, readWholeFile(fileName));
-    return levels.empty() ? std::string(kLevelDefault) : std::to_string(levels.back());
+    const std::string bytes = readWholeFile(fileName);
+    const std::vector<int> levels = menuLevelsOf(kind, bytes);
+    if (levels.empty()) return kLevelDefault;
+    const std::vector<std::string>& loaded = app.main.listFor(kind.kind).entries();
+    const auto keptAt = [&](int level) {
+      return refreshEntries(kind, loaded, readPcbList(kind, bytes, level, {})).kept;
+    };
+    // More entries read keep at least as many: the lowest level that keeps
+    // the most is found by halving.
+    const std::size_t most = keptAt(levels.back());
+    std::size_t low = 0;
+    std::size_t high = levels.size() - 1;
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (keptAt(levels[middle]) == most)
+        high = middle;
+      else
+        low = middle + 1;
+    }
+    return std::to_string(levels[low]);
   } catch (const FileError&) {
     return kLevelDefault;  // the read after the prompt says what is wrong with the file
   }

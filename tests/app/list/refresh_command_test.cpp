@@ -20,10 +20,11 @@ namespace {
 using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
-// A list not read from a PCBoard list this run is offered the highest level
-// of kDoorsFile (NEWDOOR's 200).
+// A list not read from a PCBoard list this run is offered the lowest level
+// of kDoorsFile that keeps what it can of the loaded doors: TRADEWAR's 20,
+// not NEWDOOR's 200.
 const std::string kLevelBox =
-    "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"200\"";
+    "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"20\"";
 
 std::string door(const std::string& name, const std::string& description, int n) {
   return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n);
@@ -89,7 +90,7 @@ TEST_F(Refresh, DoorsKeepTheirDescriptions) {
   refreshFrom("DOORS.LST", kDoorsFile);
   const Log expected = {
       "tone click",          kLevelBox,    "busy open \"Loading, Please Wait...\"",
-      "busy frames 1 2 3 4", "busy close", "message \"2 kept, 2 added, 2 dropped\" title \"Refresh\" ok",
+      "busy frames 1 2 3 4", "busy close", "message \"2 kept, 2 added (LORD2, NEWDOOR), 2 dropped (LORD, SYSOPDOR)\" title \"Refresh\" ok",
       "tone click",          "focus de"};
   EXPECT_EQ(op.log(), expected);
   EXPECT_EQ(app.main.de.entries(), Entries({door("BLACKJCK", "Card Games", 1), door("LORD2", "", 2),
@@ -117,7 +118,7 @@ TEST_F(Refresh, TheLevelCountsAsInALoad) {
   op.answerInput("30");  // NEWDOOR needs 200
   refreshFrom("DOORS.LST", kDoorsFile);
   EXPECT_EQ(app.main.de.count(), 3u);
-  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"2 kept, 1 added, 2 dropped\" title \"Refresh\" ok");
+  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"2 kept, 1 added (LORD2), 2 dropped (LORD, SYSOPDOR)\" title \"Refresh\" ok");
 }
 
 TEST_F(Refresh, ACancelledLevelOrABadFileChangesNothing) {
@@ -152,13 +153,13 @@ TEST_F(Refresh, BulletinsAskNoLevelAndAnEmptyListDropsAll) {
   app.main.de4.assign({"BLT1     System News", "RULES    House Rules"});
   refreshFrom("BLT.LST", test::field("C:\\PCB\\GEN\\BLT1", 30, '\0') + test::field("C:\\PCB\\GEN\\NEWS", 30, '\0'));
   EXPECT_EQ(app.main.de4.entries(), Entries({"BLT1     System News", "NEWS"}));
-  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"1 kept, 1 added, 1 dropped\" title \"Refresh\" ok");
+  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"1 kept, 1 added (NEWS), 1 dropped (RULES)\" title \"Refresh\" ok");
   EXPECT_EQ(op.log().back(), "focus de4");
 
   closeWindow(app, WindowKind::FileWindow);
   refreshFrom("BLT.LST", "");
   EXPECT_TRUE(app.main.de4.entries().empty());
-  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"0 kept, 0 added, 2 dropped\" title \"Refresh\" ok");
+  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"0 kept, 0 added, 2 dropped (BLT1, NEWS)\" title \"Refresh\" ok");
   EXPECT_EQ(app.state.UnsavedChanges, 1);
 }
 
@@ -190,9 +191,16 @@ TEST_F(LoadedRefresh, OffersTheListItWasReadFromAtItsLevel) {
   EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"4 kept, 0 added, 0 dropped\" title \"Refresh\" ok");
 }
 
-TEST_F(LoadedRefresh, AConvertedFileOffersTheKindsListBesideItAtItsHighestLevel) {
-  dir.write("DOORS.LST", kDoorsFile);
-  load("Ripdoors", " 1\r\n" + door("LORD2", "Legend", 2) + "\r\n", 1, "");
+TEST_F(LoadedRefresh, AConvertedFileOffersTheLowestLevelThatKeepsItsDoors) {
+  // The menu made for level 30: BLACKJCK (10) and TRADEWAR (20); SYSOPDOR
+  // needs 100 and has a password, LORD needs 30 and is not on the menu.
+  const std::string doorsList =
+      "BLACKJCK,,10,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n"
+      "LORD,,30,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n"
+      "TRADEWAR,,20,1,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n"
+      "SYSOPDOR,SECRET,100,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n";
+  dir.write("DOORS.LST", doorsList);
+  load("Ripdoors", " 1\r\n" + door("BLACKJCK", "Cards", 1) + "\r\n" + door("TRADEWAR", "Trade", 2) + "\r\n", 1, "");
   test::TempDir elsewhere;
   test::ChangeDirectory cd(elsewhere.path());
   refreshListCommand(app);
@@ -200,7 +208,24 @@ TEST_F(LoadedRefresh, AConvertedFileOffersTheKindsListBesideItAtItsHighestLevel)
   EXPECT_EQ(app.fileWindow.selectedOption, 2);
   op.answerInput("");
   loadCommand(app);
-  // NEWDOOR needs 200: offered, nothing the list holds is dropped unasked.
+  EXPECT_EQ(op.log().at(1), "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"20\"");
+
+  // Enter, Enter: the same menu, nothing of a higher level in it.
+  op.takeLog();
+  op.answerInput("20");
+  loadCommand(app);
+  EXPECT_EQ(app.main.de.entries(), Entries({door("BLACKJCK", "Cards", 1), door("TRADEWAR", "Trade", 3)}));
+  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"2 kept, 0 added, 0 dropped\" title \"Refresh\" ok");
+}
+
+TEST_F(LoadedRefresh, AConvertedFileOffersTheLevelThatKeepsTheMostItCan) {
+  // A door the list no longer has cannot be kept at any level: the level
+  // is the one that keeps the rest (NEWDOOR's 200).
+  dir.write("DOORS.LST", kDoorsFile);
+  load("Ripdoors", " 1\r\n" + door("GONE", "Gone", 1) + "\r\n" + door("NEWDOOR", "New", 2) + "\r\n", 1, "");
+  refreshListCommand(app);
+  op.answerInput("");
+  loadCommand(app);
   EXPECT_EQ(op.log().at(1), "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"200\"");
 }
 
