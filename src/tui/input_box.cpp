@@ -3,6 +3,7 @@
 #include "base/cp437.h"
 #include "tui/character_key.h"
 #include "tui/text.h"
+#include "widgets/field_selection.h"
 
 namespace talvor::fc {
 namespace {
@@ -10,27 +11,33 @@ namespace {
 constexpr int kWidth = 66;
 constexpr int kHeight = 9;
 
-// The keys the library's line edit acts on besides characters. It takes
-// every other key too once the field is full (it rings and keeps it), so
-// only these reach it.
-bool isEditingKey(finalcut::FKey key) {
+// What a key is to a field (widgets/field_selection.h). The library's line
+// edit takes every key once the field is full (it rings and keeps it), so
+// only typed characters and the keys it edits with reach it.
+FieldKey fieldKeyOf(finalcut::FKey key) {
   using finalcut::FKey;
+  if (isCharacterKey(key)) return FieldKey::Typed;
   switch (key) {
+    case FKey::Del_char:
+    case FKey::Erase:
+    case FKey::Backspace: return FieldKey::Erase;
     case FKey::Left:
     case FKey::Right:
     case FKey::Home:
     case FKey::End:
-    case FKey::Del_char:
-    case FKey::Erase:
-    case FKey::Backspace:
-    case FKey::Insert:
+    case FKey::Insert: return FieldKey::Move;
     case FKey::Return:
     case FKey::Enter:
     case FKey::Tab:
     case FKey::Back_tab:
     case FKey::Up:
-    case FKey::Down: return true;
-    default: return false;
+    case FKey::Down: return FieldKey::Confirm;
+    case FKey::Ctrl_a: return FieldKey::SelectAll;
+    case FKey::Ctrl_u: return FieldKey::ClearAll;
+    case FKey::Ctrl_k: return FieldKey::ClearToEnd;
+    case FKey::Escape:
+    case FKey::Escape_mintty: return FieldKey::Escape;
+    default: return FieldKey::Other;
   }
 }
 
@@ -42,27 +49,23 @@ AnswerLineEdit::AnswerLineEdit(finalcut::FWidget* parent, bool cp437Only)
 }
 
 void AnswerLineEdit::setSelectedText(const finalcut::FString& value) {
-  if (!selected_) {
+  setText(value);
+  showSelected(!value.isEmpty());
+}
+
+void AnswerLineEdit::showSelected(bool selected) {
+  if (selected && !selected_) {
     foreground_ = getForegroundColor();
     background_ = getBackgroundColor();
   }
-  setText(value);
-  selected_ = !value.isEmpty();
-  if (selected_) {
+  if (selected) {
     setForegroundColor(pcColor(15));
     setBackgroundColor(pcColor(1));
-  } else {
+  } else if (selected_) {
     setForegroundColor(foreground_);
     setBackgroundColor(background_);
   }
-  redraw();
-}
-
-void AnswerLineEdit::deselect() {
-  if (!selected_) return;
-  selected_ = false;
-  setForegroundColor(foreground_);
-  setBackgroundColor(background_);
+  selected_ = selected;
   redraw();
 }
 
@@ -71,36 +74,46 @@ void AnswerLineEdit::refuse(finalcut::FKeyEvent* ev) {
   if (onRefused) onRefused();
 }
 
+void AnswerLineEdit::onFocusIn(finalcut::FFocusEvent* ev) {
+  finalcut::FLineEdit::onFocusIn(ev);  // which puts back the colours of a focused field
+  selected_ = false;
+  // Tabbed or clicked into, the field offers its text to be typed over.
+  showSelected(fieldStep(FieldKey::FocusIn, false, !getText().isEmpty()).selected);
+}
+
+void AnswerLineEdit::onFocusOut(finalcut::FFocusEvent* ev) {
+  finalcut::FLineEdit::onFocusOut(ev);  // the colours of a field without the focus
+  selected_ = false;
+}
+
 void AnswerLineEdit::onKeyPress(finalcut::FKeyEvent* ev) {
-  using finalcut::FKey;
-  const FKey key = ev->key();
-  if (isCharacterKey(key)) {
+  const finalcut::FKey key = ev->key();
+  const FieldKey what = fieldKeyOf(key);
+  if (what == FieldKey::Typed) {
     if (cp437Only_ && !typedCharToCp437(static_cast<char32_t>(key))) {
       refuse(ev);
       return;
     }
-    if (selected_) {
-      clear();
-      deselect();
-    } else if (getText().getLength() >= getMaxLength()) {
+    if (!selected_ && getText().getLength() >= getMaxLength()) {
       refuse(ev);
       return;
     }
-  } else if (key == FKey::Backspace || key == FKey::Del_char || key == FKey::Erase) {
-    if (selected_) {
-      clear();
-      deselect();
-      ev->accept();
-      return;
-    }
-  } else if (!isEditingKey(key)) {
-    // Esc, Alt+C, F5 and the like are the box's. Only Esc leaves the
-    // answer selected (it goes with the box).
-    if (key != FKey::Escape && key != FKey::Escape_mintty) deselect();
+  }
+  const FieldStep step = fieldStep(what, selected_, !getText().isEmpty());
+  if (step.change == FieldChange::ClearAll) {
+    clear();
+  } else if (step.change == FieldChange::ClearToEnd) {
+    setText(getText().left(getCursorPosition()));  // the cursor stays, at the new end
+  }
+  showSelected(step.selected);
+  if (step.windowKey) {
     ev->ignore();
     return;
-  } else if (key != FKey::Enter && key != FKey::Return && key != FKey::Tab) {
-    deselect();
+  }
+  if (!step.libraryKey) {
+    ev->accept();
+    redraw();
+    return;
   }
   finalcut::FLineEdit::onKeyPress(ev);
 }

@@ -14,7 +14,9 @@
 namespace talvor::fc {
 
 // A line edit whose text can be "selected" (shown highlighted) so that the
-// first character typed replaces it. For CP437 text it refuses every
+// first character typed replaces it; the keys and the focus select and
+// clear as widgets/field_selection.h says, in every box of the program
+// (the input boxes and the file window's name). For CP437 text it refuses every
 // character CP437 lacks or whose code is below 32, and a full field refuses
 // every character; onRefused sounds the refusal. Keys it has no use for
 // (Esc, Alt and function keys) go on to its window, full or not.
@@ -26,9 +28,11 @@ class AnswerLineEdit : public finalcut::FLineEdit {
 
  protected:
   void onKeyPress(finalcut::FKeyEvent* ev) override;
+  void onFocusIn(finalcut::FFocusEvent* ev) override;
+  void onFocusOut(finalcut::FFocusEvent* ev) override;
 
  private:
-  void deselect();
+  void showSelected(bool selected);
   void refuse(finalcut::FKeyEvent* ev);
   bool cp437Only_;
   bool selected_ = false;

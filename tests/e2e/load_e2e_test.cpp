@@ -430,6 +430,34 @@ TEST_F(LoadE2E, TheLevelFilters) {
   expectList({conference("Main Board", 0)});
 }
 
+TEST_F(LoadE2E, TypingReplacesTheOfferedTextAndCtrlKeysClearIt) {
+  start(true);
+  openFileWindow();
+  // The kind chosen, Tab back into the name box: the offered name is
+  // selected, and the typed name replaces it.
+  term->keys({"M-n", "Tab"});
+  term->type("CNAMES");
+  expectNameBox("CNAMES");
+  // Another kind, back again: Ctrl+A selects the text again after a move,
+  // Ctrl+U and Ctrl+K clear.
+  term->keys({"M-d", "Tab", "Left", "C-a"});
+  term->type("DOORS.LST");
+  expectNameBox("DOORS.LST");
+  term->keys({"C-u"});
+  expectNameBox("");
+  term->type("DOORS.LSTX");
+  term->keys({"Left", "C-k"});
+  expectNameBox("DOORS.LST");
+  term->keys({"Enter"});
+  // In an input box too: Ctrl+A after a move selects the offered level.
+  ASSERT_TRUE(term->waitFor("Enter the Maximum Security Level for this menu")) << screen();
+  term->keys({"End", "C-a"});
+  term->type("10");
+  term->keys({"Enter"});
+  expectTitleAndHeader("DOORS.LST", kDoorsHeader);
+  expectList({door("BLACKJCK", "", 1), door("LORD", "", 3), door("ONELINER", "", 5)});
+}
+
 TEST_F(LoadE2E, CancellingKeepsTheOldList) {
   start(true);
   load("M-d", "DOORS.LST");
