@@ -1,5 +1,7 @@
 #include "app/list/item_commands.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/list/item_history.h"
 #include "base/text_helpers.h"
@@ -10,6 +12,20 @@ namespace {
 
 constexpr const char* kDescriptionPrompt = "Enter/Edit Description below";
 constexpr const char* kDescriptionTitle = "Enter/Edit Description";
+
+// The box's title names the entry it edits: its name field, or for the
+// kinds without one the kind and the number.
+std::string descriptionTitle(const KindInfo& kind, std::string_view entry) {
+  std::string item;
+  if (kind.nameWidth > 0) {
+    item = trimTrailingBlanks(entry.substr(0, std::min(kind.nameWidth, entry.size())));
+  } else {
+    std::string_view number = numberField(entry, kind);
+    number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
+    if (!number.empty()) item = std::string(kind.kind == kConferences ? "conference " : "directory ") + std::string(number);
+  }
+  return item.empty() ? std::string(kDescriptionTitle) : std::string(kDescriptionTitle) + " of " + item;
+}
 
 // The click every command starts with; false when no list is loaded, the
 // focus then back on de.
@@ -49,8 +65,8 @@ void describeSortedKind(App& app, ListBox& list, std::size_t index) {
   shown.replace(w, 8, 8, ' ');
   const std::string defaultText = trimTrailingBlanks(shown);
 
-  const std::string answer =
-      app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text, info.descriptionLimit);
+  const std::string answer = app.op.inputBox(kDescriptionPrompt, descriptionTitle(info, list.entry(index)), defaultText,
+                                             InputKind::Text, info.descriptionLimit);
   if (answer.empty() || answer == defaultText) {  // cancelled, or confirmed as it stood
     giveFocus(app, FocusTarget::De);
     return;
@@ -71,14 +87,15 @@ void describeFileOrderKind(App& app, ListBox& list, std::size_t index) {
   const std::string name = e.substr(0, 8);
   const std::string defaultText = trimTrailingBlanks(fromColumn(e, 10));
 
-  const std::string answer = app.op.inputBox(kDescriptionPrompt, kDescriptionTitle, defaultText, InputKind::Text,
-                                             kindInfo(app.state.FileType)->descriptionLimit);
+  const KindInfo& info = *kindInfo(app.state.FileType);
+  const std::string answer =
+      app.op.inputBox(kDescriptionPrompt, descriptionTitle(info, e), defaultText, InputKind::Text, info.descriptionLimit);
   if (answer.empty() || answer == defaultText) {  // cancelled, or confirmed as it stood
     giveFocus(app, FocusTarget::De4);
     return;
   }
   // As typed, but no longer than one button of the one-column page holds.
-  std::string entry = std::string(9, ' ') + answer.substr(0, kindInfo(app.state.FileType)->descriptionLimit);
+  std::string entry = std::string(9, ' ') + answer.substr(0, info.descriptionLimit);
   entry.replace(0, name.size(), name);
   replaceEntry(app, list, index, std::move(entry));
 }

@@ -15,8 +15,10 @@ using test::ScriptedOperator;
 using Log = std::vector<std::string>;
 using Entries = std::vector<std::string>;
 
-const std::string kDescriptionBox =
-    "input \"Enter/Edit Description below\" title \"Enter/Edit Description\" default \"";
+// The Description box of the entry its title names.
+std::string descriptionBox(const std::string& item) {
+  return "input \"Enter/Edit Description below\" title \"Enter/Edit Description of " + item + "\" default \"";
+}
 const std::string kFilenameBox = "input \"Enter Filename\" title \"\" default \"\" max 8";
 const std::string kNumberBox = "input \"Enter Number that will Choose this option\" title \"Number\" default \"";
 const std::string kInsertDescriptionBox = "input \"Enter Description\" title \"Description\" default \"\" max ";
@@ -85,47 +87,49 @@ TEST(ItemCommands, DescriptionAndDeleteNeedASelection) {
 }
 
 TEST(Description, NewTextKeepsNameAndNumber) {
-  // In: kind, entry, answer. Out: the default shown, the entry after.
-  using Row = test::Case<std::tuple<ListKind, std::string, std::string>, std::tuple<std::string, std::string>>;
+  // In: kind, entry, answer. Out: the item the title names, the default
+  // shown, the entry after.
+  using Row =
+      test::Case<std::tuple<ListKind, std::string, std::string>, std::tuple<std::string, std::string, std::string>>;
   const Row rows[] = {
       // a door just read
-      {{kDoors, door("ZORK", " 1"), "Zork the Great Underground"}, {"", "ZORK     Zork the Great Undergr 1"}},
+      {{kDoors, door("ZORK", " 1"), "Zork the Great Underground"}, {"ZORK", "", "ZORK     Zork the Great Undergr 1"}},
       // a door with a long name: columns 1-8 keep the name; column 9 becomes
       // a blank again
-      {{kDoors, door("LONGDOORNAME", " 3"), "Long door"}, {"AME", "LONGDOOR Long door              3"}},
+      {{kDoors, door("LONGDOORNAME", " 3"), "Long door"}, {"LONGDOOR", "AME", "LONGDOOR Long door              3"}},
       // a door described before
-      {{kDoors, "GAME     Old text               12", "New"}, {"Old text", "GAME     New                    12"}},
+      {{kDoors, "GAME     Old text               12", "New"}, {"GAME", "Old text", "GAME     New                    12"}},
       // a conference, blanks typed
-      {{kConferences, conf("Main Board", " 0"), "  Chat  "}, {"Main Board", "  Chat                 0"}},
+      {{kConferences, conf("Main Board", " 0"), "  Chat  "}, {"conference 0", "Main Board", "  Chat                 0"}},
       // a conference, long answer
-      {{kConferences, conf("Main", " 7"), "A description of thirty chars."}, {"Main", "A description of thirt 7"}},
+      {{kConferences, conf("Main", " 7"), "A description of thirty chars."}, {"conference 7", "Main", "A description of thirt 7"}},
       {{kDirectories, field("Uploads", 36, " 105"), "New uploads"},
-       {"Uploads", "New uploads                          105"}},
+       {"directory 105", "Uploads", "New uploads                          105"}},
       // a directory with a number beyond 8 columns: columns 37-44 are blanked
       // in the default; the rest of the number shows
       {{kDirectories, field("Uploads", 36, " 123456789012"), "Files"},
-       {"Uploads" + std::string(37, ' ') + "89012", field("Files", 36, " 123456789012")}},
+       {"directory 123456789012", "Uploads" + std::string(37, ' ') + "89012", field("Files", 36, " 123456789012")}},
       // a bulletin holding only its name
-      {{kBulletins, "BLT1", "News"}, {"", "BLT1     News"}},
+      {{kBulletins, "BLT1", "News"}, {"BLT1", "", "BLT1     News"}},
       // a bulletin, the answer as typed
-      {{kBulletins, "BULLETIN Old text  ", " New text  "}, {"Old text", "BULLETIN  New text  "}},
+      {{kBulletins, "BULLETIN Old text  ", " New text  "}, {"BULLETIN", "Old text", "BULLETIN  New text  "}},
       // a script with a long name
-      {{kScripts, "QUESTIONS1", "Survey"}, {"1", "QUESTION Survey"}},
+      {{kScripts, "QUESTIONS1", "Survey"}, {"QUESTION", "1", "QUESTION Survey"}},
       // a script, a long answer cut to what one button of the one-column page holds
-      {{kScripts, "Q", std::string(80, 'x')}, {"", "Q        " + std::string(74, 'x')}},
+      {{kScripts, "Q", std::string(80, 'x')}, {"Q", "", "Q        " + std::string(74, 'x')}},
       // a script, 74 characters kept
-      {{kScripts, "Q", std::string(73, 'x') + "y"}, {"", "Q        " + std::string(73, 'x') + "y"}},
+      {{kScripts, "Q", std::string(73, 'x') + "y"}, {"Q", "", "Q        " + std::string(73, 'x') + "y"}},
   };
   test::forEachCase(rows, [](const auto& input, const auto& expected) {
     const auto& [kind, entry, answer] = input;
-    const auto& [shownDefault, described] = expected;
+    const auto& [item, shownDefault, described] = expected;
     Session s(kind, {"AAA", entry, "ZZZ"}, 1);
     s.op.answerInput(answer);
     descriptionCommand(s.app);
     EXPECT_EQ(s.list().entries(), Entries({"AAA", described, "ZZZ"}));
     EXPECT_EQ(s.list().selected(), 1);
     EXPECT_EQ(s.app.state.UnsavedChanges, 1);
-    EXPECT_EQ(s.op.log(), Log({"tone click", kDescriptionBox + shownDefault + "\" max " + maxOf(kind),
+    EXPECT_EQ(s.op.log(), Log({"tone click", descriptionBox(item) + shownDefault + "\" max " + maxOf(kind),
                                kind <= 3 ? "focus de" : "focus de4"}));
   });
 }
@@ -146,7 +150,11 @@ TEST(Description, ConfirmingTheTextAsItStandsIsNoChange) {
     const std::string shown = kind == kConferences ? "ENTRY    Text" : "Text";
     s.op.answerInput(shown);
     descriptionCommand(s.app);
-    EXPECT_EQ(s.op.log().at(1).substr(0, kDescriptionBox.size() + shown.size()), kDescriptionBox + shown);
+    // A conference this short has no number field: the title names no item.
+    const std::string box =
+        kind == kConferences ? "input \"Enter/Edit Description below\" title \"Enter/Edit Description\" default \""
+                             : descriptionBox("ENTRY");
+    EXPECT_EQ(s.op.log().at(1).substr(0, box.size() + shown.size()), box + shown);
     EXPECT_EQ(s.list().entries(), before);
     EXPECT_EQ(s.app.state.UnsavedChanges, 0);
     EXPECT_FALSE(s.app.history.canUndo());
