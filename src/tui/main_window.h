@@ -69,7 +69,8 @@ class MainWindow final : public PcWindow {
   finalcut::FMenuItem preview_{"&Preview Menu", &file_};
   finalcut::FMenuItem quit_{"E&xit", &file_};
   finalcut::FMenuItem config_{"&Config", &menubar_};
-  finalcut::FMenu colors_{"Color_&Scheme", &menubar_};
+  // Alt+H: S is the Save button's, C Config's, O every OK's.
+  finalcut::FMenu colors_{"Color_Sc&heme", &menubar_};
   finalcut::FMenu menucolor_{"&Menu Color", &colors_};
   finalcut::FMenu itemcolor_{"&Item Color Scheme", &colors_};
   std::vector<std::unique_ptr<finalcut::FMenuItem>> schemeItems_;

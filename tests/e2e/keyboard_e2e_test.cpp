@@ -156,6 +156,22 @@ TEST_F(KeyboardE2E, AResizeDuringABoxLeavesTheKeysWorking) {
   expectScreen(kDescribe);
 }
 
+// Each Alt key of the main window has one use: Alt+H opens Color_Scheme,
+// Alt+S stays Save's.
+TEST_F(KeyboardE2E, TheColourMenuHasAnAltKeyOfItsOwn) {
+  start(true);
+  loadDoors();
+  term->keys({"M-h"});
+  ASSERT_TRUE(term->waitFor("Item Color Scheme")) << screen();
+  term->keys({"Escape"});
+  ASSERT_TRUE(term->waitGone("Item Color Scheme")) << screen();
+  term->keys({"M-s"});
+  ASSERT_TRUE(term->waitFor("Enter filename to Save Converted file to")) << screen();
+  expectAbsent("Item Color Scheme", "Alt+S opened the menu");
+  term->keys({"Escape"});
+  ASSERT_TRUE(term->waitGone("Enter filename to Save")) << screen();
+}
+
 // Enter on a File Type option selects it and opens the file, as the
 // window's hint says.
 TEST_F(KeyboardE2E, EnterOnAFileTypeOptionOpensTheFile) {
