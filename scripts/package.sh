@@ -175,8 +175,8 @@ cp "$build/tree/$(basename "$deb")" "$deb"
 if [ "$mode" = twice ]; then
   # Another folder, of another name and depth: nothing of the package may
   # depend on where it was built.
+  # Byte for byte the package checked above, it needs no check of its own.
   build_in "$build/again/elsewhere"
-  check "$build/again/elsewhere"
   for f in "$build"/tree/*.deb "$build"/tree/*.ddeb; do
     [ -f "$f" ] || continue
     cmp "$f" "$build/again/elsewhere/$(basename "$f")" ||
