@@ -40,7 +40,7 @@ void makeRipCommand(App& app) {
 
     const std::string storedName = storedBbsName();
     const std::string typedName = askBbsName(app, storedName, kBbsNameLength);
-    if (typedName.empty()) break;
+    if (refusedWithoutBbsName(app, typedName)) break;
     const std::string bbsName = menuBbsName(typedName);
     if (trimTrailingBlanksView(answer).empty()) break;  // blanks only
 

@@ -57,7 +57,7 @@ void makeTextMenusCommand(App& app) {
             : ColourCodes::Ansi;
 
     const std::string typedName = askBbsName(app, storedBbsName(), kBbsNameLength);
-    if (typedName.empty()) break;
+    if (refusedWithoutBbsName(app, typedName)) break;
     try {
       writeFiles(app, *kind, names, ansi, plain, codes, menuBbsName(typedName));
     } catch (const FileError& e) {

@@ -34,6 +34,14 @@ std::string askBbsName(App& app, const std::string& stored, std::size_t limit) {
   return app.op.inputBox("Enter the Name of your BBS", "BBS Name", stored, InputKind::Text, limit);
 }
 
+bool refusedWithoutBbsName(App& app, const std::string& typedName) {
+  if (!typedName.empty()) return false;
+  app.op.tone(Tone::Warning);
+  app.op.messageBox("No BBS Name entered. Enter the Name of your BBS to make the menu", Buttons::Ok, Answer::Ok, "");
+  app.op.tone(Tone::Click);
+  return true;
+}
+
 bool refusedWithoutDescriptions(App& app, const KindInfo* kind) {
   if (kind != nullptr && hasDescriptions(*kind, app.main.listFor(kind->kind).entries())) return false;
   app.op.tone(Tone::Warning);

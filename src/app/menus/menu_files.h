@@ -47,6 +47,11 @@ std::string menuCreatedText(const std::string& name);
 // characters; empty when cancelled.
 std::string askBbsName(App& app, const std::string& stored, std::size_t limit);
 
+// True, after the warning tone and the "No BBS Name entered" message, when
+// the BBS name's box was left empty (OK or Esc: the two are alike here), so
+// that a menu not made is never left unexplained.
+bool refusedWithoutBbsName(App& app, const std::string& typedName);
+
 // True, after the warning tone and the "No Descriptions entered" message,
 // when no entry of the loaded list would give a button with a label (or no
 // list is loaded: kind is nullptr).

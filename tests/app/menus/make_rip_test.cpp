@@ -113,11 +113,12 @@ TEST_F(MakeRip, TheAnimationGoesOnWhereItStoodAndTicksOncePerEntry) {
   EXPECT_EQ(app.busy.index, 2);
 }
 
-TEST_F(MakeRip, QuietExitsWriteNothing) {
+TEST_F(MakeRip, ExitsWriteNothing) {
   // The answers; the log.
   const test::Case<std::vector<std::string>, Log> table[] = {
       {{""}, {kClick, fileNamePrompt("DoorsR"), "focus de"}},                               // file name cancelled
-      {{"DoorsR", ""}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // BBS name cancelled
+      // BBS name left empty: said why
+      {{"DoorsR", ""}, lines({{kClick, fileNamePrompt("DoorsR"), bbsNamePrompt("")}, kNoBbsName, {"focus de"}})},
       {{"   ", "Sample BBS"}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // a name of blanks
   };
   load(kDoors, threeDoors());
@@ -145,7 +146,7 @@ TEST_F(MakeRip, DefaultBbsNameIsTheFirstLineOfRipcfg) {
     if (present) dir.write("ripcfg.cfg", content);
     op.answerInput("DoorsR").answerInput("");
     makeRipCommand(app);
-    EXPECT_EQ(op.takeLog(), Log({kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(offered), "focus de"}));
+    EXPECT_EQ(op.takeLog(), lines({{kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(offered)}, kNoBbsName, {"focus de"}}));
   });
 }
 

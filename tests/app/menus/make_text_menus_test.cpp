@@ -147,16 +147,17 @@ TEST_F(MakeTextMenus, ALanguageExtensionStaysAndGGoesBeforeIt) {
   EXPECT_EQ(files(), (std::vector<std::string>{"Blt.SPA", "BltG.SPA"}));
 }
 
-TEST_F(MakeTextMenus, EmptyAnswersEndQuietly) {
+TEST_F(MakeTextMenus, EmptyAnswersEndWithoutWriting) {
   loadDoors();
   for (const char* answer : {"", "   "}) {
     op.answerInput(answer);
     makeTextMenusCommand(app);
     EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), "focus de"})) << '"' << answer << '"';
   }
-  op.answerInput("Doors").answerMessage(Answer::No).answerInput("");  // no BBS name
+  op.answerInput("Doors").answerMessage(Answer::No).answerInput("");  // no BBS name: said why
   makeTextMenusCommand(app);
-  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), kColourCodes, bbsNamePrompt(""), "focus de"}));
+  EXPECT_EQ(op.takeLog(),
+            lines({{kClick, namePrompt("Doors"), kColourCodes, bbsNamePrompt("")}, kNoBbsName, {"focus de"}}));
   EXPECT_TRUE(files().empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,15 @@ inline std::string bbsNamePrompt(const std::string& defaultName) {
   return "input \"Enter the Name of your BBS\" title \"BBS Name\" default \"" + defaultName + "\" max 21";
 }
 inline std::string okBox(const std::string& text) { return "message \"" + text + "\" title \"\" ok"; }
+// What an empty BBS name box leads to: the reason no menu was made.
+inline const std::vector<std::string> kNoBbsName = {
+    "tone warning", okBox("No BBS Name entered. Enter the Name of your BBS to make the menu"), "tone click"};
+// The log lines in order, the lists one after another.
+inline std::vector<std::string> lines(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
 
 // A door entry as the reader makes it, with a description typed in.
 inline std::string door(const std::string& name, const std::string& description, int number) {
