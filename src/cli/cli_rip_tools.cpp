@@ -305,7 +305,7 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   return status;
 }
 
-int preview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int preview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::uint64_t drawingScreens) {
   const cli::ParsedArgs parsed = cli::parseArgs(args, previewOptions());
   if (parsed.help) {
     out << kPreviewUsage;
@@ -405,7 +405,8 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         RipReader reader(source);
         const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
                                      [&](const RipScreen& screen) { return run.take(screen); },
-                                     [&](std::size_t line) { overBoundAt = line; }};
+                                     [&](std::size_t line) { overBoundAt = line; },
+                                     drawingScreens * kRipWidth * kRipHeight};
         pages = renderRipStream(reader, handler, &undrawn, font ? &font->glyphs : nullptr);
       }
     });
@@ -418,7 +419,7 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (overBoundAt != 0) {
     const std::size_t written = all ? pages : run.written ? 1 : 0;
     err << "talvor: " << cli::shownInputName(file) << ":" << overBoundAt
-        << ": drawing stopped: the file has drawn as much as " << kRipDrawingScreens
+        << ": drawing stopped: the file has drawn as much as " << drawingScreens
         << " whole screens, the most one file may draw; " << written << (written == 1 ? " picture" : " pictures")
         << " written\n";
     return cli::kExitBadInput;
@@ -443,7 +444,12 @@ int runCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
 }
 
 int runPreviewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  return cli::runGuarded("preview", err, [&] { return preview(args, out, err); });
+  return runPreviewCommand(args, out, err, kRipDrawingScreens);
+}
+
+int runPreviewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      std::uint64_t drawingScreens) {
+  return cli::runGuarded("preview", err, [&] { return preview(args, out, err, drawingScreens); });
 }
 
 }  // namespace talvor

@@ -3,6 +3,7 @@
 //   talvor check FILE...
 //   talvor preview FILE [--page N | --all] -o OUT.png [--scale K]
 // args are the words after the tool's name. Each returns the exit status.
+#include <cstdint>
 #include <ostream>
 #include <span>
 #include <string>
@@ -25,6 +26,10 @@ std::span<const cli::KnownOption> checkOptions();  // none but --help
 // a file cannot be read or written or the page does not exist, 2 for a bad
 // command line.
 int runPreviewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The same with another bound on the drawing of one file, in whole screens
+// (kRipDrawingScreens of rip/rip_render.h): tests reach a few screens fast.
+int runPreviewCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                      std::uint64_t drawingScreens);
 std::span<const cli::KnownOption> previewOptions();
 
 }  // namespace talvor

@@ -37,7 +37,7 @@ class Renderer {
         note(item.name, "commands longer than 65,536 bytes are not drawn");
       else
         command(item.name, item.bytes);
-      if (raster_.pixelWork() > kRipDrawingBound) {
+      if (raster_.pixelWork() > handler_.drawingBound) {
         stopped_ = true;
         if (handler_.overBound) handler_.overBound(item.line);
       }

@@ -62,19 +62,6 @@ struct RipScreen {
   RipPicture picture() const;  // a copy that outlives the call
 };
 
-// What to do with the pages while the renderer reads a file.
-struct RipPageHandler {
-  // Whether page n is wanted; the others are counted and cost far less
-  // (unset: every page is).
-  std::function<bool(std::size_t n)> wants;
-  // Called as each wanted page ends; false stops the reading there.
-  std::function<bool(const RipScreen&)> take;
-  // Called when the drawing of the file reaches kRipDrawingBound, with the
-  // line of the command that reached it: the reading stops there, and the
-  // page being drawn is not handed on.
-  std::function<void(std::size_t line)> overBound;
-};
-
 // The drawing one file may cost: pixels written or looked at (RipRaster::
 // pixelWork) of 16,384 whole screens. The 1,366 pages of the largest menu
 // Make Rip writes (65,535 conferences) cost 3,136; a file of nothing but
@@ -82,6 +69,20 @@ struct RipPageHandler {
 // reaches the bound in 77 KB, after about 3 seconds.
 inline constexpr std::uint64_t kRipDrawingScreens = 16384;
 inline constexpr std::uint64_t kRipDrawingBound = kRipDrawingScreens * kRipWidth * kRipHeight;
+
+// What to do with the pages while the renderer reads a file.
+struct RipPageHandler {
+  // Whether page n is wanted; the others are counted and cost far less
+  // (unset: every page is).
+  std::function<bool(std::size_t n)> wants;
+  // Called as each wanted page ends; false stops the reading there.
+  std::function<bool(const RipScreen&)> take;
+  // Called when the drawing of the file reaches drawingBound, with the
+  // line of the command that reached it: the reading stops there, and the
+  // page being drawn is not handed on.
+  std::function<void(std::size_t line)> overBound;
+  std::uint64_t drawingBound = kRipDrawingBound;
+};
 
 // Reads the file through reader to its end (or until take says stop),
 // handing on each page as it ends, in the PC's font unless another is given.

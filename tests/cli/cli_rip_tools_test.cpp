@@ -153,23 +153,29 @@ TEST(PreviewCommand, APageAloneIsThePageAllWrites) {
 }
 
 // Whole-screen flood fills of 14 bytes each: drawing stops at the bound of
-// one file, and the pages ended before it are kept.
+// one file (here 32 screens, which a few dozen fills reach), and the pages
+// ended before it are kept.
 TEST(PreviewCommand, DrawingStopsAtTheBoundOfOneFile) {
   test::TempDir dir;
   std::string fills = "!|*|X0101\r\n!|*|X0202\r\n!|*|c0F|L0000HR9B\r\n";
-  for (int i = 0; i < 12000; ++i) fills += "!|S0104|F0A0A0F\r\n";
+  for (int i = 0; i < 200; ++i) fills += "!|S0104|F0A0A0F\r\n";
   dir.write("fills.rip", fills + "!|#\r\n");
+  const auto bounded = [](const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = runPreviewCommand(args, out, err, 32);
+    return ToolRun{status, out.str(), err.str()};
+  };
   const std::string stopped = "talvor: " + dir.file("fills.rip") +
-                              ":10535: drawing stopped: the file has drawn as much as 16384 whole screens, the most "
+                              ":24: drawing stopped: the file has drawn as much as 32 whole screens, the most "
                               "one file may draw; ";
-  const ToolRun all = preview({dir.file("fills.rip"), "--all", "-o", dir.file("out.png")});
+  const ToolRun all = bounded({dir.file("fills.rip"), "--all", "-o", dir.file("out.png")});
   EXPECT_EQ(all.status, 1);
   EXPECT_EQ(all.err, stopped + "2 pictures written\n");
   EXPECT_TRUE(test::decodePng(dir.read("out-1.png")));
   EXPECT_TRUE(test::decodePng(dir.read("out-2.png")));
   EXPECT_FALSE(dir.exists("out-3.png"));
   // A page before the bound is drawn as ever.
-  EXPECT_EQ(preview({dir.file("fills.rip"), "--page", "2", "-o", dir.file("second.png")}).status, 0);
+  EXPECT_EQ(bounded({dir.file("fills.rip"), "--page", "2", "-o", dir.file("second.png")}).status, 0);
 }
 
 // What is not drawn is named kind by kind up to a number of kinds; the rest
