@@ -1,10 +1,12 @@
 #include "tui/signal_watch.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -52,9 +54,22 @@ std::vector<RecoveryCopy>& keptWork() {
 // the alternate screen), switched off in the sequences terminals share.
 constexpr std::string_view kTerminalReset = "\033[0m\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[?25h\033[?1049l";
 
+// Writes to the terminal without waiting on it: a terminal that takes
+// nothing (its reader stopped, which may be why the loop is stuck) must not
+// keep the program from ending. Pieces smaller than the room a terminal
+// reports when it polls writable, each after a short poll; what does not
+// go is dropped. poll and write are safe in a signal handler.
 void writeAll(int fd, std::string_view bytes) {
+  constexpr std::size_t kPiece = 128;
+  constexpr int kWaitMs = 100;
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    struct pollfd out {
+      fd, POLLOUT, 0
+    };
+    const int ready = ::poll(&out, 1, kWaitMs);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0 || (out.revents & POLLOUT) == 0) return;
+    const ssize_t n = ::write(fd, bytes.data(), std::min(bytes.size(), kPiece));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return;
     bytes.remove_prefix(static_cast<std::size_t>(n));
