@@ -27,6 +27,14 @@ std::string descriptionTitle(const KindInfo& kind, std::string_view entry) {
   return item.empty() ? std::string(kDescriptionTitle) : std::string(kDescriptionTitle) + " of " + item;
 }
 
+// A RIP button's text cannot hold "<>" (the RIP menu writes "< >"): said
+// as the description is typed, not found out on the caller's screen.
+void tellOfRipBrackets(App& app, std::string_view description) {
+  if (description.find("<>") == std::string_view::npos) return;
+  app.op.messageBox("<> is written as < > in the RIP menu: a button's text cannot hold <>", Buttons::Ok, Answer::Ok,
+                    "");
+}
+
 // The click every command starts with; false when no list is loaded, the
 // focus then back on de.
 bool commonStart(App& app) {
@@ -79,6 +87,7 @@ void describeSortedKind(App& app, ListBox& list, std::size_t index) {
   } else {
     entry = d + tail;
   }
+  tellOfRipBrackets(app, d);
   replaceEntry(app, list, index, std::move(entry));
 }
 
@@ -97,6 +106,7 @@ void describeFileOrderKind(App& app, ListBox& list, std::size_t index) {
   // As typed, but no longer than one button of the one-column page holds.
   std::string entry = std::string(9, ' ') + answer.substr(0, info.descriptionLimit);
   entry.replace(0, name.size(), name);
+  tellOfRipBrackets(app, fromColumn(entry, 10));
   replaceEntry(app, list, index, std::move(entry));
 }
 
@@ -153,7 +163,9 @@ void insertCommand(App& app) {
   if (description.empty()) return cancelInsert(app);
 
   // The new entry is selected, ready for its next command.
-  app.history.addEntry(list, buildEntry(*kind, name, description, number));
+  std::string entry = buildEntry(*kind, name, description, number);
+  tellOfRipBrackets(app, fromColumn(entry, kind->descriptionColumn).substr(0, kind->descriptionWidth));
+  app.history.addEntry(list, std::move(entry));
   giveFocus(app, FocusTarget::De);
   app.state.UnsavedChanges = 1;  // an inserted item is work to keep
 }

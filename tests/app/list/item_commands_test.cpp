@@ -174,6 +174,31 @@ TEST(Description, CancelChangesNothing) {
   }
 }
 
+TEST(ItemCommands, ADescriptionWithRipBracketsIsToldHowTheRipMenuWritesThem) {
+  const std::string told =
+      "message \"<> is written as < > in the RIP menu: a button's text cannot hold <>\" title \"\" ok";
+  // In: kind, Insert or Description, the answers. Out: whether it is told.
+  using Row = test::Case<std::tuple<ListKind, bool, Entries>, bool>;
+  const Row rows[] = {
+      {{kDoors, false, {"Win <> Lose"}}, true},
+      {{kBulletins, false, {"<>"}}, true},
+      {{kConferences, true, {" 2", "Chat <>"}}, true},
+      {{kDoors, true, {"NEW", " 2", "New < > and <"}}, false},
+      // beyond the door's 22 characters: cut off, never written
+      {{kDoors, false, {std::string(21, 'x') + "<>"}}, false},
+  };
+  test::forEachCase(rows, [&told](const auto& input, bool expected) {
+    const auto& [kind, insert, answers] = input;
+    Session s(kind, {kind == kDoors ? door("GAME", " 1") : kind == kConferences ? conf("Main", " 1") : "BLT1"}, 0);
+    for (const auto& a : answers) s.op.answerInput(a);
+    (insert ? insertCommand : descriptionCommand)(s.app);
+    const Log log = s.op.log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), told), expected ? 1 : 0);
+    EXPECT_EQ(s.app.state.UnsavedChanges, 1);  // written as typed all the same
+    EXPECT_EQ(log.back(), kind <= 3 ? "focus de" : "focus de4");
+  });
+}
+
 TEST(Insert, AsksForNameNumberAndDescription) {
   // In: kind, the list before, the answers. Out: the number offered, the list after.
   using Row = test::Case<std::tuple<ListKind, Entries, Entries>, std::tuple<std::string, Entries>>;
