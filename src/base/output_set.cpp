@@ -108,18 +108,17 @@ static Published publishAllInAChild(std::vector<OutputSet::Member>& members,
   if (child == 0) {
     for (const int sig : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGTSTP, SIGPIPE}) ::signal(sig, SIG_IGN);
     const Published result = publishAll(members, folders);
-    const ssize_t sent = ::write(writeEnd.get(), &result, sizeof result);
-    ::_exit(sent == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+    ::_exit(::write(writeEnd.get(), &result, sizeof result) == static_cast<ssize_t>(sizeof result) ? 0 : 1);
   }
   writeEnd.close();
   // Read as it is, not through the file layer: this is no file of the set.
   Published result;
   const ssize_t got = retryOnInterrupt([&] { return ::read(readEnd.get(), &result, sizeof result); });
-  int status = 0;
-  retryOnInterrupt([&] { return ::waitpid(child, &status, 0); });
+  retryOnInterrupt([&] { return ::waitpid(child, nullptr, 0); });
   for (OutputSet::Member& m : members) m.file->forgetTemporary();
-  if (got != static_cast<ssize_t>(sizeof result) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    return {0, ECHILD};  // the child was killed itself: what it did is unknown
+  // The result is sent once the renames are over; without it, the child
+  // was killed itself and what it did is unknown.
+  if (got != static_cast<ssize_t>(sizeof result)) return {0, ECHILD};
   return result;
 }
 

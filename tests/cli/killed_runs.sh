@@ -4,17 +4,21 @@
 # holds one whole set, every file made by the same run, and no run leaves a
 # temporary file once a later run has been.
 #
-#   tests/cli/killed_runs.sh TALVOR [--kills N] [--parallel RUNS ROUNDS]
+#   tests/cli/killed_runs.sh TALVOR [--kills N] [--from F] [--parallel RUNS ROUNDS]
 #
+# The kill points lie between F (default 0) and 1.1 times the time of a
+# whole run: --from 0.8 puts them about the end, where the files are synced
+# and renamed.
 # The test run uses 8 kills and 2 rounds of 3 runs at once (some 10 s);
 # for a stronger figure, run it by hand with --kills 200.
 set -euo pipefail
 talvor=${1:?give the talvor program}
 shift
-kills=8 runs=3 rounds=2
+kills=8 runs=3 rounds=2 from=0
 while (($#)); do
   case $1 in
     --kills) kills=${2:?--kills needs a number}; shift 2 ;;
+    --from) from=${2:?--from needs a fraction}; shift 2 ;;
     --parallel) runs=${2:?--parallel needs RUNS ROUNDS}; rounds=${3:?--parallel needs RUNS ROUNDS}; shift 3 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
@@ -58,7 +62,7 @@ for i in $(seq 2 $((kills + 1))); do
     --bbs "Run $i" >/dev/null 2>&1 &
   pid=$!
   # A random point of the run, a little past its end now and then.
-  sleep "$(awk -v ms="$took_ms" -v r="$RANDOM" 'BEGIN { printf "%.3f", ms * 1.1 * r / 32768 / 1000 }')"
+  sleep "$(awk -v ms="$took_ms" -v r="$RANDOM" -v f="$from" 'BEGIN { printf "%.3f", ms * (f + (1.1 - f) * r / 32768) / 1000 }')"
   kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   settle
