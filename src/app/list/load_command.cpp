@@ -42,11 +42,13 @@ void loadCommand(App& app) {
   const ListKind fileTypeBefore = app.state.FileType;
   try {
     const WindowPurpose purpose = app.windows.fileWindowPurpose().value_or(WindowPurpose::LoadList);
+    // The editor finds a name in another case as a load does; a name no
+    // case of which exists may become a new file.
+    if (!takeNameAsWritten(app, name)) return;
     if (purpose == WindowPurpose::EditText) {
-      editorOpen(app, name);  // a new name may become a new file
+      editorOpen(app, name);
       return;
     }
-    if (!takeNameAsWritten(app, name)) return;
     if (purpose == WindowPurpose::Refresh) {
       requireReadableRegularFile(name);
       refreshFromPcbList(app, name);

@@ -484,10 +484,31 @@ TEST(LoadCommand, TwoNamesDifferingOnlyInCaseOpenNeither) {
   EXPECT_EQ(snapshot(s.app), before);
   EXPECT_TRUE(s.app.windows.isOpen(WindowKind::FileWindow));
   EXPECT_EQ(s.window.txtOpenFile, s.dir.file("DOORS.LST"));
-  // The editor takes a new name as a new file: no case is looked for.
+  // The editor looks for the case as a load does: neither is opened, and no
+  // third file is offered beside them.
   s.forTheEditor();
   s.op.takeLog();
   s.window.txtOpenFile = s.dir.file("DOORS.LST");
+  s.run();
+  const std::string notFound = "message \"" + s.dir.file("DOORS.LST") + " was not found.";
+  EXPECT_EQ(s.op.log().at(2).substr(0, notFound.size()), notFound);
+  EXPECT_FALSE(s.app.windows.isOpen(WindowKind::Editor));
+}
+
+TEST(LoadCommand, ForTheEditorANameInAnotherCaseOpensTheFileAsWritten) {
+  Load s;
+  s.forTheEditor();
+  s.dir.write("DOORS.LST", "ONE\r\n");
+  s.window.txtOpenFile = s.dir.file("doors.lst");
+  s.run();
+  // Opened, not offered to be created beside it.
+  EXPECT_EQ(s.op.log(), Log({"tone click", kBusyOpen, "busy frames 1", "busy close", "focus editor"}));
+  EXPECT_EQ(s.editor.Filename, s.dir.file("DOORS.LST"));
+  EXPECT_EQ(s.window.txtOpenFile, s.dir.file("DOORS.LST"));
+  // A name of no case on disk is still a new file.
+  closeWindow(s.app, WindowKind::Editor);
+  s.op.takeLog();
+  s.window.txtOpenFile = s.dir.file("NEW.TXT");
   s.op.answerMessage(Answer::No);
   s.run();
   ASSERT_GE(s.op.log().size(), 3u);
