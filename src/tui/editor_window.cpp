@@ -25,9 +25,11 @@ void EditorWindow::sync() {
 }
 
 void EditorWindow::onKeyPress(finalcut::FKeyEvent* ev) {
-  // Esc would close the window past its Exit command.
+  // Esc leaves the editor as every other window is left, through its Exit
+  // command (which asks about unsaved changes), never past it.
   if (ev->key() == finalcut::FKey::Escape || ev->key() == finalcut::FKey::Escape_mintty) {
     ev->accept();
+    if (onExit) onExit();
     return;
   }
   if (ev->key() == finalcut::FKey::Meta_s && onSave) {

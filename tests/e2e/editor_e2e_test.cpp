@@ -146,6 +146,27 @@ TEST_F(EditorE2E, ExitAsksAboutChangedTextAndNoKeepsIt) {
   expectClosed();
 }
 
+TEST_F(EditorE2E, EscLeavesAsExitDoes) {
+  dir.write("notes.txt", "line one\r\n");
+  start(true);
+  openEditor("notes.txt", "line one");
+  term->keys({"Escape"});
+  expectClosed();
+
+  openEditor("notes.txt", "line one");
+  term->type("ZZ");
+  term->keys({"Escape"});
+  expectScreen("Changes Not Saved, Exit Anyway?");
+  term->keys({"M-n"});
+  ASSERT_TRUE(term->waitGone("Changes Not Saved, Exit Anyway?")) << screen();
+  EXPECT_TRUE(rowShows(kFirstTextRow, "ZZline one")) << screen();
+  term->keys({"Escape"});
+  expectScreen("Changes Not Saved, Exit Anyway?");
+  term->keys({"M-y"});
+  expectClosed();
+  EXPECT_EQ(dir.read("notes.txt"), "line one\r\n");
+}
+
 TEST_F(EditorE2E, BytesAboveAsciiShowAsPcGlyphsAndTypedOnesAreStoredSo) {
   dir.write("art.txt",
             "\xC9\xCD\xCD\xBB caf\x82 \x9B"
