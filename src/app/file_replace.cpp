@@ -1,5 +1,7 @@
 #include "app/file_replace.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "base/file_identity.h"
 #include "base/posix_file.h"
@@ -52,6 +54,26 @@ bool mayReplace(App& app, const std::string& name, std::string_view question, st
     break;
   }
   return askDefaultNo(app, std::string(question) + "\r\n" + fullPathOf(name), title);
+}
+
+std::vector<std::string> mayReplaceSet(App& app, const std::vector<std::string>& names, std::string_view question,
+                                       std::string_view title, const std::vector<TrackedFile>& known) {
+  std::vector<std::string> asked;
+  for (const std::string& name : names) {
+    struct stat st {};
+    if (name.empty() || statName(name, st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const bool knownUnchanged = std::any_of(known.begin(), known.end(), [&name](const TrackedFile& file) {
+      return isSameFile(name, file.path) && unchangedSince(name, file.stamp);
+    });
+    if (!knownUnchanged) asked.push_back(name);
+  }
+  std::string text(question);
+  for (const std::string& name : asked) text += "\r\n" + fullPathOf(name);
+  if (asked.empty() || askDefaultNo(app, text, title)) return names;
+  std::vector<std::string> unasked;
+  for (const std::string& name : names)
+    if (std::find(asked.begin(), asked.end(), name) == asked.end()) unasked.push_back(name);
+  return unasked;
 }
 
 }  // namespace talvor

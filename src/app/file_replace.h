@@ -41,6 +41,13 @@ enum class KnownAs { Loaded, Written };
 bool mayReplace(App& app, const std::string& name, std::string_view question, std::string_view title,
                 const std::vector<TrackedFile>& known, KnownAs knownAs);
 
+// The same for the files of one set, with one question for them all: the
+// names mayReplace would ask about are listed under question, each by its
+// full path on a line of its own. The names that may be written: all of
+// them on Yes, on No those that needed no question.
+std::vector<std::string> mayReplaceSet(App& app, const std::vector<std::string>& names, std::string_view question,
+                                       std::string_view title, const std::vector<TrackedFile>& known);
+
 // True when the operator, asked about a known file that changed on disk,
 // goes on anyway (Yes; No is the default); true without a question when it
 // did not change or is gone.

@@ -1,6 +1,8 @@
 #include "app/menus/make_text_menus.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "app/app.h"
 #include "app/file_replace.h"
@@ -15,10 +17,6 @@
 namespace talvor {
 namespace {
 
-// The existing-file question of Make Rip; true when the file may be written.
-bool mayWrite(App& app, const std::string& name) {
-  return mayReplace(app, name, kMenuOverwriteQuestion, kWarningTitle, app.menusWritten, KnownAs::Written);
-}
 
 // Both files are one set: complete before either replaces its old version.
 void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool ansi, bool plain, ColourCodes codes,
@@ -48,8 +46,14 @@ void makeTextMenusCommand(App& app) {
         app.op.inputBox(kTextMenusPrompt, kTextMenusTitle, defaultName, InputKind::Path, kNoLengthLimit);
     if (trimTrailingBlanksView(answer).empty()) break;  // cancelled, empty or blanks only
     const TextMenuNames names = textMenuNamesForPlain(textMenuOutputName(answer));
-    const bool ansi = mayWrite(app, names.ansi);
-    const bool plain = mayWrite(app, names.plain);
+    // The existing-file question of Make Rip, once for both files.
+    const std::vector<std::string> writable =
+        mayReplaceSet(app, {names.ansi, names.plain}, kMenuOverwriteQuestion, kWarningTitle, app.menusWritten);
+    const auto mayWrite = [&writable](const std::string& name) {
+      return std::find(writable.begin(), writable.end(), name) != writable.end();
+    };
+    const bool ansi = mayWrite(names.ansi);
+    const bool plain = mayWrite(names.plain);
     if (!ansi && !plain) break;
     const ColourCodes codes =
         ansi && app.op.messageBox(kColourCodesQuestion, Buttons::YesNo, Answer::No, kColourCodesTitle) == Answer::Yes

@@ -103,29 +103,34 @@ TEST_F(MakeTextMenus, YesGivesTheAnsiMenuPcBoardsColourCodes) {
   op.expectScriptDone();
 }
 
-TEST_F(MakeTextMenus, EachExistingFileIsReplacedOnlyOnYes) {
+TEST_F(MakeTextMenus, ExistingFilesAreAskedAboutInOneQuestion) {
   loadDoors();
   dir.write("DoorsG", "drawn by hand");
   dir.write("Doors", "old plain menu");
-  // No for the ANSI menu, Yes for the plain one: only the plain one is new.
-  op.answerInput("Doors").answerMessage(Answer::No).answerMessage(Answer::Yes).answerInput("Owl");
+  const std::string both = "message \"File Exists. Overwrite?\\r\\n" + dir.file("DoorsG") + "\\r\\n" +
+                           dir.file("Doors") + "\" title \"WARNING\" yes/no default no";
+  // No: neither is replaced, and the command ends without asking for the BBS name.
+  op.answerInput("Doors").answerMessage(Answer::No);
+  makeTextMenusCommand(app);
+  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), kWarning, both, kClick, "focus de"}));
+  EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
+  EXPECT_EQ(dir.read("Doors"), "old plain menu");
+
+  // Yes: both are new.
+  op.answerInput("Doors").answerMessage(Answer::Yes).answerMessage(Answer::No).answerInput("Owl");
   makeTextMenusCommand(app);
   const Log log = op.takeLog();
-  EXPECT_EQ(Log(log.begin(), log.begin() + 8),
-            Log({kClick, namePrompt("Doors"), kWarning, overwrite(dir.file("DoorsG")), kClick, kWarning,
-                 overwrite(dir.file("Doors")), kClick}));
-  EXPECT_EQ(log.at(log.size() - 3), okBox("Doors Created \\r\\n" + dir.path() + "/Doors"));
-  EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
+  EXPECT_EQ(Log(log.begin(), log.begin() + 6), Log({kClick, namePrompt("Doors"), kWarning, both, kClick, kColourCodes}));
   EXPECT_EQ(dir.read("Doors"), expected("Owl").plain);
+  EXPECT_NE(dir.read("DoorsG"), "drawn by hand");
 
-  // No to both (the plain one changed by hand since this run wrote it): the
-  // command ends without asking for the BBS name.
+  // Only the file changed by hand since this run wrote it is asked about;
+  // on No the other is written all the same.
   dir.write("Doors", "edited by hand");
-  op.answerInput("Doors").answerMessage(Answer::No).answerMessage(Answer::No);
+  op.answerInput("Doors").answerMessage(Answer::No).answerMessage(Answer::No).answerInput("Owl");
   makeTextMenusCommand(app);
-  EXPECT_EQ(op.takeLog(), Log({kClick, namePrompt("Doors"), kWarning, overwrite(dir.file("DoorsG")), kClick, kWarning,
-                               overwrite(dir.file("Doors")), kClick, "focus de"}));
-  EXPECT_EQ(dir.read("DoorsG"), "drawn by hand");
+  EXPECT_EQ(Log(op.takeLog()).at(3), overwrite(dir.file("Doors")));
+  EXPECT_EQ(dir.read("Doors"), "edited by hand");
   op.expectScriptDone();
 }
 
