@@ -142,7 +142,7 @@ function(talvor_finalcut_notice)
   endforeach()
   # The Debian package the headers come from, if they do: its copyright file
   # holds the notice, and its source package the library's source. A build
-  # of the library of one's own (scripts/test-finalcut.sh) has its header.
+  # of the library of one's own (found through PKG_CONFIG_PATH) has its header.
   set(package "")
   set(source "")
   set(copyright_file "")
