@@ -125,6 +125,7 @@ static Published publishAllInAChild(std::vector<OutputSet::Member>& members,
 void OutputSet::commit() {
   finishAll();
   std::vector<std::string> folders;
+  folders.reserve(members_.size());
   for (const Member& m : members_) folders.push_back(folderOf(m.file->target()));
   folders = distinct(std::move(folders));
   const FolderLocks locks(folders);

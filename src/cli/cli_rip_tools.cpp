@@ -149,10 +149,10 @@ class StandardInputRipSource : public RipByteSource {
  public:
   std::size_t read(char* buffer, std::size_t size) override {
     if (piece_.empty()) piece_ = in_.next();
-    const std::size_t n = std::min(size, piece_.size());
-    std::copy_n(piece_.data(), n, buffer);
-    piece_.remove_prefix(n);
-    return n;
+    const std::string_view taken = piece_.substr(0, size);
+    std::copy(taken.begin(), taken.end(), buffer);
+    piece_.remove_prefix(taken.size());
+    return taken.size();
   }
 
  private:
