@@ -10,6 +10,7 @@
 
 #include "base/file_errors.h"
 #include "base/link_rule.h"
+#include "base/path_parts.h"
 #include "base/temp_file_names.h"
 
 namespace talvor {
@@ -19,17 +20,6 @@ constexpr std::size_t kBufferSize = 1 << 16;
 constexpr std::size_t kCompareChunk = 1 << 14;
 constexpr off_t kWriteBackStep = off_t{8} << 20;
 constexpr int kMaxLinks = 40;  // as the kernel's own limit for a path
-
-std::string directoryOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // The link's text, or an errno.
 int readLinkText(const std::string& path, std::size_t sizeHint, std::string& text) {
@@ -59,7 +49,7 @@ std::string followLinks(const std::string& path) {
     if (text.front() == '/') {
       current = std::move(text);
     } else {
-      std::string next = directoryOf(current);
+      std::string next = folderOf(current);
       next += '/';
       next += text;
       current = std::move(next);
@@ -99,7 +89,7 @@ AtomicFileWriter::AtomicFileWriter(std::string path, Target target, Run run)
     openForComparison(st);
   }
 
-  if (run_ == Run::Alone) removeStaleTemporaries(directoryOf(target_), nameOf(target_));
+  if (run_ == Run::Alone) removeStaleTemporaries(folderOf(target_), nameOf(target_));
   buffer_.reserve(kBufferSize);
   // Every link of a hard-linked file must see the new text.
   if (exists && st.st_nlink > 1) {
@@ -205,7 +195,7 @@ void AtomicFileWriter::removeTemporary() {
 }
 
 bool AtomicFileWriter::createTemporary(mode_t mode, int& err) {
-  const std::string dir = directoryOf(target_);
+  const std::string dir = folderOf(target_);
   const std::string name = nameOf(target_);
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = dir + "/" + temporaryNameFor(name);
@@ -352,7 +342,7 @@ void syncFolderOf(const std::string& path) {
   // The new name on disk too; a folder that cannot be synced changes nothing
   // about the file, which is complete already.
   FileDescriptor dir;
-  if (openFile(directoryOf(path), O_RDONLY | O_DIRECTORY, 0, dir) == 0) syncFile(dir.get());
+  if (openFile(folderOf(path), O_RDONLY | O_DIRECTORY, 0, dir) == 0) syncFile(dir.get());
 }
 
 void AtomicFileWriter::commitInPlace() {

@@ -5,16 +5,11 @@
 #include <vector>
 
 #include "base/file_errors.h"
+#include "base/path_parts.h"
 #include "base/posix_file.h"
 
 namespace talvor {
 namespace {
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 std::string userName(uid_t uid) {
   std::vector<char> buffer(4096);

@@ -8,22 +8,12 @@
 #include <csignal>
 #include <set>
 
+#include "base/path_parts.h"
 #include "base/posix_file.h"
 #include "base/temp_file_names.h"
 
 namespace talvor {
 namespace {
-
-std::string folderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 std::vector<std::string> distinct(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
