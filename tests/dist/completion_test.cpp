@@ -65,8 +65,8 @@ class Completion : public ::testing::Test {
         "cd " + shellWord(folder.path()) + " || exit 90\n" +  //
         ". " + shellWord(completion) + " || exit 91\n" +
         // The function bash calls, as the file registers it.
-        "spec=$(complete -p talvor) || exit 92\n"
-        "fn=${spec#*-F }; fn=${fn%% *}\n" +
+        "registered=$(complete -p talvor) || exit 92\n"
+        "fn=${registered#*-F }; fn=${fn%% *}\n" +
         (splitAtEquals ? "" : "COMP_WORDBREAKS=${COMP_WORDBREAKS//=/}\n") +  //
         "COMP_WORDS=(" + array + ")\n" +                                     //
         "COMP_CWORD=" + std::to_string(words.size() - 1) + "\n" +            //
