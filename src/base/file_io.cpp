@@ -84,20 +84,24 @@ std::optional<std::string> readFirstLine(const std::string& path) {
   if (openRegularFile(path, fd) != 0) return std::nullopt;
   std::string line;
   char buf[kFirstLineLimit];
-  while (line.size() < kFirstLineLimit) {
-    std::size_t n = 0;
-    if (readSome(fd.get(), buf, kFirstLineLimit - line.size(), n) != 0) return std::nullopt;
-    if (n == 0) break;
-    const std::string_view got(buf, n);
-    const std::size_t end = got.find_first_of("\r\n\x1A");
-    line.append(got.substr(0, end));
-    if (end != std::string_view::npos) {
-      if (got[end] == '\x1A' && line.empty()) return std::nullopt;  // the text ends before any line
-      return line;
-    }
-  }
-  if (line.empty()) return std::nullopt;
-  return line;
+  std::size_t n = 0;
+  while (line.size() < kFirstLineLimit && readSome(fd.get(), buf, kFirstLineLimit - line.size(), n) == 0 && n > 0)
+    line.append(buf, n);
+  return firstLineOf(line);
+}
+
+std::optional<std::string> readFirstLine(ByteSource& source) {
+  std::string line;
+  for (std::string_view piece = source.next(); !piece.empty() && line.size() < kFirstLineLimit; piece = source.next())
+    line.append(piece.substr(0, kFirstLineLimit - line.size()));
+  return firstLineOf(line);
+}
+
+std::optional<std::string> firstLineOf(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n\x1A");
+  // Nothing, or the end of the text (Ctrl-Z) before any line.
+  if (end == 0 ? text[0] == '\x1A' : text.empty()) return std::nullopt;
+  return std::string(text.substr(0, end));
 }
 
 }  // namespace talvor

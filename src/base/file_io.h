@@ -56,5 +56,9 @@ class FileByteSource final : public ByteSource {
 // cut there.
 inline constexpr std::size_t kFirstLineLimit = 4096;
 std::optional<std::string> readFirstLine(const std::string& path);
+// The same from the start of source.
+std::optional<std::string> readFirstLine(ByteSource& source);
+// The first line of text (at most what was read of a file).
+std::optional<std::string> firstLineOf(std::string_view text);
 
 }  // namespace talvor

@@ -75,6 +75,15 @@ int readSome(int fd, char* buffer, std::size_t size, std::size_t& got) {
   return 0;
 }
 
+int readSomeAt(int fd, char* buffer, std::size_t size, off_t offset, std::size_t& got) {
+  got = 0;
+  if (const int err = injected(FileOp::Read)) return err;
+  const ssize_t n = retryOnInterrupt([&] { return ::pread(fd, buffer, size, offset); });
+  if (n < 0) return errno;
+  got = static_cast<std::size_t>(n);
+  return 0;
+}
+
 int writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     if (const int err = injected(FileOp::Write)) return err;

@@ -62,6 +62,8 @@ int createExclusive(int dirFd, const std::string& name, mode_t mode, FileDescrip
 
 // Reads up to size bytes; got is 0 at the end of the file.
 int readSome(int fd, char* buffer, std::size_t size, std::size_t& got);
+// The same from offset, the file's own position left as it is (pread).
+int readSomeAt(int fd, char* buffer, std::size_t size, off_t offset, std::size_t& got);
 // Writes every byte (the one write loop of the program).
 int writeAll(int fd, std::string_view bytes);
 int syncFile(int fd);  // fsync; a file that cannot be synced (EINVAL) counts as synced

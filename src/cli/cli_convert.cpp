@@ -168,11 +168,11 @@ class StreamedConvert final : public EntrySink {
 
 // The list converted as it is read, the entries' count; nullopt (nothing
 // written) when it is not in order.
-std::optional<std::size_t> convertInOrder(const std::string& listPath, const KindInfo& kind, double maxLevel,
+std::optional<std::size_t> convertInOrder(const InputFile& list, const KindInfo& kind, double maxLevel,
                                           const std::string& output) {
   try {
     StreamedConvert file(output, kind);
-    cli::readPcbListInto(listPath, kind, maxLevel, file);
+    cli::readPcbListInto(list, kind, maxLevel, file);
     file.commit();
     return file.count();
   } catch (const OutOfOrder&) {
@@ -182,16 +182,16 @@ std::optional<std::size_t> convertInOrder(const std::string& listPath, const Kin
 
 // The list converted: written as it is read where it can be, else read
 // whole into blocks, put in order and written. Returns the entries' count.
-std::size_t convertList(const std::string& listPath, const KindInfo& kind, double maxLevel, const std::string& output,
+std::size_t convertList(const InputFile& list, const KindInfo& kind, double maxLevel, const std::string& output,
                         std::ostream& out) {
   // Standard input cannot be read a second time, and standard output
   // cannot take back what a bad list would leave there.
-  if (!cli::isStandardStream(listPath) && !cli::isStandardStream(output)) {
+  if (!list.isStandardInput() && !cli::isStandardStream(output)) {
     // Not in order: read again, keeping every entry.
-    if (const std::optional<std::size_t> count = convertInOrder(listPath, kind, maxLevel, output)) return *count;
+    if (const std::optional<std::size_t> count = convertInOrder(list, kind, maxLevel, output)) return *count;
   }
   EntryList entries;
-  cli::readPcbListInto(listPath, kind, maxLevel, entries);
+  cli::readPcbListInto(list, kind, maxLevel, entries);
   if (kind.sorted) sortAsAdded(entries);  // as cli::inListOrder
   writeConverted(output, kind, entries, out);
   return entries.size();
@@ -212,23 +212,27 @@ int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
   const std::string output = parsed.has("-o") ? *parsed.value("-o") : std::string(kind.convertedFileName);
   const std::string* oldPath = parsed.value("--keep-descriptions");
   cli::readStandardInputOnce({listPath, oldPath != nullptr ? *oldPath : std::string()});
+  // Both inputs are opened now; everything later asks the open files.
+  const InputFile list = cli::openInput(listPath);
+  const std::optional<InputFile> oldFile = oldPath != nullptr ? cli::openInputIfAny(*oldPath) : std::nullopt;
   // OLD is no input here: it is read whole before CONVERTED replaces it.
-  cli::refuseOutputsOverInputs({{listPath, "the PCBoard list"}}, {{output, "the converted file"}});
+  cli::refuseOutputsOverInputs({{&list, "the PCBoard list"}}, {{output, "the converted file"}});
 
   if (oldPath == nullptr) {
-    const std::size_t count = convertList(listPath, kind, maxLevel, output, out);
+    const std::size_t count = convertList(list, kind, maxLevel, output, out);
     if (parsed.has("-v")) err << refreshSummary({{}, 0, count, 0, {}, {}}) << '\n';
     return cli::kExitDone;
   }
-  std::vector<std::string> entries = cli::readPcbListFile(listPath, kind, maxLevel);
+  std::vector<std::string> entries = cli::readPcbListFile(list, kind, maxLevel);
   RefreshResult kept{{}, 0, entries.size(), 0, {}, {}};
-  if (std::optional<cli::CommandList> old = cli::readConvertedListFileIfAny(*oldPath)) {
-    if (old->kind != &kind)
+  if (oldFile) {
+    cli::CommandList old = cli::readConvertedListFile(*oldFile);
+    if (old.kind != &kind)
       throw cli::InputError(
-          cli::shownInputName(*oldPath), "line 1",
-          "a converted file of " + std::string(old->kind->cliName) + ", not of " + std::string(kind.cliName));
+          cli::shownInput(*oldFile), "line 1",
+          "a converted file of " + std::string(old.kind->cliName) + ", not of " + std::string(kind.cliName));
     // The loaded list as the main window holds it, refreshed as Refresh does.
-    kept = refreshEntries(kind, cli::inListOrder(kind, std::move(old->entries)), entries);
+    kept = refreshEntries(kind, cli::inListOrder(kind, std::move(old.entries)), entries);
     entries = std::move(kept.entries);
   }
   entries = cli::inListOrder(kind, std::move(entries));

@@ -15,15 +15,6 @@ namespace {
 
 constexpr std::size_t kReadChunk = std::size_t{1} << 18;
 
-// The file a run's name stands for; standard input or output only when it
-// is a regular file (a pipe or a terminal is replaced by nothing).
-std::optional<FileIdentity> identityOf(const std::string& name, int standardFd) {
-  if (!isStandardStream(name)) return identityOfName(name);
-  struct stat st {};
-  if (statFile(standardFd, st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return identityOfDescriptor(standardFd);
-}
-
 // Where a file not made yet will be: its name with the links of its last
 // part followed (a dangling link leads to where its target will be made)
 // and the folders resolved.
@@ -43,8 +34,8 @@ std::filesystem::path futurePlace(const std::string& name) {
 // Two outputs of the run that will be one file.
 bool sameOutput(const RunFile& a, const RunFile& b) {
   if (isStandardStream(a.name) != isStandardStream(b.name)) {
-    const std::optional<FileIdentity> first = identityOf(a.name, STDOUT_FILENO);
-    return first && first == identityOf(b.name, STDOUT_FILENO);
+    const std::optional<FileIdentity> first = outputIdentity(a);
+    return first && first == outputIdentity(b);
   }
   if (isStandardStream(a.name)) return true;
   const std::optional<FileIdentity> first = identityOfName(a.name);
@@ -60,6 +51,13 @@ std::string shown(const RunFile& file, std::string_view stream) {
 }  // namespace
 
 bool isStandardStream(std::string_view name) { return name == "-"; }
+
+std::optional<FileIdentity> outputIdentity(const RunFile& output) {
+  if (!isStandardStream(output.name)) return identityOfName(output.name);
+  struct stat st {};
+  if (statFile(STDOUT_FILENO, st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return identityOfDescriptor(STDOUT_FILENO);
+}
 
 std::string shownInputName(const std::string& name) { return isStandardStream(name) ? "standard input" : name; }
 
@@ -85,15 +83,16 @@ void readStandardInputOnce(const std::vector<std::string>& names) {
   if (count > 1) throw UsageError("standard input (-) can be read only once");
 }
 
-void refuseOutputsOverInputs(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs) {
+void refuseOutputsOverInputs(const std::vector<RunInput>& inputs, const std::vector<RunFile>& outputs) {
   for (std::size_t o = 0; o < outputs.size(); ++o) {
-    const std::optional<FileIdentity> output = identityOf(outputs[o].name, STDOUT_FILENO);
-    for (const RunFile& input : inputs) {
+    const std::optional<FileIdentity> output = outputIdentity(outputs[o]);
+    for (const RunInput& input : inputs) {
       // An output not made yet cannot be read.
-      if (!output || identityOf(input.name, STDIN_FILENO) != output) continue;
+      if (!output || input.file->identity() != output) continue;
+      const RunFile read{input.file->path(), input.role};
       throw UsageError(std::string(outputs[o].role) + " " + shown(outputs[o], "on standard output") +
-                       " would replace " + std::string(input.role) + " " + shown(input, "on standard input") +
-                       (input.name == outputs[o].name ? "" : " (the same file)") + "; nothing was written");
+                       " would replace " + std::string(input.role) + " " + shown(read, "on standard input") +
+                       (read.name == outputs[o].name ? "" : " (the same file)") + "; nothing was written");
     }
     for (std::size_t before = 0; before < o; ++before) {
       if (!sameOutput(outputs[before], outputs[o])) continue;

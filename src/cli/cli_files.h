@@ -2,11 +2,13 @@
 // The files a command reads and writes: "-" for standard input (an input)
 // or standard output (the one output), and the rule that no output of a run
 // is one of its inputs.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/byte_source.h"
+#include "base/input_file.h"
 
 namespace talvor::cli {
 
@@ -41,11 +43,22 @@ struct RunFile {
   std::string_view role;
 };
 
+// The file an output would replace: nullopt when there is none yet, and
+// for standard output unless it is a regular file (a pipe or a terminal is
+// replaced by nothing).
+std::optional<FileIdentity> outputIdentity(const RunFile& output);
+
+// An input of a run, opened at its start, and what it is to the command.
+struct RunInput {
+  const InputFile* file;
+  std::string_view role;
+};
+
 // Throws UsageError, before anything is written, when an output is one of
-// the inputs (the same file by any name, hard link or symbolic link) or two
-// outputs are one file: the run would replace what it reads, or lose one of
-// its outputs. "-" is standard input among the inputs and standard output
-// among the outputs; those count only when they are regular files.
-void refuseOutputsOverInputs(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs);
+// the inputs (the file opened, whatever name, case, hard link or symbolic
+// link leads to it) or two outputs are one file: the run would replace what
+// it reads, or lose one of its outputs. "-" among the outputs is standard
+// output, which counts only when it is a regular file.
+void refuseOutputsOverInputs(const std::vector<RunInput>& inputs, const std::vector<RunFile>& outputs);
 
 }  // namespace talvor::cli

@@ -162,7 +162,7 @@ LevelChoice parseLevels(const std::string& text, const KindInfo& kind) {
 }
 
 // The list of a converted file, in the order the main window holds it after a load.
-cli::CommandList readConverted(const std::string& file) {
+cli::CommandList readConverted(const InputFile& file) {
   cli::CommandList list = cli::readConvertedListFile(file);
   list.entries = cli::inListOrder(*list.kind, std::move(list.entries));
   return list;
@@ -260,7 +260,7 @@ ColourCodes colourCodesOf(const cli::ParsedArgs& parsed) {
                         std::string(kColourCodeWords[1]) + ", not '" + *text + "'");
 }
 
-MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
+MakeRipPlan planOf(const cli::ParsedArgs& parsed, const std::string& storedName) {
   if (parsed.operands.size() != 1) throw cli::UsageError("give one converted file or PCBoard list");
   MakeRipPlan plan;
   plan.input = parsed.operands[0];
@@ -274,7 +274,7 @@ MakeRipPlan planOf(const cli::ParsedArgs& parsed) {
     plan.colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
   if (const std::string* s = parsed.value("--item-scheme"))
     plan.colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
-  plan.bbsName = parsed.has("--bbs") ? cli::parseBbsName(*parsed.value("--bbs")) : storedBbsName();
+  plan.bbsName = parsed.has("--bbs") ? cli::parseBbsName(*parsed.value("--bbs")) : storedName;
   if (plan.bbsName.empty()) throw cli::UsageError("no BBS name: give --bbs NAME, or set it with Config (ripcfg.cfg)");
   plan.bbsName = menuBbsName(plan.bbsName);  // as Make Rip cuts it
   plan.out = parsed.value("-o");
@@ -330,11 +330,15 @@ int makeRip(const CliArgs& args, std::ostream& out) {
     out << makeRipHelp();
     return cli::kExitDone;
   }
-  const MakeRipPlan plan = planOf(parsed);
+  const std::optional<InputFile> config = parsed.has("--bbs") ? std::nullopt : cli::openInputIfAny(kConfigFileName);
+  const MakeRipPlan plan = planOf(parsed, config ? storedBbsName(*config) : std::string());
   cli::readStandardInputOnce({plan.input, plan.keepDescriptions != nullptr ? *plan.keepDescriptions : std::string()});
-  const std::string inputFile = cli::resolvedInputName(plan.input);
-  std::vector<cli::RunFile> inputs = {{inputFile, "the input"}};
-  if (!parsed.has("--bbs")) inputs.push_back({kConfigFileName, "the BBS name's file"});
+  // Every input is opened now; everything later asks the open files.
+  const InputFile inputFile = cli::openInput(plan.input);
+  const std::optional<InputFile> oldFile =
+      plan.keepDescriptions != nullptr ? cli::openInputIfAny(*plan.keepDescriptions) : std::nullopt;
+  std::vector<cli::RunInput> inputs = {{&inputFile, "the input"}};
+  if (config) inputs.push_back({&*config, "the BBS name's file"});
 
   // The menus to make: one per level asked for, or the one of the list as
   // read; entriesAt gives the entries of a menu set.
@@ -354,23 +358,21 @@ int makeRip(const CliArgs& args, std::ostream& out) {
       listBytes = cli::readInputBytes(inputFile);
     else
       cli::readPcbListInto(inputFile, *kind, plan.list.maxLevel, listEntries);
-    if (plan.keepDescriptions != nullptr) {
-      // As convert takes it: an OLD not made yet keeps nothing.
-      const std::string oldFile = cli::resolvedInputName(*plan.keepDescriptions);
-      if (std::optional<cli::CommandList> old = cli::readConvertedListFileIfAny(oldFile)) {
-        if (old->kind != kind)
-          throw cli::InputError(
-              cli::shownInputName(oldFile), "line 1",
-              "a converted file of " + std::string(old->kind->cliName) + ", not of " + std::string(kind->cliName));
-        oldEntries = cli::inListOrder(*kind, std::move(old->entries));
-      }
-      inputs.push_back({oldFile, "the converted file of the descriptions"});
+    // As convert takes it: an OLD not made yet keeps nothing.
+    if (oldFile) {
+      cli::CommandList old = cli::readConvertedListFile(*oldFile);
+      if (old.kind != kind)
+        throw cli::InputError(
+            cli::shownInput(*oldFile), "line 1",
+            "a converted file of " + std::string(old.kind->cliName) + ", not of " + std::string(kind->cliName));
+      oldEntries = cli::inListOrder(*kind, std::move(old.entries));
+      inputs.push_back({&*oldFile, "the converted file of the descriptions"});
     }
     if (plan.levels) {
       const std::vector<int> chosen =
-          plan.levels->all ? cli::readMenuLevels(inputFile, listBytes, *kind) : plan.levels->levels;
+          plan.levels->all ? cli::readMenuLevels(inputFile.path(), listBytes, *kind) : plan.levels->levels;
       if (chosen.empty())
-        throw cli::InputError(cli::shownInputName(inputFile), "",
+        throw cli::InputError(cli::shownInput(inputFile), "",
                               "names no " + std::string(kind->cliName) + ": there is no level to make a menu for");
       levels.assign(chosen.begin(), chosen.end());
     }
@@ -383,7 +385,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
     if (plan.list.kind == nullptr) return converted.entries;
     if (asRead) return listEntries.strings();
     std::vector<std::string> entries =
-        level ? cli::readPcbListBytes(inputFile, listBytes, *kind, *level) : listEntries.strings();
+        level ? cli::readPcbListBytes(inputFile.path(), listBytes, *kind, *level) : listEntries.strings();
     // Refreshed as Refresh from PCBoard List does, then in the list's order.
     if (!oldEntries.empty()) entries = refreshEntries(*kind, oldEntries, entries).entries;
     return cli::inListOrder(*kind, std::move(entries));

@@ -134,21 +134,13 @@ std::string screenToPng(const RipScreen& screen, int scale) {
   return encodeIndexedPng(kRipWidth, kRipHeight, screen.pixels, palette, scale);
 }
 
-// The RIP file, read a piece at a time.
-class FileSource : public RipByteSource {
+// An input opened at the start of the run, read from its start a piece at
+// a time.
+class InputSource final : public RipByteSource {
  public:
-  explicit FileSource(const std::string& path) : file_(path) {}
-  std::size_t read(char* buffer, std::size_t size) override { return file_.read(buffer, size); }
-
- private:
-  FileReader file_;
-};
-
-// Standard input read once, a piece at a time.
-class StandardInputRipSource : public RipByteSource {
- public:
+  explicit InputSource(const InputFile& input) : in_(input.bytes()) {}
   std::size_t read(char* buffer, std::size_t size) override {
-    if (piece_.empty()) piece_ = in_.next();
+    if (piece_.empty()) piece_ = in_->next();
     const std::string_view taken = piece_.substr(0, size);
     std::copy(taken.begin(), taken.end(), buffer);
     piece_.remove_prefix(taken.size());
@@ -156,7 +148,7 @@ class StandardInputRipSource : public RipByteSource {
   }
 
  private:
-  cli::StandardInputSource in_;
+  std::unique_ptr<ByteSource> in_;
   std::string_view piece_;
 };
 
@@ -256,19 +248,24 @@ void reportUndrawn(const std::string& file, const std::vector<RipUndrawn>& undra
   }
 }
 
-// The font of --font; nullopt, after the message, when it cannot be used.
-std::optional<LoadedFont> readFontOption(const std::string& path, std::ostream& err) {
+// The font of --font, opened once; nullopt, after the message, when it
+// cannot be used.
+struct FontOption {
+  InputFile file;
+  LoadedFont font;
+};
+std::optional<FontOption> readFontOption(const std::string& path, std::ostream& err) {
   try {
-    requireReadableRegularFile(path);
-    if (std::filesystem::file_size(path) > kLargestFontFile)
+    InputFile file = cli::openInput(path);
+    if (file.stamp().size > static_cast<off_t>(kLargestFontFile))
       throw std::runtime_error("not a font of 8 x 8 glyphs: larger than 1 MB");
-    LoadedFont font = parseFont8x8(readWholeFile(path));
+    LoadedFont font = parseFont8x8(cli::readInputBytes(file));
     if (font.builtIn > 0)
       err << "talvor: " << path << ": " << font.builtIn << " of the 256 PC characters are not in the font: "
           << "drawn in the built-in one\n";
-    return font;
-  } catch (const FileError& e) {
-    err << cli::inputErrorLine(cli::InputError(path, "", e.description()));
+    return FontOption{std::move(file), std::move(font)};
+  } catch (const cli::InputError& e) {
+    err << cli::inputErrorLine(e);
   } catch (const std::exception& e) {
     err << "talvor: " << path << ": " << e.what() << "\n";
   }
@@ -291,14 +288,11 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
           << "\n";
       if (!p.isWarning) status = cli::kExitBadInput;
     };
+    // Opened when its turn comes: a check of thousands of files holds one.
     const bool read = readingInput(file, err, [&] {
-      if (cli::isStandardStream(file)) {
-        StandardInputRipSource source;
-        checkRip(source, report);
-      } else {
-        FileSource source(file);
-        checkRip(source, report);
-      }
+      const InputFile input = cli::openInput(file);
+      InputSource source(input);
+      checkRip(source, report);
     });
     if (!read) status = cli::kExitBadInput;
   }
@@ -340,15 +334,18 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // A file without RIP commands is a display file, drawn as a text screen;
   // the file is read up to its first command to know. Standard input is
   // kept in a temporary file for that.
+  // The file is opened once, now; every later step reads that open file.
+  std::optional<InputFile> input;
   std::optional<cli::SpooledStandardInput> standardInput;
   bool displayFile = false;
   const bool looked = readingInput(file, err, [&] {
-    if (cli::isStandardStream(file)) {
+    input.emplace(cli::openInput(file));
+    if (input->isStandardInput()) {
       standardInput.emplace();
       cli::SpooledStandardInput::Source source = standardInput->source();
       displayFile = !holdsRipCommands(source);
     } else {
-      FileSource source(file);
+      InputSource source(*input);
       displayFile = !holdsRipCommands(source);
     }
   });
@@ -357,7 +354,7 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (displayFile && fontFile != nullptr)
     throw cli::UsageError("--font is the 8 x 8 font of RIP files; " + cli::shownInputName(file) +
                           " holds no RIP command and is drawn in the VGA's 8 x 16 font");
-  std::optional<LoadedFont> font;
+  std::optional<FontOption> font;
   if (fontFile != nullptr) {
     font = readFontOption(*fontFile, err);
     if (!font) return cli::kExitBadInput;
@@ -373,8 +370,8 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         pictures.push_back(
             {output->substr(0, output->find_last_of('/') + 1) + e.path().filename().string(), "the picture"});
   }
-  std::vector<cli::RunFile> inputs{{file, displayFile ? "the display file" : "the RIP file"}};
-  if (fontFile != nullptr) inputs.push_back({*fontFile, "the font"});
+  std::vector<cli::RunInput> inputs{{&*input, displayFile ? "the display file" : "the RIP file"}};
+  if (font) inputs.push_back({&font->file, "the font"});
   cli::refuseOutputsOverInputs(inputs, all ? cli::clashingOutputs(inputs, pictures) : pictures);
   PreviewRun run{file, *output, all, wanted, scale, out, err};
   if (all) removeStaleTemporaries(folderOf(*output), [&](std::string_view t) { return isNumberedName(t, *output); });
@@ -390,12 +387,12 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   } folderSync{all ? output : nullptr};
   try {
     const bool drawn = readingInput(file, err, [&] {
-      std::optional<FileSource> fileSource;
+      std::optional<InputSource> fileSource;
       std::optional<cli::SpooledStandardInput::Source> inputSource;
       if (standardInput)
         inputSource.emplace(standardInput->source());
       else
-        fileSource.emplace(file);
+        fileSource.emplace(*input);
       RipByteSource& source = fileSource ? static_cast<RipByteSource&>(*fileSource) : *inputSource;
       if (displayFile) {
         const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
@@ -407,7 +404,7 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                                      [&](const RipScreen& screen) { return run.take(screen); },
                                      [&](std::size_t line) { overBoundAt = line; },
                                      drawingScreens * kRipWidth * kRipHeight};
-        pages = renderRipStream(reader, handler, &undrawn, font ? &font->glyphs : nullptr);
+        pages = renderRipStream(reader, handler, &undrawn, font ? &font->font.glyphs : nullptr);
       }
     });
     if (!drawn) return cli::kExitBadInput;

@@ -31,14 +31,8 @@ InputError fromFileError(const std::string& path, const FileError& e) {
   return InputError(shownInputName(path), lowerFirst(e.where()), e.description());
 }
 
-std::string readInput(const std::string& path) {
-  if (isStandardStream(path)) return readStandardInput();
-  try {
-    return readWholeFile(path);
-  } catch (const FileError& e) {
-    throw fromFileError(path, e);
-  }
-}
+// The same for an input already open.
+InputError fromFileError(const InputFile& input, const FileError& e) { return fromFileError(input.path(), e); }
 
 std::string kindNames() {
   std::string names;
@@ -213,17 +207,31 @@ int runGuarded(std::string_view command, std::ostream& err, const std::function<
   return kExitBadInput;
 }
 
-std::string resolvedInputName(const std::string& path) {
-  if (isStandardStream(path)) return path;
-  const CaseVariants variants = findCaseVariants(path);
-  if (variants.ambiguous())
-    throw InputError(path, "",
-                     "File not found, and " + caseVariantList(variants) +
-                         " differ from it only in case: give the one to read as it is written");
-  return variants.path;
+InputFile openInput(const std::string& name) {
+  try {
+    return InputFile::open(name);
+  } catch (const FileError& e) {
+    throw fromFileError(name, e);
+  }
 }
 
-std::string readInputBytes(const std::string& file) { return readInput(file); }
+std::optional<InputFile> openInputIfAny(const std::string& name) {
+  try {
+    return InputFile::openIfAny(name);
+  } catch (const FileError& e) {
+    throw fromFileError(name, e);
+  }
+}
+
+std::string shownInput(const InputFile& input) { return shownInputName(input.path()); }
+
+std::string readInputBytes(const InputFile& input) {
+  try {
+    return input.readAll();
+  } catch (const FileError& e) {
+    throw fromFileError(input, e);
+  }
+}
 
 namespace {
 
@@ -258,15 +266,6 @@ void refuseNulRecords(const std::string& file, const KindInfo& kind, std::uint64
         std::to_string(bytes) + " bytes, all NUL: not a " + std::string(kind.pcbFileName) + " (nothing was written)");
 }
 
-std::unique_ptr<ByteSource> openInput(const std::string& file) {
-  if (isStandardStream(file)) return std::make_unique<StandardInputSource>();
-  try {
-    return std::make_unique<FileByteSource>(file);
-  } catch (const FileError& e) {
-    throw fromFileError(file, e);
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
@@ -287,49 +286,35 @@ std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes,
   }
 }
 
-void readPcbListInto(const std::string& path, const KindInfo& kind, double maxLevel, EntrySink& out) {
-  const std::string file = resolvedInputName(path);
-  const std::unique_ptr<ByteSource> source = openInput(file);
-  NulWatch in(*source);
+void readPcbListInto(const InputFile& input, const KindInfo& kind, double maxLevel, EntrySink& out) {
   try {
+    const std::unique_ptr<ByteSource> source = input.bytes();
+    NulWatch in(*source);
     readPcbList(kind, in, maxLevel, {}, out);
+    refuseNulRecords(input.path(), kind, in.bytes(), in.onlyNul());
   } catch (const FileError& e) {
-    throw fromFileError(file, e);
+    throw fromFileError(input, e);
   }
-  refuseNulRecords(file, kind, in.bytes(), in.onlyNul());
 }
 
-std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel) {
+std::vector<std::string> readPcbListFile(const InputFile& input, const KindInfo& kind, double maxLevel) {
   EntryList entries;  // then copied once, into room of the right size
-  readPcbListInto(path, kind, maxLevel, entries);
+  readPcbListInto(input, kind, maxLevel, entries);
   return entries.strings();
 }
 
-CommandList readConvertedListFile(const std::string& path) {
-  const std::string file = resolvedInputName(path);
-  const std::string bytes = readInput(file);
+CommandList readConvertedListFile(const InputFile& input) {
+  const std::string bytes = readInputBytes(input);
   ConvertedList list;
   try {
     list = parseConvertedFile(bytes, {});
   } catch (const FileError& e) {
-    throw fromFileError(file, e);
+    throw fromFileError(input, e);
   }
   if (list.kind == kNone)
-    throw InputError(shownInputName(file), "line 1",
+    throw InputError(shownInput(input), "line 1",
                      "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
   return {kindInfo(list.kind), std::move(list.entries)};
-}
-
-std::optional<CommandList> readConvertedListFileIfAny(const std::string& path) {
-  const std::string file = resolvedInputName(path);
-  if (!isStandardStream(file)) {
-    try {
-      requireReadableRegularFile(file);
-    } catch (const FileError& e) {
-      if (e.systemError() == ENOENT && e.description() == errtext::kFileNotFound) return std::nullopt;
-    }
-  }
-  return readConvertedListFile(path);
 }
 
 std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::string> entries) {

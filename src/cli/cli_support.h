@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/entry_list.h"
+#include "base/input_file.h"
 #include "lists/list_kind.h"
 
 namespace talvor::cli {
@@ -111,15 +112,21 @@ std::string helpOption(std::string_view option, std::string_view text);
 // exit code: UsageError 2, InputError (and any FileError) 1.
 int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body);
 
-// The file a list or converted file name given on the command line reads:
-// the name ("-" too), or the one name of its folder that differs from it
-// only in case when it does not exist (base/case_variant.h). Throws
-// InputError when two or more do.
-std::string resolvedInputName(const std::string& path);
+// The input a name given on the command line stands for, opened now, at
+// the start of the run (base/input_file.h): "-" standard input, else the
+// name, or the one name of its folder that differs from it only in case
+// when it does not exist. Throws InputError (also when two or more do).
+InputFile openInput(const std::string& name);
+// The same, or nullopt when nothing of that name exists (in any case): an
+// earlier converted file not made yet.
+std::optional<InputFile> openInputIfAny(const std::string& name);
 
-// The bytes of a file (already resolved; "-" reads standard input). Throws
-// InputError.
-std::string readInputBytes(const std::string& file);
+// The name messages give an input: the name found on disk, or "standard
+// input".
+std::string shownInput(const InputFile& input);
+
+// All the bytes of an input. Throws InputError.
+std::string readInputBytes(const InputFile& input);
 
 // The entries of a PCBoard list of kind read from its bytes; errors name
 // file. Throws InputError, also for a record list of nothing but NUL bytes
@@ -131,25 +138,20 @@ std::vector<std::string> readPcbListBytes(const std::string& file, std::string_v
 // Throws InputError.
 std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes, const KindInfo& kind);
 
-// The entries of a PCBoard list file of kind (its name resolved as above),
-// as the load command reads it; "-" reads standard input. The file is read
-// a piece at a time, each entry put into out as it is made. Throws
-// InputError, also for a DIR.LST, BLT.LST or SCRIPT.LST of nothing but NUL
-// bytes (not a list).
-void readPcbListInto(const std::string& path, const KindInfo& kind, double maxLevel, EntrySink& out);
-std::vector<std::string> readPcbListFile(const std::string& path, const KindInfo& kind, double maxLevel);
+// The entries of a PCBoard list of kind, as the load command reads it. The
+// input is read from its start a piece at a time, each entry put into out
+// as it is made. Throws InputError, also for a DIR.LST, BLT.LST or
+// SCRIPT.LST of nothing but NUL bytes (not a list).
+void readPcbListInto(const InputFile& input, const KindInfo& kind, double maxLevel, EntrySink& out);
+std::vector<std::string> readPcbListFile(const InputFile& input, const KindInfo& kind, double maxLevel);
 
-// A converted file ("-": standard input): its kind and entries. Throws
-// InputError, also when the first line names no kind.
+// A converted file: its kind and entries. Throws InputError, also when the
+// first line names no kind.
 struct CommandList {
   const KindInfo* kind = nullptr;
   std::vector<std::string> entries;
 };
-CommandList readConvertedListFile(const std::string& path);
-
-// The same, or nullopt when path names no file (in a folder that exists):
-// an earlier converted file not made yet.
-std::optional<CommandList> readConvertedListFileIfAny(const std::string& path);
+CommandList readConvertedListFile(const InputFile& input);
 
 // The entries in the order the main window's list of the kind holds them
 // after a load (the sorted list sorts them).

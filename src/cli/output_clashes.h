@@ -11,6 +11,6 @@ namespace talvor::cli {
 
 // The outputs that exist and are one of the inputs or the same file as
 // another output, in their order; empty when none is.
-std::vector<RunFile> clashingOutputs(const std::vector<RunFile>& inputs, const std::vector<RunFile>& outputs);
+std::vector<RunFile> clashingOutputs(const std::vector<RunInput>& inputs, const std::vector<RunFile>& outputs);
 
 }  // namespace talvor::cli

@@ -7,6 +7,8 @@
 
 namespace talvor {
 
+class InputFile;
+
 inline constexpr const char* kConfigFileName = "ripcfg.cfg";
 
 // The page titles hold at most this much of the BBS name.
@@ -15,6 +17,8 @@ inline constexpr std::size_t kBbsNameLength = 21;
 // The BBS name offered or used when none is given: the first line of
 // ripcfg.cfg in the current directory, empty when there is none.
 std::string storedBbsName();
+// The same from ripcfg.cfg opened already.
+std::string storedBbsName(const InputFile& config);
 
 // The BBS name a menu's titles use: at most kBbsNameLength characters of it.
 std::string menuBbsName(std::string_view name);

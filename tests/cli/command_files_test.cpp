@@ -104,6 +104,41 @@ TEST_F(CommandFiles, AnOutputThatIsAnInputIsRefusedAndNothingIsWritten) {
   EXPECT_EQ(snapshot(), before);
 }
 
+// An input named in another case than the disk's is the file found: the
+// check that no output replaces it compares that file, not the name typed.
+TEST_F(CommandFiles, AnInputFoundInAnotherCaseIsNeverReplaced) {
+  fs::rename(dir.file("DOORS.LST"), dir.file("doors.lst"));
+  fs::rename(dir.file("CNAMES"), dir.file("cnames"));
+  ASSERT_EQ(::symlink("doors.lst", "ToDoors"), 0);
+  dir.write("ripcfg.cfg", "Owl BBS\r\n");
+  dir.write("doorsmenu", "a display file\r\n");
+  struct Case {
+    Args args;
+    std::string message;
+  };
+  const std::string listBySame = "would replace the PCBoard list 'doors.lst'";
+  const Case cases[] = {
+      {{"convert", "--kind", "doors", "DOORS.LST", "-o", "doors.lst"},
+       refusal("convert", "the converted file 'doors.lst' " + listBySame)},
+      {{"convert", "--kind", "doors", "DOORS.LST", "-o", "ToDoors"},
+       refusal("convert", "the converted file 'ToDoors' " + listBySame + " (the same file)")},
+      {{"convert", "--kind", "doors", "DOORS.LST", "-o", "doors.lst", "--keep-descriptions", "doors.lst"},
+       refusal("convert", "the converted file 'doors.lst' " + listBySame)},
+      {{"make-rip", "--kind", "conferences", "CNAMES", "-o", "cnames"},
+       refusal("make-rip", "the RIP menu 'cnames' would replace the input 'cnames'")},
+      {{"make-rip", "--kind", "doors", "DOORS.LST", "--keep-descriptions", "RIPDOORS", "-o", "Ripdoors"},
+       refusal("make-rip", "the RIP menu 'Ripdoors' would replace the converted file of the descriptions 'Ripdoors'")},
+      {{"preview", "DOORSMENU", "-o", "doorsmenu"},
+       refusal("preview", "the picture 'doorsmenu' would replace the display file 'doorsmenu'")},
+  };
+  const auto before = snapshot();
+  for (const Case& c : cases) {
+    EXPECT_EQ(cli(c.args), 2) << c.message;
+    EXPECT_EQ(err.str(), c.message);
+  }
+  EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(CommandFiles, PreviewOfEveryPageRefusesAPageNamedAsItsInput) {
   dir.write("ripcfg.cfg", "Owl BBS\r\n");
   ASSERT_EQ(cli({"make-rip", "Ripdoors", "-o", "menu-1"}), 0) << err.str();

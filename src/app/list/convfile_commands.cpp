@@ -66,10 +66,12 @@ void saveCommand(App& app) {
   app.history.markSaved();  // undoing back to here needs no save
 }
 
-bool loadConvertedFile(App& app) {
+bool loadConvertedFile(App& app) { return loadConvertedFile(app, InputFile::open(app.state.CurrentFile)); }
+
+bool loadConvertedFile(App& app, const InputFile& file) {
   // Everything is read and checked before anything on screen changes.
-  FileStamp stamp;
-  const std::string bytes = readWholeFile(app.state.CurrentFile, stamp);
+  const FileStamp stamp = file.stamp();
+  const std::string bytes = file.readAll();
   if (convertedFileKind(bytes) == kNone) {
     app.op.tone(Tone::Warning);
     app.op.messageBox(app.state.CurrentFile + " Not a Valid Convert file!", Buttons::Ok, Answer::Ok, "");

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/input_file.h"
+
 namespace talvor {
 
 struct App;
@@ -18,6 +20,7 @@ void saveCommand(App& app);
 // the "Not a Valid Convert file!" message, nothing changed. Throws FileError
 // on a read failure, nothing changed (the caller reports it).
 bool loadConvertedFile(App& app);
+bool loadConvertedFile(App& app, const InputFile& file);
 
 // When a description edit is unsaved, writes the list as a converted file
 // in the current directory (the kind's default name plus ".recovered", a

@@ -7,7 +7,7 @@
 #include "app/list/refresh_command.h"
 #include "base/case_variant.h"
 #include "base/file_errors.h"
-#include "base/file_io.h"
+#include "base/input_file.h"
 
 namespace talvor {
 namespace {
@@ -49,18 +49,19 @@ void loadCommand(App& app) {
       editorOpen(app, name);
       return;
     }
+    if (purpose != WindowPurpose::Refresh) app.state.CurrentFile = name;
+    // Opened once, now: what is read, and the stamp a later save compares,
+    // come from this one open file.
+    const InputFile file = InputFile::open(name);
     if (purpose == WindowPurpose::Refresh) {
-      requireReadableRegularFile(name);
-      refreshFromPcbList(app, name);
+      refreshFromPcbList(app, file);
       return;
     }
-    app.state.CurrentFile = name;
-    requireReadableRegularFile(name);
     const int option = app.fileWindow.selectedOption;
     if (option == kConvertedFileOption) {
-      loadConvertedFile(app);
+      loadConvertedFile(app, file);
     } else if (const KindInfo* kind = optionKind(option)) {
-      loadPcbList(app, *kind);
+      loadPcbList(app, *kind, file);
     } else {
       app.op.tone(Tone::Warning);
       app.op.messageBox(kNoKindMessage, Buttons::Ok, Answer::Ok, "");

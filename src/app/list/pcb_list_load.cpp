@@ -2,7 +2,6 @@
 
 #include "app/app.h"
 #include "app/list/list_loaded.h"
-#include "base/file_io.h"
 #include "base/text_helpers.h"
 #include "lists/pcb_list.h"
 
@@ -15,13 +14,13 @@ std::optional<std::string> askLevel(App& app, const KindInfo& kind, const std::s
   return answer;
 }
 
-void loadPcbList(App& app, const KindInfo& kind) {
+void loadPcbList(App& app, const KindInfo& kind, const InputFile& list) {
   const std::optional<std::string> level = askLevel(app, kind, kLevelDefault);
   if (!level) return;  // no load; the file window stays open
 
   busyShow(app);
-  FileStamp stamp;
-  const std::string bytes = readWholeFile(app.state.CurrentFile, stamp);
+  const FileStamp stamp = list.stamp();
+  const std::string bytes = list.readAll();
   std::vector<std::string> entries = readPcbList(kind, bytes, numericValue(*level), [&app] { busyTick(app); });
   // Everything is read: only now does the main window change.
   std::vector<std::string> asRead = entries;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/input_file.h"
 #include "lists/list_kind.h"
 
 namespace talvor {
@@ -24,6 +25,6 @@ std::optional<std::string> askLevel(App& app, const KindInfo& kind, const std::s
 
 // Asks for the level where the kind uses one, then reads app.state.CurrentFile
 // into the kind's list. Throws FileError before anything is changed.
-void loadPcbList(App& app, const KindInfo& kind);
+void loadPcbList(App& app, const KindInfo& kind, const InputFile& list);
 
 }  // namespace talvor

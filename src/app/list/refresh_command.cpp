@@ -34,11 +34,10 @@ namespace {
 // PCBoard list at which a refresh keeps as many loaded entries as it can,
 // so that neither an entry still listed is dropped unasked nor a door of
 // a higher level (a sysop's) is added to the menu unasked.
-std::string offeredLevel(const App& app, const KindInfo& kind, const std::string& fileName) {
+std::string offeredLevel(const App& app, const KindInfo& kind, std::string_view bytes) {
   if (!app.source.level.empty()) return app.source.level;
   if (!kind.usesLevel) return kLevelDefault;
   try {
-    const std::string bytes = readWholeFile(fileName);
     const std::vector<int> levels = menuLevelsOf(kind, bytes);
     if (levels.empty()) return kLevelDefault;
     const std::vector<std::string>& loaded = app.main.listFor(kind.kind).entries();
@@ -59,24 +58,26 @@ std::string offeredLevel(const App& app, const KindInfo& kind, const std::string
     }
     return std::to_string(levels[low]);
   } catch (const FileError&) {
-    return kLevelDefault;  // the read after the prompt says what is wrong with the file
+    return kLevelDefault;  // the read after the prompt says what is wrong with the list
   }
 }
 
 }  // namespace
 
-void refreshFromPcbList(App& app, const std::string& fileName) {
+void refreshFromPcbList(App& app, const InputFile& list) {
   const KindInfo* kind = kindInfo(app.state.FileType);
   if (kind == nullptr) {
     closeWindow(app, WindowKind::FileWindow);
     return;
   }
-  const std::optional<std::string> level = askLevel(app, *kind, offeredLevel(app, *kind, fileName));
+  // Read once: the level offered and the list refreshed from are one reading.
+  const std::string bytes = list.readAll();
+  const std::optional<std::string> level = askLevel(app, *kind, offeredLevel(app, *kind, bytes));
   if (!level) return;  // nothing changes; the file window stays open
 
   busyShow(app);
-  FileStamp stamp;
-  const std::string bytes = readWholeFile(fileName, stamp);
+  const FileStamp stamp = list.stamp();
+  const std::string& fileName = list.path();
   std::vector<std::string> fresh = readPcbList(*kind, bytes, numericValue(*level), [&app] { busyTick(app); });
   // Everything is read: only now does the list change.
   const std::vector<std::string>* asRead = app.source.asRead.empty() ? nullptr : &app.source.asRead;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/input_file.h"
+
 namespace talvor {
 
 struct App;
@@ -22,7 +24,7 @@ void refreshListCommand(App& app);
 // the file window and says how many entries were kept, added and dropped.
 // An empty level answer changes nothing and leaves the window open. Throws
 // FileError before anything is changed (the load command reports it).
-void refreshFromPcbList(App& app, const std::string& fileName);
+void refreshFromPcbList(App& app, const InputFile& list);
 
 // The one step by which a refresh changes the list: every entry of the
 // loaded kind's list replaced at once (the sorted list sorts them), the
