@@ -41,17 +41,35 @@ bool goOnThoughChanged(App& app, const TrackedFile& file, std::string_view what,
   return askDefaultNo(app, changedText(file.path) + "\r\n" + std::string(what), title);
 }
 
-bool mayReplace(App& app, const std::string& name, std::string_view question, std::string_view title,
-                const std::vector<TrackedFile>& known, KnownAs knownAs) {
+namespace {
+
+// What writing name needs: nothing (no file there, or one this run knows
+// unchanged), or a question; which one, for a known file changed on disk.
+enum class Needs { Nothing, Question, ChangedQuestion };
+
+Needs whatReplacing(const std::string& name, const std::vector<TrackedFile>& known, KnownAs knownAs) {
   // Only a file is replaced: anything else there fails the write, which says so.
   struct stat st {};
-  if (name.empty() || statName(name, st) != 0 || !S_ISREG(st.st_mode)) return true;
+  if (name.empty() || statName(name, st) != 0 || !S_ISREG(st.st_mode)) return Needs::Nothing;
   for (const TrackedFile& file : known) {
     if (!isSameFile(name, file.path)) continue;
-    if (unchangedSince(name, file.stamp)) return true;
-    if (knownAs == KnownAs::Loaded)
+    if (unchangedSince(name, file.stamp)) return Needs::Nothing;
+    return knownAs == KnownAs::Loaded ? Needs::ChangedQuestion : Needs::Question;
+  }
+  return Needs::Question;
+}
+
+}  // namespace
+
+bool mayReplace(App& app, const std::string& name, std::string_view question, std::string_view title,
+                const std::vector<TrackedFile>& known, KnownAs knownAs) {
+  switch (whatReplacing(name, known, knownAs)) {
+    case Needs::Nothing:
+      return true;
+    case Needs::ChangedQuestion:
       return askDefaultNo(app, name + kChangedOnDiskText + "\r\n" + kOverwriteAnyway, title);
-    break;
+    case Needs::Question:
+      break;
   }
   return askDefaultNo(app, std::string(question) + "\r\n" + fullPathOf(name), title);
 }
@@ -59,14 +77,8 @@ bool mayReplace(App& app, const std::string& name, std::string_view question, st
 std::vector<std::string> mayReplaceSet(App& app, const std::vector<std::string>& names, std::string_view question,
                                        std::string_view title, const std::vector<TrackedFile>& known) {
   std::vector<std::string> asked;
-  for (const std::string& name : names) {
-    struct stat st {};
-    if (name.empty() || statName(name, st) != 0 || !S_ISREG(st.st_mode)) continue;
-    const bool knownUnchanged = std::any_of(known.begin(), known.end(), [&name](const TrackedFile& file) {
-      return isSameFile(name, file.path) && unchangedSince(name, file.stamp);
-    });
-    if (!knownUnchanged) asked.push_back(name);
-  }
+  for (const std::string& name : names)
+    if (whatReplacing(name, known, KnownAs::Written) != Needs::Nothing) asked.push_back(name);
   std::string text(question);
   for (const std::string& name : asked) text += "\r\n" + fullPathOf(name);
   if (asked.empty() || askDefaultNo(app, text, title)) return names;
