@@ -263,7 +263,7 @@ std::optional<FontOption> readFontOption(const std::string& path, std::ostream& 
     if (font.builtIn > 0)
       err << "talvor: " << path << ": " << font.builtIn << " of the 256 PC characters are not in the font: "
           << "drawn in the built-in one\n";
-    return FontOption{std::move(file), std::move(font)};
+    return FontOption{std::move(file), font};
   } catch (const cli::InputError& e) {
     err << cli::inputErrorLine(e);
   } catch (const std::exception& e) {
