@@ -145,10 +145,21 @@ void ListView::findTyped(finalcut::FKey key) {
       byte ? finder_.typed(static_cast<char>(*byte), TypeToFind::Clock::now(), model_.entries(), model_.selected())
            : -1;
   if (found < 0) {
-    finalcut::FVTerm::getFOutput()->beep();
+    std::wstring sought;
+    if (byte) {
+      for (const char c : finder_.sought())
+        sought.push_back(static_cast<wchar_t>(cp437ToUnicode(static_cast<unsigned char>(c))));
+    } else {
+      sought.push_back(static_cast<wchar_t>(key));  // a character CP437 lacks: no entry has it
+    }
+    if (onNotFound)
+      onNotFound(sought);
+    else
+      finalcut::FVTerm::getFOutput()->beep();
     return;
   }
   select(found);
+  if (onFound) onFound();
 }
 
 void ListView::onMouseDown(finalcut::FMouseEvent* ev) {

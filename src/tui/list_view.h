@@ -5,6 +5,7 @@
 #include <final/final.h>
 
 #include <functional>
+#include <string>
 
 #include "widgets/list_box.h"
 #include "widgets/type_to_find.h"
@@ -24,14 +25,18 @@ class ListView : public finalcut::FWidget {
   std::function<void()> onEnter;
   std::function<void()> onDoubleClick;
   std::function<void(finalcut::FKey)> onOtherKey;
+  // A typed character found an entry (selected, or already so), or found
+  // none: the selection stays, and sought is what no entry starts with.
+  // Without onNotFound the bell rings.
+  std::function<void()> onFound;
+  std::function<void(const std::wstring& sought)> onNotFound;
 
   // Draws again after the model changed.
   void refresh();
   void setColors(int background, int foreground);
   // Entries are UTF-8 (file names) instead of CP437 bytes.
   void setUtf8Entries(bool utf8) { utf8_ = utf8; }
-  // A typed character: selects the entry that starts with it (the bell
-  // when none does).
+  // A typed character: selects the entry that starts with it.
   void findTyped(finalcut::FKey key);
 
  protected:

@@ -63,6 +63,11 @@ MainWindow::MainWindow(finalcut::FWidget* parent, MainWindowModel& model, MainWi
   for (ListView* list : {&de_, &de4_}) {
     list->onEnter = [this] { commands_.description(); };
     list->onDoubleClick = [this] { commands_.description(); };
+    // A word that fits no item must be seen and heard: the next Description
+    // would otherwise describe the item still selected.
+    list->onNotFound = [this](const std::wstring& sought) { sayNotFound(sought); };
+    list->onFound = [this] { showKeyHints(); };
+    list->onSelectionChanged = [this] { showKeyHints(); };
   }
   setFooter(kKeyHints);
   buildMenus();
@@ -96,6 +101,18 @@ void MainWindow::buildMenus() {
   }
 }
 
+void MainWindow::sayNotFound(const std::wstring& sought) {
+  if (commands_.refused) commands_.refused();
+  setFooter(L" No item starts with " + sought + L" ");
+  notFoundShown_ = true;
+}
+
+void MainWindow::showKeyHints() {
+  if (!notFoundShown_) return;
+  notFoundShown_ = false;
+  setFooter(kKeyHints);
+}
+
 void MainWindow::setClipped(finalcut::FLabel& label, const finalcut::FString& text, std::size_t width) {
   label.setText(text.left(width));
 }
@@ -122,6 +139,7 @@ void MainWindow::sync() {
     de4_.hide();
   de_.refresh();
   de4_.refresh();
+  showKeyHints();
   redraw();
 }
 

@@ -18,6 +18,7 @@ namespace talvor::fc {
 struct MainWindowCommands {
   std::function<void()> description, save, makeRip, insert, remove;
   std::function<void()> undo, redo;  // Ctrl+Z, Ctrl+Y
+  std::function<void()> refused;     // a key the window refuses: the refusal tone
   std::function<void()> loadFile, textEditor, exit, config;
   std::function<void()> refreshList, makeTextMenus, previewMenu;
   std::function<void(int)> menuScheme, itemScheme;
@@ -41,6 +42,10 @@ class MainWindow final : public PcWindow {
  private:
   void buildMenus();
   ListView* visibleList();
+  // The bottom border says that no item starts with sought, until the
+  // selection moves, a typed word finds one, or a command has run.
+  void sayNotFound(const std::wstring& sought);
+  void showKeyHints();
   static void setClipped(finalcut::FLabel& label, const finalcut::FString& text, std::size_t width);
 
   MainWindowModel& model_;
@@ -78,6 +83,7 @@ class MainWindow final : public PcWindow {
   finalcut::FMenuItem quitit_{kEditorExitCaption, &menubar_};
   std::string shownCaption_;
   bool editorMenu_ = false;
+  bool notFoundShown_ = false;
 };
 
 }  // namespace talvor::fc

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 #include <utility>
 
 #include "app/editor/editor_commands.h"
@@ -37,11 +38,23 @@ constexpr std::size_t kTooSmallWidth = 44;
 // (tui/signal_watch.h): at most this much typing is lost when the loop is stuck.
 constexpr int kWorkCopyTicks = 20;
 
-// The terminal's size as the kernel has it; true when it cannot be told.
-bool terminalLargerThanOneCell() {
+// The terminal's size as the kernel has it (columns, rows), or nothing
+// when it cannot be told.
+std::optional<std::pair<int, int>> kernelTerminalSize() {
   struct winsize size {};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return true;
-  return size.ws_col > 1 || size.ws_row > 1;
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return std::nullopt;
+  return std::pair<int, int>{size.ws_col, size.ws_row};
+}
+
+// True also when the size cannot be told.
+bool terminalLargerThanOneCell() {
+  const auto size = kernelTerminalSize();
+  return !size || size->first > 1 || size->second > 1;
+}
+
+bool terminalSmallerThanTheScreen() {
+  const auto size = kernelTerminalSize();
+  return size && (size->first < 80 || size->second < 25);
 }
 
 }  // namespace
@@ -86,6 +99,7 @@ void Desktop::openMainWindow() {
   c.remove = [this] { run([this] { deleteCommand(app_); }); };
   c.undo = [this] { run([this] { undoCommand(app_); }); };
   c.redo = [this] { run([this] { redoCommand(app_); }); };
+  c.refused = [this] { operator_.keyRefused(); };
   c.editorSave = [this] { run([this] { editorSave(app_); }); };
   c.editorExit = [this] { run([this] { editorExit(app_); }); };
   c.loadFile = [this] { run([this] { loadFileCommand(app_); }); };
@@ -216,12 +230,29 @@ void Desktop::checkTerminalSize() {
   } else if (!small && tooSmall_) {
     tooSmall_->hide();
     tooSmall_.reset();
-    // Every window again, then the desktop beneath them: FINAL CUT 0.9.1
-    // empties the windows when the terminal changes size, and the root's
-    // redraw, which draws them, clears the desktop.
-    getRootWidget()->redraw();
-    redraw();
+    repaintWholeScreen();
+    wholeRepaintDue_ = false;
+  } else if (!small && wholeRepaintDue_ && !resizePending_ && !terminalSmallerThanTheScreen()) {
+    // Back from a size the library never took (one cell): the terminal
+    // kept nothing of the screen, the library still holds it as drawn.
+    repaintWholeScreen();
+    wholeRepaintDue_ = false;
   }
+}
+
+void Desktop::repaintWholeScreen() {
+  // Clearing the desktop's area clears the terminal, and the library's
+  // record of what the terminal shows with it: FINAL CUT 0.9.1 writes only
+  // the cells that differ from that record, so every cell drawn next is
+  // written. Then every window again, and the desktop beneath them: 0.9.1
+  // empties the windows when the terminal changes size, and the root's
+  // redraw, which draws them, clears the desktop. The library clears the
+  // terminal only with plain attributes where erasing does not take the
+  // background colour (tmux), and records nothing otherwise.
+  setNormal();
+  clearArea(getVirtualDesktop(), L' ');
+  getRootWidget()->redraw();
+  redraw();
 }
 
 void Desktop::adjustSize() {
@@ -247,7 +278,11 @@ void Desktop::onTimer(finalcut::FTimerEvent*) {
   // (until then the library keeps drawing the size before, which the
   // terminal cuts): FINAL CUT 0.8.0 resizing its screen to 1 x 1 corrupts
   // its heap and aborts the program.
-  if (takeResize()) resizePending_ = true;
+  if (takeResize()) {
+    resizePending_ = true;
+    // Whatever it showed, a terminal smaller than the screen lost some of it.
+    if (terminalSmallerThanTheScreen()) wholeRepaintDue_ = true;
+  }
   if (resizePending_ && terminalLargerThanOneCell()) {
     finalcut::FTermData::getInstance().setTermResized(true);
     resizePending_ = false;

@@ -43,6 +43,8 @@ class Desktop final : public finalcut::FWidget {
     afterCommand();
   }
   void checkTerminalSize();
+  // Clears the terminal and draws every cell of the screen again.
+  void repaintWholeScreen();
   void endBySignal(int sig);
 
   TerminalOperator operator_;
@@ -58,6 +60,7 @@ class Desktop final : public finalcut::FWidget {
   bool ended_ = false;
   unsigned ticks_ = 0;
   bool resizePending_ = false;  // a SIGWINCH not yet passed on to the library
+  bool wholeRepaintDue_ = false;  // the terminal was smaller than the screen since the last repaint
 };
 
 // The files that kept unsaved work when a signal ended the program, and

@@ -27,17 +27,26 @@ int findFrom(const std::vector<std::string>& entries, std::size_t from, const st
 }  // namespace
 
 int TypeToFind::typed(char c, Clock::time_point now, const std::vector<std::string>& entries, int selected) {
-  if (typed_.empty() || now - last_ > kPause) typed_.clear();
-  typed_.push_back(c);
+  if (typed_.empty() || now - last_ > kPause) {
+    typed_.clear();
+    missed_ = false;
+  }
   last_ = now;
-  if (entries.empty()) return -1;
-  const std::size_t next = selected < 0 ? 0 : (static_cast<std::size_t>(selected) + 1) % entries.size();
+  if (missed_) return -1;
+  typed_.push_back(c);
   const bool oneLetterRepeated =
       std::all_of(typed_.begin(), typed_.end(), [this](char t) { return folded(t) == folded(typed_[0]); });
-  // One letter, or the same one again: on to the next entry with it.
-  if (oneLetterRepeated) return findFrom(entries, next, typed_.substr(0, 1));
-  // More letters: the entry shown may still be the one sought.
-  return findFrom(entries, selected < 0 ? 0 : static_cast<std::size_t>(selected), typed_);
+  sought_ = oneLetterRepeated ? typed_.substr(0, 1) : typed_;
+  int found = -1;
+  if (!entries.empty()) {
+    const std::size_t next = selected < 0 ? 0 : (static_cast<std::size_t>(selected) + 1) % entries.size();
+    // One letter, or the same one again: on to the next entry with it. More
+    // letters: the entry shown may still be the one sought.
+    found = findFrom(entries, oneLetterRepeated ? next : (selected < 0 ? 0 : static_cast<std::size_t>(selected)),
+                     sought_);
+  }
+  missed_ = found < 0;
+  return found;
 }
 
 }  // namespace talvor

@@ -1,7 +1,8 @@
 // The keys do what the operator means, tried on the real program: a plain
 // letter never presses a button, keys typed ahead never answer a question,
 // Esc always leaves a box, a resize leaves the keys working, Enter opens
-// from every control of the file window, and a refused character is heard.
+// from every control of the file window, and a refused character, or a word
+// no item in the list starts with, is heard.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,6 +37,30 @@ class KeyboardE2E : public TalvorTest {
     EXPECT_EQ(screen().find(text), std::string::npos) << why << "\n" << screen();
   }
   bool stillRunning() const { return term->waitExit(300ms) == -1; }
+
+  // The program on the Linux console's TERM, where every cue plays its own
+  // pitch and length (the warning: 100 Hz for 549 ms), its output recorded;
+  // in the main window.
+  void startHearingTones() {
+    term = std::make_unique<TmuxTerminal>(dir.path(), 80, 25, "TERM=linux " + talvorBinary());
+    term->recordOutput(dir.path() + "/output.bin");
+    ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
+    term->keys({"M-o"});
+    ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
+  }
+  int warnings() const {
+    const std::string warning = "\x1b[10;100]\x1b[11;549]\a";
+    const std::string out = dir.read("output.bin");
+    int n = 0;
+    for (auto at = out.find(warning); at != std::string::npos; at = out.find(warning, at + 1)) ++n;
+    return n;
+  }
+  // The warnings heard, once there are n or after 5 s.
+  int warningsSoon(int n) const {
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (warnings() < n && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(40ms);
+    return warnings();
+  }
 };
 
 // A plain letter on a focused button goes to the list's type-to-find, and
@@ -192,24 +217,8 @@ TEST_F(KeyboardE2E, EnterOnAFileTypeOptionOpensTheFile) {
 // thousand times. On the Linux console every cue plays its own pitch and
 // length: the warning is 100 Hz for 549 ms.
 TEST_F(KeyboardE2E, ARefusedCharacterSoundsTheWarningTone) {
-  const std::string warning = "\x1b[10;100]\x1b[11;549]\a";
-  const auto warnings = [&] {
-    const std::string out = dir.read("output.bin");
-    int n = 0;
-    for (auto at = out.find(warning); at != std::string::npos; at = out.find(warning, at + 1)) ++n;
-    return n;
-  };
-  const auto warningsSoon = [&](int n) {
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (warnings() < n && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(40ms);
-    return warnings();
-  };
   dir.write("note.txt", "abc\r\n");
-  term = std::make_unique<TmuxTerminal>(dir.path(), 80, 25, "TERM=linux " + talvorBinary());
-  term->recordOutput(dir.path() + "/output.bin");
-  ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
-  term->keys({"M-o"});
-  ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
+  startHearingTones();
 
   term->keys({"M-c"});
   ASSERT_TRUE(term->waitFor("Enter the Name of your BBS")) << screen();
@@ -237,6 +246,27 @@ TEST_F(KeyboardE2E, ARefusedCharacterSoundsTheWarningTone) {
   const int afterPaste = warningsSoon(3);
   EXPECT_GE(afterPaste, 3);
   EXPECT_LE(afterPaste, 6);
+}
+
+// A word typed in the list that no item starts with is refused: the warning
+// tone, the bottom border says so, and the selection stays where it was, so
+// that Description describes the item still selected, not another one.
+TEST_F(KeyboardE2E, AWordNoItemStartsWithIsRefusedAndSaid) {
+  startHearingTones();
+  loadDoors();
+  // No door starts with O once ONELINER is gone.
+  term->keys({"o", "M-t"});
+  expectDoors({"BLACKJCK", "LORD", "TRADEWAR"});
+  std::this_thread::sleep_for(1200ms);  // a pause: the next letter starts a new word
+  term->keys({"l"});
+  std::this_thread::sleep_for(1200ms);
+  term->type("ONE");
+  expectScreen("\u2500 No item starts with O \u2500");
+  EXPECT_EQ(warningsSoon(1), 1);  // the three letters ring once
+  expectAbsent("Alt+D Desc", "the message takes the keys' place");
+  describe(0, "Legend", "LORD     Legend");
+  expectScreen("Alt+D Desc,S Save");
+  expectAbsent("No item starts with", "a command has run since");
 }
 
 }  // namespace

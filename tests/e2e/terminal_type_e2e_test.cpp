@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 
 #include "e2e_support.h"
 
@@ -38,19 +39,22 @@ TEST(TerminalTypeE2E, ATypeTheProgramCannotUseIsSaidWithHowToMendIt) {
 
 using TinyTerminalE2E = TalvorTest;
 
-// Each size once, then back to 80 x 25: the windows return and take keys.
+// Each size once, then back to 80 x 25: the whole screen returns as it
+// was, and the windows take keys. A terminal of one cell never reaches the
+// library, which then still holds the screen it drew and would draw only
+// what it thinks changed on a terminal that kept nothing.
 TEST_F(TinyTerminalE2E, ATerminalOfAFewCellsIsWaitedOut) {
   start(true);
+  const std::string before = screen();
   for (const auto& [width, height] : {std::pair{1, 1}, {2, 1}, {1, 2}, {15, 4}, {44, 4}, {79, 25}}) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     term->resize(width, height);
     EXPECT_EQ(term->waitExit(1s), -1) << "the program ended";
     term->resize(80, 25);
     EXPECT_TRUE(term->waitGone("Talvor needs at least 80 x 25.")) << screen();
-    // A terminal of one cell never reaches the library, whose size stays
-    // 80 x 25: FINAL CUT 0.9.1 repaints nothing for a size it already has,
-    // so only the sizes it took are looked at again here.
-    if (width * height > 1) expectScreen("TAL VOR " TALVOR_RELEASE);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (screen() != before && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(40ms);
+    EXPECT_EQ(screen(), before);
   }
   term->keys({"M-f"});
   expectScreen("Load File");
