@@ -2,12 +2,14 @@
 // and Save write it; with --keep-descriptions, as File > Refresh from
 // PCBoard List and Save would from an earlier converted file.
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include "base/entry_order.h"
+#include "base/entry_spill_sort.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "cli/cli_commands.h"
@@ -118,6 +120,22 @@ void writeConverted(const std::string& output, const KindInfo& kind, const Entri
   });
 }
 
+// The converted file, for BatchedLines: a failed write said with its name.
+struct OutputLines {
+  const std::string& output;
+  AtomicFileWriter& file;
+  void write(std::string_view bytes) {
+    asOutput(output, [&] { file.write(bytes); });
+  }
+};
+
+// False for an entry the converted file leaves out (convertedLine): it
+// has no place in the file's order either.
+bool writtenEntry(const KindInfo& kind, std::string_view entry) {
+  std::string_view line;
+  return convertedLine(entry, kind.kind, line);
+}
+
 // Thrown by StreamedConvert at the first entry out of the list's order.
 struct OutOfOrder {};
 
@@ -132,15 +150,18 @@ class StreamedConvert final : public EntrySink {
     lines_.writeLine(convertedKindLine(kind_.kind));
   }
   void add(std::string_view entry) override {
+    ++count_;
+    // An entry the file leaves out has no place in its order.
+    if (!writtenEntry(kind_, entry)) return;
     // A sorted list keeps entries in strictly rising order as they are (as
     // sortAsAdded does); any other entry needs them all.
     if (kind_.sorted) {
-      if (count_ > 0 && compareEntries({last_.data(), lastSize_}, entry) >= 0) throw OutOfOrder{};
+      if (hasLast_ && compareEntries({last_.data(), lastSize_}, entry) >= 0) throw OutOfOrder{};
       if (entry.size() > last_.size()) last_.resize(entry.size());
       if (!entry.empty()) std::memcpy(last_.data(), entry.data(), entry.size());
       lastSize_ = entry.size();
+      hasLast_ = true;
     }
-    ++count_;
     writeConvertedEntry(lines_, kind_.kind, entry);
   }
   void commit() {
@@ -163,6 +184,7 @@ class StreamedConvert final : public EntrySink {
   std::optional<AtomicFileWriter> file_;
   std::vector<char> last_;  // the entry before, lastSize_ bytes
   std::size_t lastSize_ = 0;
+  bool hasLast_ = false;
   std::size_t count_ = 0;
 };
 
@@ -180,21 +202,103 @@ std::optional<std::size_t> convertInOrder(const InputFile& list, const KindInfo&
   }
 }
 
+// The entries of a list as they are read, into the spill sorter: those
+// the converted file writes (in the list's order, or as they come for a
+// kind that keeps no order), and the count of them all.
+class SpilledEntries final : public EntrySink {
+ public:
+  SpilledEntries(const InputFile& list, const KindInfo& kind)
+      : list_(list),
+        kind_(kind),
+        entries_(kind.sorted ? EntrySpillSort::Order::Sorted : EntrySpillSort::Order::AsAdded) {}
+  void add(std::string_view entry) override {
+    ++count_;
+    if (!writtenEntry(kind_, entry)) return;
+    // Equal bytes take any order among themselves: a stretch of them is
+    // one entry and a count until another comes (a record list of NULs,
+    // refused at its end, is never sorted).
+    if (repeats_ > 0 && entry == repeated_) {
+      ++repeats_;
+      return;
+    }
+    addRepeated();
+    repeated_.assign(entry);
+    repeats_ = 1;
+  }
+  std::size_t count() const { return count_; }
+  // Every entry the file writes, in its order. A failed write of the
+  // output is for `take` to report.
+  void drain(const std::function<void(std::string_view)>& take) {
+    addRepeated();
+    asSorting([&] { entries_.drain(take); });
+  }
+
+ private:
+  // A run that cannot be kept on disk, said with the list and the folder
+  // (an InputError, so that the reader does not take it for its own).
+  template <typename Work>
+  void asSorting(Work&& work) {
+    try {
+      work();
+    } catch (const FileError& e) {
+      throw cli::InputError(cli::shownInput(list_), "",
+                            "cannot sort it in pieces in " + entries_.folder() + ": " + e.description());
+    }
+  }
+
+  void addRepeated() {
+    asSorting([&] {
+      for (; repeats_ > 0; --repeats_) entries_.add(repeated_);
+    });
+  }
+
+  const InputFile& list_;
+  const KindInfo& kind_;
+  EntrySpillSort entries_;
+  std::size_t count_ = 0;
+  std::string repeated_;  // the last entry, repeats_ times over
+  std::size_t repeats_ = 0;
+};
+
+// The list read whole into the spill sorter, then written in its order.
+// Returns the entries' count.
+std::size_t convertSpilled(const InputFile& list, const KindInfo& kind, double maxLevel, const std::string& output,
+                           std::ostream& out) {
+  SpilledEntries entries(list, kind);
+  cli::readPcbListInto(list, kind, maxLevel, entries);
+  const auto writeAll = [&](auto& lines) {
+    lines.writeLine(convertedKindLine(kind.kind));
+    entries.drain([&](std::string_view entry) { writeConvertedEntry(lines, kind.kind, entry); });
+    lines.flush();
+  };
+  if (cli::isStandardStream(output)) {
+    StreamBytes bytes{out};
+    BatchedLines<StreamBytes> lines(bytes);
+    writeAll(lines);
+    return entries.count();
+  }
+  std::optional<AtomicFileWriter> file;
+  asOutput(output, [&] { file.emplace(output); });
+  OutputLines lines{output, *file};
+  BatchedLines<OutputLines> batched(lines);
+  writeAll(batched);
+  asOutput(output, [&] { file->commit(); });
+  return entries.count();
+}
+
 // The list converted: written as it is read where it can be, else read
-// whole into blocks, put in order and written. Returns the entries' count.
+// whole through the spill sorter (memory bounded, runs on disk) and written
+// in its order. Returns the entries' count.
 std::size_t convertList(const InputFile& list, const KindInfo& kind, double maxLevel, const std::string& output,
                         std::ostream& out) {
   // Standard input cannot be read a second time, and standard output
   // cannot take back what a bad list would leave there.
+  cli::refuseNulRecordList(list, kind);
   if (!list.isStandardInput() && !cli::isStandardStream(output)) {
-    // Not in order: read again, keeping every entry.
+    // Not in order: read again, through the sorter.
     if (const std::optional<std::size_t> count = convertInOrder(list, kind, maxLevel, output)) return *count;
   }
-  EntryList entries;
-  cli::readPcbListInto(list, kind, maxLevel, entries);
-  if (kind.sorted) sortAsAdded(entries);  // as cli::inListOrder
-  writeConverted(output, kind, entries, out);
-  return entries.size();
+  return convertSpilled(list, kind, maxLevel, output, out);
 }
 
 int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {

@@ -297,6 +297,21 @@ void readPcbListInto(const InputFile& input, const KindInfo& kind, double maxLev
   }
 }
 
+void refuseNulRecordList(const InputFile& input, const KindInfo& kind) {
+  const bool records = kind.kind == kDirectories || kind.kind == kBulletins || kind.kind == kScripts;
+  if (!records || input.isStandardInput()) return;
+  try {
+    const std::unique_ptr<ByteSource> source = input.bytes();
+    NulWatch in(*source);
+    // The first byte other than NUL ends the look.
+    for (std::string_view piece = in.next(); !piece.empty(); piece = in.next())
+      if (!in.onlyNul()) return;
+    refuseNulRecords(input.path(), kind, in.bytes(), in.onlyNul());
+  } catch (const FileError& e) {
+    throw fromFileError(input, e);
+  }
+}
+
 std::vector<std::string> readPcbListFile(const InputFile& input, const KindInfo& kind, double maxLevel) {
   EntryList entries;  // then copied once, into room of the right size
   readPcbListInto(input, kind, maxLevel, entries);

@@ -144,6 +144,11 @@ std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes,
 // SCRIPT.LST of nothing but NUL bytes (not a list).
 void readPcbListInto(const InputFile& input, const KindInfo& kind, double maxLevel, EntrySink& out);
 std::vector<std::string> readPcbListFile(const InputFile& input, const KindInfo& kind, double maxLevel);
+// Throws as readPcbListInto does for a record list of nothing but NUL
+// bytes, after a look that ends at the first other byte: before a list is
+// sorted, so that such a file costs no sorting. Standard input, which can
+// be read only once, is left for readPcbListInto to refuse.
+void refuseNulRecordList(const InputFile& input, const KindInfo& kind);
 
 // A converted file: its kind and entries. Throws InputError, also when the
 // first line names no kind.

@@ -7,6 +7,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,13 +47,14 @@ std::size_t statusBytes(const std::string& field) {
   return 0;
 }
 
-// A file of `head`, then `fill` repeated to about kInputSize bytes, then `tail`.
-void writeLarge(const std::string& path, const std::string& head, const std::string& fill, const std::string& tail) {
+// A file of `head`, then `fill` repeated to about `size` bytes, then `tail`.
+void writeLarge(const std::string& path, const std::string& head, const std::string& fill, const std::string& tail,
+                std::size_t size = kInputSize) {
   std::ofstream f(path, std::ios::binary);
   f << head;
   std::string block;
   while (block.size() < kMiB) block += fill;
-  for (std::size_t written = 0; written < kInputSize; written += block.size()) f << block;
+  for (std::size_t written = 0; written < size; written += block.size()) f << block;
   f << tail;
 }
 
@@ -133,6 +136,51 @@ TEST(BoundedMemory, StandardInputIsReadAPieceAtATime) {
   EXPECT_EQ(checked.status, 0) << checked.err;
   EXPECT_EQ(checked.lastOut, "");
   EXPECT_EQ(checked.err, "");
+}
+
+// convert of a list in no order sorts it in runs on disk, and a record list
+// of NULs is refused, from a file, from standard input and to standard
+// output alike.
+TEST(BoundedMemory, ConvertSortsALargeListInPieces) {
+  test::TempDir dir;
+  // The same falling stretch of doors over and over: every entry out of
+  // order, each name many times. Half the input of the other tests is
+  // still more than the budget would hold.
+  std::string falling;
+  for (int i = 9999; i >= 0; --i) falling += "D" + std::to_string(1000000 + i) + ",,0,0,0,..\\GEN\\,0,N,0.0000,0.0000\r\n";
+  const std::size_t size = kInputSize / 2;
+  writeLarge(dir.file("DOORS.LST"), "", falling, "", size);
+  // As writeLarge lays them out: whole stretches to a block of at least a
+  // MiB, whole blocks to at least size.
+  const std::size_t stretches = (kMiB + falling.size() - 1) / falling.size();
+  const std::size_t blocks = (size + stretches * falling.size() - 1) / (stretches * falling.size());
+  const std::size_t doors = blocks * stretches * 10000;
+  struct Case {
+    std::vector<std::string> args;
+    std::string input;
+  };
+  const Case cases[] = {
+      {{"convert", "--kind", "doors", dir.file("DOORS.LST"), "-o", dir.file("Ripdoors")}, ""},
+      {{"convert", "--kind", "doors", "-", "-o", "-"}, dir.file("DOORS.LST")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[3] + " to " + c.args[5]);
+    const Bounded r = runBounded(dir, c.args, c.input);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string converted = c.args[5] == "-" ? dir.read("out.txt") : dir.read("Ripdoors");
+    // The first door first, and the last one last.
+    EXPECT_EQ(converted.substr(0, 12), " 1\r\nD1000000");
+    EXPECT_EQ(converted.substr(converted.rfind("\r\n", converted.size() - 3) + 2, 8), "D1009999");
+    EXPECT_EQ(static_cast<std::size_t>(std::count(converted.begin(), converted.end(), '\n')), doors + 1);
+  }
+  writeLarge(dir.file("DIR.LST"), "", std::string(4096, '\0'), "");
+  const Bounded nuls = runBounded(dir, {"convert", "--kind", "directories", "-", "-o", dir.file("RipDirs")},
+                                  dir.file("DIR.LST"));
+  EXPECT_EQ(nuls.status, 1);
+  EXPECT_EQ(nuls.err, "talvor: standard input: " + std::to_string(kInputSize) +
+                          " bytes, all NUL: not a DIR.LST (nothing was written)\n");
+  EXPECT_FALSE(dir.exists("RipDirs"));
 }
 
 }  // namespace

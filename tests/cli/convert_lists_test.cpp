@@ -1,7 +1,7 @@
-// convert writes a list in order as it reads it, and reads it again into
-// memory when an entry turns out of order: either way its file is what
-// File > Load File and Save write for the same list. A list of nothing but
-// NUL bytes is refused.
+// convert writes a list in order as it reads it, and reads it again through
+// a sort that keeps runs on disk when an entry turns out of order: either
+// way its file is what File > Load File and Save write for the same list.
+// A list of nothing but NUL bytes is refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +88,9 @@ TEST_F(ConvertLists, InOrderOrNotTheFileIsWhatLoadAndSaveWrite) {
     EXPECT_TRUE(got == expected) << "differs from byte " << differ.first - got.begin() << ": "
                                  << testing::PrintToString(std::string(differ.first, got.end()).substr(0, 80));
     EXPECT_EQ(hiddenFiles(), 0u);
+    // On standard output, read whole before the first byte is written.
+    EXPECT_EQ(cli({"convert", "--kind", std::string(kindInfo(c.kind)->cliName), "LIST", "-o", "-"}), 0) << err.str();
+    EXPECT_TRUE(out.str() == expected);
   }
 }
 
