@@ -3,6 +3,8 @@
 // and the screen a RIP terminal drew for it): the share of pixels that
 // differ, leaving out the text cursor's cell, and the time to draw each.
 // Usage: bench_rip_agreement PICTURE-DIR [--where]
+// Each file is drawn 20 times (TALVOR_BENCH_RUNS sets how many); a case
+// without its picture, or a folder without the cases, fails the run.
 // --where also lists each differing pixel: x,y, then the preview's colour
 // and the terminal's (the EGA palette's numbers), to find what is drawn
 // differently.
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,16 +56,24 @@ int main(int argc, char** argv) {
   }
   std::sort(rips.begin(), rips.end());
   constexpr int kCursor = 8 * 8;  // the home cell, where the terminals disagree
-  constexpr int kRuns = 20;
+  const char* runsText = std::getenv("TALVOR_BENCH_RUNS");
+  const int runs = runsText != nullptr ? std::max(1, std::atoi(runsText)) : 20;
+  if (rips.empty()) {
+    std::fprintf(stderr, "%s: no reference cases 20-34 (NAME.rip)\n", argv[1]);
+    return 1;
+  }
   int within1 = 0, within5 = 0, exact = 0;
   double totalMs = 0;
   for (const auto& rip : rips) {
     const std::string bytes = readFile(rip);
     const auto expected = talvor::test::decodePng(readFile(std::filesystem::path(rip).replace_extension(".png")));
-    if (!expected) continue;
+    if (!expected) {
+      std::fprintf(stderr, "%s: no picture beside it (or not a PNG)\n", rip.c_str());
+      return 1;
+    }
     double best = 1e300;
     talvor::RipRendering r;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < runs; ++i) {
       const auto start = std::chrono::steady_clock::now();
       r = talvor::renderRipPages(bytes);
       best =

@@ -1,7 +1,9 @@
 // Renders each reference RIP file (drawn by real RIP terminals into the PNG
 // beside it) and compares the pictures pixel by pixel, leaving out only the
 // areas where the terminals themselves disagree (the text cursor, black
-// text in the text window).
+// text in the text window). The pictures are kept in
+// tests/fixtures/rip-pictures (scripts/sync-reference-pictures.sh copies
+// them again); a picture that is missing there fails its case.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,7 +22,7 @@ namespace {
 std::string referenceDir() {
   if (const char* dir = std::getenv("TALVOR_RIP_PICTURES")) return dir;
   const char* source = std::getenv("TALVOR_SOURCE_DIR");
-  return std::string(source ? source : ".") + "/../shared/reference/rip-pictures";
+  return std::string(source ? source : ".") + "/tests/fixtures/rip-pictures";
 }
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -125,7 +127,7 @@ TEST_P(ReferencePicture, MatchesWhatRipTerminalsDraw) {
   const Case& c = GetParam();
   const auto rip = readFile(referenceDir() + "/" + c.name + ".rip");
   const auto png = readFile(referenceDir() + "/" + c.name + ".png");
-  if (!rip || !png) GTEST_SKIP() << "reference pictures not found in " << referenceDir();
+  ASSERT_TRUE(rip && png) << c.name << ": reference picture not found in " << referenceDir();
   const auto expected = test::decodePng(*png);
   ASSERT_TRUE(expected.has_value());
   ASSERT_EQ(expected->width, kRipWidth);
@@ -167,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(RipTerminals, ReferencePicture, ::testing::ValuesIn(cas
 // design.
 TEST(PcFontGlyphs, AgreeWithTheTerminalsExceptKnownLetters) {
   const std::optional<Font8x8> font = terminalFont();
-  if (!font) GTEST_SKIP() << "reference pictures not found in " << referenceDir();
+  ASSERT_TRUE(font.has_value()) << "reference pictures not found in " << referenceDir();
   std::vector<int> differing;
   for (int c = 33; c <= 254; ++c)
     if (c != 127 && (*font)[static_cast<std::size_t>(c)] != pcFont8x8()[static_cast<std::size_t>(c)])
