@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -332,18 +333,18 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   }
   // A file without RIP commands is a display file, drawn as a text screen;
-  // the file is read up to its first command to know. Standard input is
-  // kept in a temporary file for that.
+  // the file is read up to its first command to know, then drawn from its
+  // start. Standard input keeps what that first reading took for the
+  // drawing (all of it for a display file).
   // The file is opened once, now; every later step reads that open file.
   std::optional<InputFile> input;
-  std::optional<cli::SpooledStandardInput> standardInput;
+  std::optional<cli::SpooledInput> standardInput;
   bool displayFile = false;
   const bool looked = readingInput(file, err, [&] {
     input.emplace(cli::openInput(file));
     if (input->isStandardInput()) {
-      standardInput.emplace();
-      cli::SpooledStandardInput::Source source = standardInput->source();
-      displayFile = !holdsRipCommands(source);
+      standardInput.emplace(std::make_unique<cli::StandardInputSource>());
+      displayFile = !holdsRipCommands(standardInput->first());
     } else {
       InputSource source(*input);
       displayFile = !holdsRipCommands(source);
@@ -388,12 +389,8 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   try {
     const bool drawn = readingInput(file, err, [&] {
       std::optional<InputSource> fileSource;
-      std::optional<cli::SpooledStandardInput::Source> inputSource;
-      if (standardInput)
-        inputSource.emplace(standardInput->source());
-      else
-        fileSource.emplace(*input);
-      RipByteSource& source = fileSource ? static_cast<RipByteSource&>(*fileSource) : *inputSource;
+      if (!standardInput) fileSource.emplace(*input);
+      RipByteSource& source = fileSource ? static_cast<RipByteSource&>(*fileSource) : standardInput->second();
       if (displayFile) {
         const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
         undrawn = drawDisplayFile(source, take);

@@ -2,13 +2,14 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 
 #include "base/file_errors.h"
-#include "cli/cli_files.h"
 #include "cli/cli_support.h"
 
 namespace talvor::cli {
@@ -26,26 +27,68 @@ std::string temporaryFolder() {
 
 }  // namespace
 
-SpooledStandardInput::SpooledStandardInput() {
-  const std::string folder = temporaryFolder();
-  if (openFile(folder, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600, file_) != 0) {
-    // A file system without O_TMPFILE: a named file, unlinked at once.
-    std::string name = folder + "/talvor-stdin.XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) cannotKeep(folder, errno);
-    file_ = FileDescriptor(fd);
-    ::unlink(name.c_str());
+SpooledInput::SpooledInput(std::unique_ptr<ByteSource> in) : in_(std::move(in)) {}
+
+SpooledInput::~SpooledInput() {
+  try {
+    while (!ended_) ended_ = in_->next().empty();
+  } catch (const std::exception&) {
+    return;  // the run has its answer already; a read that fails now changes nothing
   }
-  StandardInputSource in;
-  for (std::string_view piece = in.next(); !piece.empty(); piece = in.next())
-    if (const int err = writeAll(file_.get(), piece)) cannotKeep(folder, err);
 }
 
-std::size_t SpooledStandardInput::Source::read(char* buffer, std::size_t size) {
-  const ssize_t got = retryOnInterrupt([&] { return ::pread(fd_, buffer, size, offset_); });
-  if (got < 0) throw InputError("standard input", "", describeSystemError(errno, "-"));
-  offset_ += got;
-  return static_cast<std::size_t>(got);
+std::size_t SpooledInput::readOn(char* buffer, std::size_t size) {
+  if (piece_.empty() && !ended_) {
+    piece_ = in_->next();
+    ended_ = piece_.empty();
+  }
+  const std::size_t n = std::min(size, piece_.size());
+  std::copy_n(piece_.data(), n, buffer);
+  piece_.remove_prefix(n);
+  return n;
+}
+
+std::size_t SpooledInput::readFirst(char* buffer, std::size_t size) {
+  const std::size_t n = readOn(buffer, size);
+  keep({buffer, n});
+  return n;
+}
+
+void SpooledInput::keep(std::string_view bytes) {
+  if (!file_.valid() && held_.size() + bytes.size() <= kSpoolHeldInMemory) {
+    held_.append(bytes);
+    kept_ += static_cast<off_t>(bytes.size());
+    return;
+  }
+  if (!file_.valid()) {
+    folder_ = temporaryFolder();
+    if (openFile(folder_, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600, file_) != 0) {
+      // A file system without O_TMPFILE: a named file, unlinked at once.
+      std::string name = folder_ + "/talvor-stdin.XXXXXX";
+      const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+      if (fd < 0) cannotKeep(folder_, errno);
+      file_ = FileDescriptor(fd);
+      ::unlink(name.c_str());
+    }
+    if (const int err = writeAll(file_.get(), held_)) cannotKeep(folder_, err);
+    std::string().swap(held_);
+  }
+  if (const int err = writeAll(file_.get(), bytes)) cannotKeep(folder_, err);
+  kept_ += static_cast<off_t>(bytes.size());
+}
+
+std::size_t SpooledInput::readAgain(char* buffer, std::size_t size) {
+  if (replayed_ >= kept_) return readOn(buffer, size);
+  const std::size_t n = std::min(size, static_cast<std::size_t>(kept_ - replayed_));
+  if (file_.valid()) {
+    const ssize_t got = retryOnInterrupt([&] { return ::pread(file_.get(), buffer, n, replayed_); });
+    if (got < 0) throw InputError("standard input", "", describeSystemError(errno, "-"));
+    replayed_ += got;
+    return static_cast<std::size_t>(got);
+  }
+  std::copy_n(held_.data() + replayed_, n, buffer);
+  replayed_ += static_cast<off_t>(n);
+  return n;
 }
 
 }  // namespace talvor::cli

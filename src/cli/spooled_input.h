@@ -1,35 +1,77 @@
 #pragma once
-// Standard input kept in a temporary file (unlinked from the start), for a
-// command that reads its input twice, once to learn what it is and once to
-// use it: memory holds a piece at a time, however much comes in a pipe.
+// Input that can be read only once (standard input from a pipe), read
+// twice by a command that first learns what its input is and then uses it.
+// The bytes the first reading takes are kept: in memory up to
+// kSpoolHeldInMemory, past that in a temporary file in $TMPDIR (or /tmp,
+// unlinked from the start). The second reading gets them again, then the
+// rest of the input as it comes. A first reading that stops early (a RIP
+// file's first command is in its first bytes) so needs no copy of the
+// whole input; one that reads it all (a display file has no command) has
+// it all on disk, and a piece at a time in memory.
 #include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <sys/types.h>
 
+#include "base/byte_source.h"
 #include "base/posix_file.h"
 #include "rip/rip_reader.h"
 
 namespace talvor::cli {
 
-class SpooledStandardInput {
+inline constexpr std::size_t kSpoolHeldInMemory = std::size_t{1} << 20;
+
+class SpooledInput {
  public:
-  // Copies all of standard input to a file in $TMPDIR (or /tmp). Throws
-  // InputError.
-  SpooledStandardInput();
+  // in: the input from its start, read as the readings need it.
+  explicit SpooledInput(std::unique_ptr<ByteSource> in);
+  // Reads what is left of the input to its end, so that a program writing
+  // into the pipe sees all it writes taken, however little was needed.
+  ~SpooledInput();
+  SpooledInput(const SpooledInput&) = delete;
+  SpooledInput& operator=(const SpooledInput&) = delete;
+  SpooledInput(SpooledInput&&) = delete;
+  SpooledInput& operator=(SpooledInput&&) = delete;
 
-  // A reader of the copy from its start; each is a reading of its own.
-  class Source final : public RipByteSource {
-   public:
-    explicit Source(int fd) : fd_(fd) {}
-    std::size_t read(char* buffer, std::size_t size) override;
+  // The first reading; it keeps what it hands on. Throws InputError when
+  // the temporary file cannot be made or written.
+  RipByteSource& first() { return first_; }
+  // The second, once the first is done: the kept bytes, then the rest.
+  RipByteSource& second() { return second_; }
 
-   private:
-    int fd_;
-    off_t offset_ = 0;
-  };
-  Source source() const { return Source(file_.get()); }
+  // Whether the kept bytes went to a temporary file.
+  bool spooled() const { return file_.valid(); }
 
  private:
-  FileDescriptor file_;
+  class Reading final : public RipByteSource {
+   public:
+    Reading(SpooledInput& owner, bool again) : owner_(owner), again_(again) {}
+    std::size_t read(char* buffer, std::size_t size) override {
+      return again_ ? owner_.readAgain(buffer, size) : owner_.readFirst(buffer, size);
+    }
+
+   private:
+    SpooledInput& owner_;
+    bool again_;
+  };
+
+  std::size_t readFirst(char* buffer, std::size_t size);
+  std::size_t readAgain(char* buffer, std::size_t size);
+  // Up to size bytes of the input not read yet.
+  std::size_t readOn(char* buffer, std::size_t size);
+  void keep(std::string_view bytes);
+
+  std::unique_ptr<ByteSource> in_;
+  std::string_view piece_;  // of in_, not handed on yet
+  bool ended_ = false;      // in_ has said its end
+  std::string held_;        // the kept bytes, while they fit in memory
+  FileDescriptor file_;     // the kept bytes, once they do not
+  std::string folder_;      // where file_ is
+  off_t kept_ = 0;          // bytes kept
+  off_t replayed_ = 0;      // of them, handed on again
+  Reading first_{*this, false};
+  Reading second_{*this, true};
 };
 
 }  // namespace talvor::cli

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "rip/rip_fixture.h"
 #include "rip/rip_menu.h"
 #include "rip/rip_page.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -150,6 +154,50 @@ TEST(PreviewCommand, APageAloneIsThePageAllWrites) {
   const ToolRun past = preview({dir.file("menu.rip"), "--page", "8", "-o", dir.file("x.png")});
   EXPECT_EQ(past.status, 1);
   EXPECT_EQ(past.err, "talvor: " + dir.file("menu.rip") + ": has 7 pages, no page 8\n");
+}
+
+// Standard input is drawn as the file is. What the look for a RIP command
+// took of it is kept for the drawing: in memory for a RIP file (its first
+// command comes first), so that no temporary file is needed; all of it, in
+// a temporary file, for a display file longer than memory holds.
+TEST(PreviewCommand, StandardInputIsDrawnAsTheFileIs) {
+  test::TempDir dir;
+  dir.write("menu.rip", doorsMenu(100));
+  std::string display;
+  for (int i = 1; display.size() < 2 * (std::size_t{1} << 20); ++i)
+    display += "\x1b[1;3" + std::to_string(i % 8) + "mLine " + std::to_string(i) + " of a long display file\r\n";
+  dir.write("long.ans", display);
+  const std::string missing = dir.file("no-such-folder");
+  struct Case {
+    std::string file, page, tmpdir;
+    std::string error;  // empty when the picture is drawn
+  };
+  const Case cases[] = {
+      {"menu.rip", "3", missing, ""},
+      {"long.ans", "2000", dir.path(), ""},
+      {"long.ans", "2000", missing,
+       "talvor: standard input: cannot keep a copy of it in " + missing + ": File not found\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string fromFile = dir.file("file.png"), fromInput = dir.file("input.png");
+    ASSERT_EQ(preview({dir.file(c.file), "--page", c.page, "-o", fromFile}).status, 0) << c.file;
+    const test::ChildResult child = test::runInChild([&]() -> std::string {
+      const int fd = ::open(dir.file(c.file).c_str(), O_RDONLY);
+      if (fd < 0 || ::dup2(fd, STDIN_FILENO) < 0) return "no input";
+      ::setenv("TMPDIR", c.tmpdir.c_str(), 1);
+      std::ostringstream out, err;
+      const int status = runPreviewCommand({"-", "--page", c.page, "-o", fromInput}, out, err);
+      return std::to_string(status) + "\n" + err.str();
+    });
+    if (c.error.empty()) {
+      EXPECT_EQ(child.output, "0\n") << c.file << " " << c.tmpdir;
+      EXPECT_TRUE(dir.read("input.png") == dir.read("file.png")) << c.file << " " << c.tmpdir;
+    } else {
+      EXPECT_EQ(child.output, "1\n" + c.error) << c.file;
+      EXPECT_FALSE(dir.exists("input.png")) << c.file;
+    }
+    ::unlink(fromInput.c_str());
+  }
 }
 
 // Whole-screen flood fills of 14 bytes each: drawing stops at the bound of
