@@ -7,13 +7,19 @@
 # it made, as a cron run where nothing changed (the bytes compared, no file
 # replaced).
 #
-#   bench/cli.sh [BUILD_DIR] [--repeat N]
+#   bench/cli.sh [--smoke] [BUILD_DIR] [--repeat N]
 #
 # Targets: make-rip at most 15 times `wc -l`, with --text-menus at most 20
 # times, and the unchanged run no slower than that (the run fails
 # otherwise). Times are the best of N runs (default 5).
+# --smoke: a CNAMES of 200 conferences, one run, in BUILD_DIR as it is built
+# (no Release build of its own), no target; checks that the benchmark works
+# (the menus written, the unchanged ones left alone, the figures printed),
+# not how fast.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+smoke=0
+if [[ ${1:-} == --smoke ]]; then smoke=1; shift; fi
 build=${1:-$root/build-bench-cli}
 shift || true
 mkdir -p "$build"
@@ -21,13 +27,19 @@ build=$(cd "$build" && pwd)
 repeat=5
 if [[ ${1:-} == --repeat ]]; then repeat=${2:?--repeat needs a number}; fi
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTALVOR_TESTS=OFF >/dev/null
-cmake --build "$build" --target talvor bench_pcbimport -j2 >/dev/null
+if [[ $smoke -eq 1 ]]; then
+  repeat=1
+else
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTALVOR_TESTS=OFF >/dev/null
+  cmake --build "$build" --target talvor bench_pcbimport -j2 >/dev/null
+fi
 talvor=$build/talvor
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/talvor-cli-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-"$build/bench_pcbimport" --keep "$work" --files-only >/dev/null
+small=()
+[[ $smoke -eq 1 ]] && small=(--smoke)
+"$build/bench_pcbimport" --keep "$work" --files-only "${small[@]}" >/dev/null
 cnames=$work/CNAMES
 cd "$work"
 
@@ -71,10 +83,10 @@ echo "CNAMES: $lines lines, $(wc -c <"$cnames") bytes; $(grep -c '@MORE@' CnfnR)
   "($(df -T "$work" | awk 'NR == 2 { print $2 }') at $work)"
 echo "outputs: CnfnR $(wc -c <CnfnR) bytes, CnfnG $(wc -c <CnfnG) bytes, Cnfn $(wc -c <Cnfn) bytes"
 echo "best of $repeat, whole processes:"
-awk -v w="$wc_ns" -v r="$rip_ns" -v t="$text_ns" -v s="$same_ns" 'BEGIN {
+awk -v w="$wc_ns" -v r="$rip_ns" -v t="$text_ns" -v s="$same_ns" -v smoke="$smoke" 'BEGIN {
   printf "  wc -l                      %8.1f ms\n", w / 1e6
   printf "  make-rip                   %8.1f ms   %5.1f x wc -l (target 15)\n", r / 1e6, r / w
   printf "  make-rip --text-menus      %8.1f ms   %5.1f x wc -l (target 20)\n", t / 1e6, t / w
   printf "  the same, nothing changed  %8.1f ms   %5.1f x wc -l (target 20)\n", s / 1e6, s / w
-  if (r / w > 15 || t / w > 20 || s / w > 20) { print "over target"; exit 1 }
+  if (!smoke && (r / w > 15 || t / w > 20 || s / w > 20)) { print "over target"; exit 1 }
 }'

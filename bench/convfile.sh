@@ -1,9 +1,13 @@
 #!/bin/bash
 # Loads and saves a converted file of 65,535 file-directory entries (the
 # sorted list, in random order) and compares the time with reading the same
-# file with `wc -l`. Usage: bench/convfile.sh [BUILD-DIR]   (default: build)
-# The build directory must hold bench_convfile (cmake builds it by default).
+# file with `wc -l`. Usage: bench/convfile.sh [--smoke] [BUILD-DIR]
+# (default: build). --smoke: 200 entries, one run; checks that the benchmark
+# works (the saved lines, the figures printed), not how fast. The build
+# directory must hold bench_convfile (cmake builds it by default).
 set -euo pipefail
+smoke=0
+if [[ ${1:-} == --smoke ]]; then smoke=1; shift; fi
 build=${1:-build}
 driver=$build/bench_convfile
 if [[ ! -x $driver ]]; then
@@ -14,6 +18,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 entries=65535
 runs=5
+if [[ $smoke -eq 1 ]]; then entries=200 runs=1; fi
 
 # Line 1 the kind (a blank and 3), then descriptions of 36 columns in random
 # order, each followed by its number; CR LF after every line.
@@ -44,6 +49,10 @@ drv_ns=$(best <"$work/driver")
 # The saved file holds the same lines, in the list's sorted order.
 if ! cmp -s <(LC_ALL=C sort "$work/RipDirs") <(LC_ALL=C sort "$work/saved"); then
   echo "saved file differs from the loaded one" >&2
+  exit 1
+fi
+if ! grep -Eq "^entries $entries frames [0-9]+/[0-9]+ load_ms [0-9.]+ save_ms [0-9.]+$" "$work/out"; then
+  echo "the driver printed no figures for the $entries entries: $(cat "$work/out")" >&2
   exit 1
 fi
 echo "file: $lines lines, $bytes bytes"

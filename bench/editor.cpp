@@ -1,6 +1,8 @@
-// Opens a text file in the editor as the file window's OK does, saves it
-// with the editor's Save, and then times keystrokes and cursor moves on the
-// loaded text. Usage: bench_editor TEXT-FILE SAVE-NAME
+// Opens a text file in the editor as the file window's OK does, types
+// "Edited " at its start and saves it with the editor's Save (an unchanged
+// text is not written at all, so the save measured is one of a change), and
+// then times keystrokes and cursor moves on the saved text.
+// Usage: bench_editor TEXT-FILE   (the file is saved over)
 // Prints the line count and the milliseconds of the load, the save and the keys.
 #include <chrono>
 #include <cstdio>
@@ -23,8 +25,8 @@ double msSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: bench_editor TEXT-FILE SAVE-NAME\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bench_editor TEXT-FILE\n");
     return 2;
   }
   using talvor::EditKey;
@@ -38,10 +40,14 @@ int main(int argc, char** argv) {
     const double loadMs = msSince(t0);
     const std::size_t lines = editor.file.buffer().lineCount();
 
-    editor.Filename = argv[2];
+    for (const char32_t ch : std::u32string(U"Edited ")) editor.file.type(ch);
     t0 = std::chrono::steady_clock::now();
     talvor::editorSave(app);
     const double saveMs = msSince(t0);
+    if (app.windows.isOpen(talvor::WindowKind::Editor)) {
+      std::fprintf(stderr, "%s: the editor's Save did not save\n", argv[1]);
+      return 1;
+    }
 
     // Keys on the whole text again: moves through the file, typing, joins
     // and splits in the middle of it, and the rows the widget would draw.

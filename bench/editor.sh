@@ -1,10 +1,14 @@
 #!/bin/bash
-# Opens and saves a 10 MB text file of 200,000 lines in the editor and
-# compares the time with copying the file with `cp`; then times a few
-# thousand keystrokes and cursor moves on it.
-# Usage: bench/editor.sh [BUILD-DIR]   (default: build)
-# The build directory must hold bench_editor (cmake builds it by default).
+# Opens a 10 MB text file of 200,000 lines in the editor, types a word at
+# its start and saves it, and compares the time with copying the file with
+# `cp`; then times a few thousand keystrokes and cursor moves on it.
+# Usage: bench/editor.sh [--smoke] [BUILD-DIR]   (default: build)
+# --smoke: 2,000 lines, one run; checks that the benchmark works (the saved
+# bytes, the figures printed), not how fast. The build directory must hold
+# bench_editor (cmake builds it by default).
 set -euo pipefail
+smoke=0
+if [[ ${1:-} == --smoke ]]; then smoke=1; shift; fi
 build=${1:-build}
 driver=$build/bench_editor
 if [[ ! -x $driver ]]; then
@@ -15,6 +19,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 lines=200000
 runs=5
+if [[ $smoke -eq 1 ]]; then lines=2000 runs=1; fi
 
 # Lines of 10 to 90 characters (about 50 on average), with some CP437 box
 # and shade bytes and ANSI colour codes as in a generated menu; CR LF ends.
@@ -34,8 +39,8 @@ best() { sort -n | head -1; }
 for ((r = 0; r < runs; r++)); do
   t0=$(now); cp "$work/BIG.TXT" "$work/copy"; t1=$(now)
   echo $((t1 - t0)) >>"$work/cp"
-  rm -f "$work/saved"  # a new file each time: an unchanged one is not written again
-  t0=$(now); "$driver" "$work/BIG.TXT" "$work/saved" >"$work/out"; t1=$(now)
+  cp "$work/BIG.TXT" "$work/EDIT.TXT"
+  t0=$(now); "$driver" "$work/EDIT.TXT" >"$work/out"; t1=$(now)
   echo $((t1 - t0)) >>"$work/driver"
   # load + save as the driver measured them, in microseconds
   awk '{ for (i = 1; i < NF; i++) { if ($i == "load") l = $(i + 1); if ($i == "save") s = $(i + 1) } }
@@ -43,9 +48,13 @@ for ((r = 0; r < runs; r++)); do
   rm -f "$work/copy"
 done
 
-# Opened and saved unchanged, the file keeps its bytes.
-if ! cmp -s "$work/BIG.TXT" "$work/saved"; then
-  echo "saved file differs from the loaded one" >&2
+# Saved, the file holds the word typed and then every byte it had.
+if ! cmp -s <(printf 'Edited '; cat "$work/BIG.TXT") "$work/EDIT.TXT"; then
+  echo "the saved file is not the loaded one with \"Edited \" typed at its start" >&2
+  exit 1
+fi
+if ! grep -Eq "^lines [0-9]+  load [0-9.]+ ms  save [0-9.]+ ms .* keys [0-9.]+ ms" "$work/out"; then
+  echo "the driver printed no figures for the $lines lines: $(cat "$work/out")" >&2
   exit 1
 fi
 echo "file: $(wc -l <"$work/BIG.TXT") lines, $(wc -c <"$work/BIG.TXT") bytes"

@@ -1,7 +1,7 @@
 // Load times of large PCBoard lists through the load command, each as a
 // ratio to `wc -l` on the same file in the same run.
 //
-//   bench_pcbimport [--repeat N] [--keep DIR] [--max-ratio R] [--files-only]
+//   bench_pcbimport [--repeat N] [--keep DIR] [--max-ratio R] [--files-only] [--smoke]
 //
 // Writes a CNAMES of 65,535 conferences (33 lines each), a DIR.LST of
 // 10,000 records and a DOORS.LST of 10,000 lines into a scratch directory,
@@ -13,6 +13,8 @@
 //   load, every    the busy window drawn on every tick
 // With --files-only it writes the files (into --keep DIR) and stops; other
 // benchmarks time their own commands on them.
+// With --smoke the files hold 200 entries each and every load runs once: a
+// check that the benchmark works, not a measure.
 // With --max-ratio R the run fails when a load without drawing or drawn
 // every 30 ms takes more than R times `wc -l`.
 // "Drawing" writes the busy window as a terminal would get it (cursor moves,
@@ -270,6 +272,7 @@ int main(int argc, char** argv) {
   std::string keep;
   double maxRatio = 0;
   bool filesOnly = false;
+  bool smoke = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
       repeat = std::max(1, std::atoi(argv[++i]));
@@ -279,8 +282,11 @@ int main(int argc, char** argv) {
       maxRatio = std::atof(argv[++i]);
     else if (!std::strcmp(argv[i], "--files-only"))
       filesOnly = true;
+    else if (!std::strcmp(argv[i], "--smoke"))
+      smoke = true;
     else {
-      std::fprintf(stderr, "usage: %s [--repeat N] [--keep DIR] [--max-ratio R] [--files-only]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--repeat N] [--keep DIR] [--max-ratio R] [--files-only] [--smoke]\n",
+                   argv[0]);
       return 2;
     }
   }
@@ -308,9 +314,10 @@ int main(int argc, char** argv) {
       {"DIR.LST", 4, dir + "/DIR.LST", [](std::string_view b) { return talvor::readDirectories(b, {}); }},
       {"DOORS.LST", 2, dir + "/DOORS.LST", [](std::string_view b) { return talvor::readDoorsList(b, 255, {}); }},
   };
-  writeFile(cases[0].path, makeCnames(65535));
-  writeFile(cases[1].path, makeDirList(10000));
-  writeFile(cases[2].path, makeDoorsList(10000));
+  if (smoke) repeat = 1;
+  writeFile(cases[0].path, makeCnames(smoke ? 200 : 65535));
+  writeFile(cases[1].path, makeDirList(smoke ? 200 : 10000));
+  writeFile(cases[2].path, makeDoorsList(smoke ? 200 : 10000));
   if (filesOnly) {
     std::printf("%s\n", dir.c_str());
     return 0;

@@ -1,11 +1,15 @@
 #!/bin/bash
 # Times `talvor check` on the RIP menu of 65,535 conferences (1,366 pages)
 # against `cp` of the same file, and `talvor preview --all` of a 10-page
-# menu. Usage: bench/riptools.sh [BUILD-DIR] [WORK-DIR] (defaults: build, a
-# new temporary directory). The build directory must hold bench_ripgen and
+# menu. Usage: bench/riptools.sh [--smoke] [BUILD-DIR] [WORK-DIR] (defaults:
+# build, a new temporary directory). --smoke: the check on a menu of 960
+# conferences (20 pages), one run; checks that the benchmark works (nothing
+# found, ten pictures, the figures printed), not how fast. The build directory must hold bench_ripgen and
 # bench_riptools (cmake builds both by default). Targets: check at most 3
 # times cp; preview of the 10 pages well under a second.
 set -euo pipefail
+smoke=0
+if [[ ${1:-} == --smoke ]]; then smoke=1; shift; fi
 build=${1:-build}
 for d in bench_ripgen bench_riptools; do
   if [[ ! -x $build/$d ]]; then
@@ -16,11 +20,13 @@ done
 work=$(mktemp -d "${2:-${TMPDIR:-/tmp}}/riptools-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 runs=7
+count=65535
+if [[ $smoke -eq 1 ]]; then runs=1 count=960; fi
 
 now() { date +%s%N; }
 best() { sort -n | head -1; }
 
-"$build/bench_ripgen" "$work/CNFNR" >/dev/null
+"$build/bench_ripgen" "$work/CNFNR" "$count" >/dev/null
 "$build/bench_ripgen" "$work/TENR" 480 >/dev/null  # 48 conferences a page
 
 # The check must find nothing in the menus Make Rip writes.
@@ -49,6 +55,10 @@ done
 
 pngs=$(ls "$work"/ten-*.png | wc -l)
 [[ $pngs -eq 10 ]] || { echo "preview wrote $pngs pictures, not 10" >&2; exit 1; }
+if ! grep -Eq '^[0-9]+$' "$work/check_in"; then
+  echo "the check printed no time (check_ms): $(cat "$work/check.err")" >&2
+  exit 1
+fi
 check_ns=$(best <"$work/check")
 in_ns=$(best <"$work/check_in")
 cp_ns=$(best <"$work/cp")

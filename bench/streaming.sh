@@ -26,7 +26,11 @@
 # against the file; needs about 3 GB of memory and 2 GB of disk). With
 # --lists only the convert and make-rip rows run.
 #
-#   bench/streaming.sh [BUILD-DIR] [--repeat N] [--huge] [--lists]
+#   bench/streaming.sh [--smoke] [BUILD-DIR] [--repeat N] [--huge] [--lists]
+#
+# --smoke: every input a thousandth of its size (200 conferences, 5 pages), one run; checks that the benchmark works (each
+# command's output, each figure printed), not how fast: the targets above
+# are for the full sizes.
 #
 # The build directory must hold talvor, bench_ripgen and bench_pcbimport
 # (cmake builds them by default). Work files go to a new directory under
@@ -36,8 +40,10 @@ build=build
 repeat=5
 huge=0
 lists=0
+smoke=0
 while [[ $# -gt 0 ]]; do
   case $1 in
+    --smoke) smoke=1; repeat=1; shift ;;
     --repeat) repeat=${2:?--repeat needs a number}; shift 2 ;;
     --huge) huge=1; shift ;;
     --lists) lists=1; shift ;;
@@ -95,58 +101,69 @@ best_pair() {
   awk -v a="$a" -v b="$b" 'BEGIN { printf "%.1f %.1f\n", a / 1000, b / 1000 }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# x_file MB FILE: MB as a ratio to the size of FILE (in MiB, as GNU time counts).
+x_file() { ratio "$1" "$(awk -v b="$(wc -c <"$2")" 'BEGIN { print b / 1048576 }')"; }
 row() { printf '%-48s %s\n' "$1" "$2"; }
 
-"$build/bench_ripgen" menu >/dev/null
-"$build/bench_pcbimport" --keep "$work" --files-only >/dev/null
-python3 - <<'EOF'
-with open('small10k.rip', 'wb') as f: f.write(b'!|*|S0101|B00000101\r\n' * 10000)
-with open('small100k.rip', 'wb') as f: f.write(b'!|*|X0101\r\n' * 100000)
-with open('fills.rip', 'wb') as f: f.write(b'!|*|c0F|L0000HR9B\r\n' + b'!|S0104|F0A0A0F\r\n' * 1000 + b'!|#\r\n')
+# A thousandth of each input in a smoke run.
+scale=1 conferences=65535 small=()
+if [[ $smoke -eq 1 ]]; then scale=1000 conferences=200 small=(--smoke); fi
+"$build/bench_ripgen" menu "$conferences" >/dev/null
+"$build/bench_pcbimport" --keep "$work" --files-only "${small[@]}" >/dev/null
+SCALE=$scale python3 - <<'EOF'
+import os
+scale = int(os.environ['SCALE'])
+def n(count): return max(1, count // scale)
+with open('small10k.rip', 'wb') as f: f.write(b'!|*|S0101|B00000101\r\n' * n(10000))
+with open('small100k.rip', 'wb') as f: f.write(b'!|*|X0101\r\n' * n(100000))
+with open('fills.rip', 'wb') as f: f.write(b'!|*|c0F|L0000HR9B\r\n' + b'!|S0104|F0A0A0F\r\n' * n(1000) + b'!|#\r\n')
 for name, size in (('line10m.rip', 10), ('line100m.rip', 100)):
     with open(name, 'wb') as f:
         f.write(b'!|*\r\n')
-        for _ in range(size): f.write(b'abcdefghij' * 100000)
-with open('manyfills.rip', 'wb') as f: f.write(b'!|*|c0F|L0000HR9B\r\n' + b'!|S0104|F0A0A0F\r\n' * 100000 + b'!|#\r\n')
-with open('formfeeds.txt', 'wb') as f: f.write(b'\f' * 10000000)
+        for _ in range(size): f.write(b'abcdefghij' * n(100000))
+with open('manyfills.rip', 'wb') as f: f.write(b'!|*|c0F|L0000HR9B\r\n' + b'!|S0104|F0A0A0F\r\n' * n(100000) + b'!|#\r\n')
+with open('formfeeds.txt', 'wb') as f: f.write(b'\f' * n(10000000))
 with open('command100m.rip', 'wb') as f:
     f.write(b'!|*\r\n!|T')
-    for _ in range(100): f.write(b'abcdefghij' * 100000)
+    for _ in range(100): f.write(b'abcdefghij' * n(100000))
     f.write(b'\r\n!|#\r\n')
-with open('fields.rip', 'wb') as f: f.write(b'!|*\r\n' + b'!|1M00000010101010Z000000\r\n' * 400000 + b'!|#\r\n')
+with open('fields.rip', 'wb') as f: f.write(b'!|*\r\n' + b'!|1M00000010101010Z000000\r\n' * n(400000) + b'!|#\r\n')
 with open('stdin207m.rip', 'wb') as f:
     f.write(b'!|*|c0F|L0000HR9B\r\n')
-    for _ in range(207): f.write(b'!|X0101\r\n' * 104858)
+    for _ in range(207): f.write(b'!|X0101\r\n' * n(104858))
     f.write(b'!|#\r\n')
 with open('bars.rip', 'wb') as f:
-    for _ in range(10): f.write(b'!|\r\n' * 1000000)
+    for _ in range(10): f.write(b'!|\r\n' * n(1000000))
 with open('DOORS.LST', 'wb') as f:
-    for start in range(0, 4200000, 100000):
-        f.write(b''.join(b'DOOR%07d,,%d,0,0,..\\DOORS\\,0,N,0.0000\r\n' % (i, i % 255) for i in range(start, start + 100000)))
+    for start in range(0, n(4200000), n(100000)):
+        f.write(b''.join(b'DOOR%07d,,%d,0,0,..\\DOORS\\,0,N,0.0000\r\n' % (i, i % 255) for i in range(start, start + n(100000))))
 with open('DOORS.LST', 'rb') as f, open('BACKWARD.LST', 'wb') as g:
     g.writelines(reversed(f.readlines()))
 with open('DIR.LST', 'wb') as f:
-    for start in range(0, 2000000, 100000):
+    for start in range(0, n(2000000), n(100000)):
         f.write(b''.join(b'C:\\PCB\\DIR%-20dC:\\FILES\\%-21dFiles of area %-21d\x01' % (i, i, i * 7919 % 2000000)
-                         for i in range(start, start + 100000)))
+                         for i in range(start, start + n(100000))))
 with open('NULS.LST', 'wb') as f:
-    f.truncate(200000000)
+    f.truncate(n(200000000))
 EOF
-echo "menu: $(grep -c '@MORE@' menu) pages, $(wc -c <menu) bytes ($(df -T . | awk 'NR == 2 { print $2 }') at $work); best of $repeat"
+pages=$(( (conferences + 47) / 48 ))
+[[ $smoke -eq 1 ]] && echo "smoke run: every input a thousandth of the size named"
+echo "menu: $pages pages, $(wc -c <menu) bytes ($(df -T . | awk 'NR == 2 { print $2 }') at $work); best of $repeat"
 
 if [[ $lists -eq 0 ]]; then
 p1=$(best_ms "$talvor" preview menu --page 1 -o out/p.png)
-pn=$(best_ms "$talvor" preview menu --page 1366 -o out/p.png)
-row "preview --page 1: $p1 ms, --page 1366: $pn ms" "ratio $(ratio "$pn" "$p1") (target 3), $(peak_mb "$talvor" preview menu --page 1366 -o out/p.png) MB"
+pn=$(best_ms "$talvor" preview menu --page "$pages" -o out/p.png)
+row "preview --page 1: $p1 ms, --page $pages: $pn ms" "ratio $(ratio "$pn" "$p1") (target 3), $(peak_mb "$talvor" preview menu --page "$pages" -o out/p.png) MB"
 all=$(best_ms "$talvor" preview menu --all -o out/a.png)
-row "preview --all, 1,366 pages: $all ms" "$(ratio "$all" 1366) ms a page (target 2), $(peak_mb "$talvor" preview menu --all -o out/a.png) MB"
+row "preview --all, $pages pages: $all ms" "$(ratio "$all" "$pages") ms a page (target 2), $(peak_mb "$talvor" preview menu --all -o out/a.png) MB"
 row "preview --all of 10,000 small pages" "$(best_ms "$talvor" preview small10k.rip --all -o out/a.png) ms, $(peak_mb "$talvor" preview small10k.rip --all -o out/a.png) MB"
 # The same again over the pictures of the first run (each is looked at once).
 rm -rf again && mkdir again
 first=$( { t0=$(date +%s%N); "$talvor" preview small10k.rip --all -o again/a.png >/dev/null 2>&1 || true; echo $((($(date +%s%N) - t0) / 1000000)); } )
 second=$( { t0=$(date +%s%N); "$talvor" preview small10k.rip --all -o again/a.png >/dev/null 2>&1 || true; echo $((($(date +%s%N) - t0) / 1000000)); } )
 row "preview --all of 10,000 pages, run again" "first $first ms, second $second ms (ratio $(ratio "$second" "$first"))"
-row "preview --page 100000 of 100,000 pages" "$(best_ms "$talvor" preview small100k.rip --page 100000 -o out/p.png) ms, $(peak_mb "$talvor" preview small100k.rip --page 100000 -o out/p.png) MB"
+last=$((100000 / scale))
+row "preview --page $last of $last pages" "$(best_ms "$talvor" preview small100k.rip --page "$last" -o out/p.png) ms, $(peak_mb "$talvor" preview small100k.rip --page "$last" -o out/p.png) MB"
 row "preview of 1,000 flood fills (8 KB)" "$(repeat=1 best_ms "$talvor" preview fills.rip -o out/p.png) ms"
 l10=$(best_ms "$talvor" preview line10m.rip -o out/p.png)
 l100=$(repeat=1 best_ms "$talvor" preview line100m.rip -o out/p.png)
@@ -162,9 +179,7 @@ fi
 "$talvor" convert --kind doors DOORS.LST -o conv >/dev/null
 read -r cp_sync conv < <(best_pair 'cp conv out/copy && sync' '"$talvor" convert --kind doors DOORS.LST -o out/conv')
 mb=$(peak_mb "$talvor" convert --kind doors DOORS.LST -o out/conv)
-row "convert DOORS.LST ($(($(wc -c <DOORS.LST) / 1000000)) MB): $conv ms" "$(ratio "$conv" "$cp_sync") x cp+sync ($cp_sync ms; target 3), $mb MB = $(ratio "$mb" "$(($(wc -c <DOORS.LST) / 1048576))") x the file (target 1.5)"
-# x_file MB FILE: MB as a ratio to the size of FILE (in MiB, as GNU time counts).
-x_file() { ratio "$1" "$(awk -v b="$(wc -c <"$2")" 'BEGIN { print b / 1048576 }')"; }
+row "convert DOORS.LST ($(($(wc -c <DOORS.LST) / 1000000)) MB): $conv ms" "$(ratio "$conv" "$cp_sync") x cp+sync ($cp_sync ms; target 3), $mb MB = $(x_file "$mb" DOORS.LST) x the file (target 1.5)"
 for list in "doors BACKWARD.LST" "directories DIR.LST"; do
   set -- $list
   ms=$(repeat=1 best_ms "$talvor" convert --kind "$1" "$2" -o out/conv)
@@ -175,15 +190,35 @@ ms=$(repeat=1 best_ms "$talvor" convert --kind directories NULS.LST -o out/conv)
 mb=$(peak_mb "$talvor" convert --kind directories NULS.LST -o out/conv)
 row "convert 200 MB of NULs as DIR.LST: $ms ms" "exit $(cat status), $mb MB = $(x_file "$mb" NULS.LST) x the file"
 read -r wc_ms cn < <(best_pair 'wc -l CNAMES' '"$talvor" convert --kind conferences CNAMES -o out/conv')
-row "convert CNAMES (65,535 conferences): $cn ms" "$(ratio "$cn" "$wc_ms") x wc -l ($wc_ms ms; target 5)"
+row "convert CNAMES ($conferences conferences): $cn ms" "$(ratio "$cn" "$wc_ms") x wc -l ($wc_ms ms; target 5)"
 "$talvor" make-rip --kind conferences CNAMES --bbs Bench -o CnfnR >/dev/null
 read -r cp_sync mr < <(best_pair 'cp CnfnR out/copy && sync' \
   '"$talvor" make-rip --kind conferences CNAMES --bbs Bench -o out/CnfnR')
-row "make-rip, 1,366 pages: $mr ms" "$(ratio "$mr" "$cp_sync") x cp+sync ($cp_sync ms; target 1.5)"
+row "make-rip, $pages pages: $mr ms" "$(ratio "$mr" "$cp_sync") x cp+sync ($cp_sync ms; target 1.5)"
 
 if [[ $huge -eq 1 ]]; then
   rm -f NULS.LST && head -c 2000000000 /dev/zero >HUGE.LST
   ms=$(repeat=1 best_ms "$talvor" convert --kind directories HUGE.LST -o out/conv)
   mb=$(peak_mb "$talvor" convert --kind directories HUGE.LST -o out/conv)
   row "convert 2 GB of NULs as DIR.LST: $ms ms" "exit $(cat status), $mb MB = $(x_file "$mb" HUGE.LST) x the file (target 1.5)"
+fi
+
+# A smoke run also checks what the commands made: each figure above is of
+# a command that did its work.
+if [[ $smoke -eq 1 ]]; then
+  fail() { echo "smoke: $*" >&2; exit 1; }
+  rm -rf out && mkdir out
+  "$talvor" preview menu --page "$pages" -o out/p.png >/dev/null || fail "preview --page $pages failed"
+  [[ -s out/p.png ]] || fail "preview --page $pages wrote no picture"
+  "$talvor" preview menu --all -o out/a.png >/dev/null || fail "preview --all failed"
+  [[ $(find out -name 'a-*.png' | wc -l) -eq $pages ]] || fail "preview --all did not write $pages pictures"
+  "$talvor" check menu >/dev/null || fail "check found problems in the menu"
+  "$talvor" convert --kind doors DOORS.LST -o out/conv >/dev/null || fail "convert of DOORS.LST failed"
+  [[ $(grep -c 'DOOR' out/conv) -eq $(wc -l <DOORS.LST) ]] || fail "the converted DOORS.LST lost doors"
+  code=0
+  "$talvor" convert --kind directories NULS.LST -o out/nuls >/dev/null 2>&1 || code=$?
+  [[ $code -eq 1 && ! -e out/nuls ]] || fail "NULs as DIR.LST were not refused (exit $code)"
+  "$talvor" make-rip --kind conferences CNAMES --bbs Bench -o out/CnfnR >/dev/null || fail "make-rip failed"
+  cmp -s CnfnR out/CnfnR || fail "make-rip wrote another menu the second time"
+  echo "smoke: every command did its work"
 fi
