@@ -1,9 +1,10 @@
 #include "tui/input_box.h"
 
+#include <algorithm>
+
 #include "base/cp437.h"
 #include "tui/character_key.h"
 #include "tui/text.h"
-#include "widgets/field_selection.h"
 
 namespace talvor::fc {
 namespace {
@@ -33,6 +34,8 @@ FieldKey fieldKeyOf(finalcut::FKey key) {
     case FKey::Up:
     case FKey::Down: return FieldKey::Confirm;
     case FKey::Ctrl_a: return FieldKey::SelectAll;
+    case FKey::Shift_end: return FieldKey::SelectToEnd;
+    case FKey::Shift_home: return FieldKey::SelectToStart;
     case FKey::Ctrl_u: return FieldKey::ClearAll;
     case FKey::Ctrl_k: return FieldKey::ClearToEnd;
     case FKey::Escape:
@@ -43,30 +46,85 @@ FieldKey fieldKeyOf(finalcut::FKey key) {
 
 }  // namespace
 
+SelectionMark::SelectionMark(AnswerLineEdit* field) : finalcut::FWidget{field}, field_(field) {
+  setDisable();  // a disabled widget is passed over for the mouse
+  hide();
+}
+
+void SelectionMark::draw() {
+  const FieldRange& selected = field_->selection();
+  const finalcut::FString text = field_->getText();
+  const std::size_t length = text.getLength();
+  // The line edit draws a blank column, then the text from its scroll
+  // offset on, and puts the cursor where it stands in that text: the
+  // offset follows from the cursor.
+  const long cursor = static_cast<long>(std::min(field_->getCursorPosition(), length));
+  const long offset = cursor + 2 - field_->getCursorPos().getX();
+  if (offset < 0) return;
+  const auto width = static_cast<long>(getWidth());
+  setColor(pcColor(15), pcColor(1));
+  for (std::size_t i = selected.from; i < selected.to && i < length; ++i) {
+    const long column = 2 + static_cast<long>(i) - offset;
+    if (column >= 2 && column <= width) print() << finalcut::FPoint{static_cast<int>(column), 1} << text[i];
+  }
+}
+
 AnswerLineEdit::AnswerLineEdit(finalcut::FWidget* parent, bool cp437Only)
     : finalcut::FLineEdit{parent}, cp437Only_(cp437Only) {
   unsetShadow();
 }
 
-void AnswerLineEdit::setSelectedText(const finalcut::FString& value) {
-  setText(value);
-  showSelected(!value.isEmpty());
+void AnswerLineEdit::adjustSize() {
+  finalcut::FLineEdit::adjustSize();
+  mark_.setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{getWidth(), 1}, false);
 }
 
-void AnswerLineEdit::showSelected(bool selected) {
-  if (selected && !selected_) {
+void AnswerLineEdit::setSelectedText(const finalcut::FString& value) {
+  setText(value);
+  select(value.isEmpty() ? FieldRange{} : FieldRange{0, value.getLength()});
+}
+
+std::size_t AnswerLineEdit::cursorIndex() const { return std::min(getCursorPosition(), getText().getLength()); }
+
+void AnswerLineEdit::select(FieldRange range) {
+  const std::size_t length = getText().getLength();
+  range.to = std::min(range.to, length);
+  const bool whole = !range.empty() && range.from == 0 && range.to == length;
+  if (whole && !wholeShown_) {
     foreground_ = getForegroundColor();
     background_ = getBackgroundColor();
   }
-  if (selected) {
+  if (whole) {
     setForegroundColor(pcColor(15));
     setBackgroundColor(pcColor(1));
-  } else if (selected_) {
+  } else if (wholeShown_) {
     setForegroundColor(foreground_);
     setBackgroundColor(background_);
   }
-  selected_ = selected;
+  wholeShown_ = whole;
+  selection_ = range;
+  mark_.setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{getWidth(), 1}, false);
+  if (!whole && !range.empty())
+    mark_.show();
+  else
+    mark_.hide();
   redraw();
+}
+
+void AnswerLineEdit::apply(const FieldStep& step) {
+  if (!step.erased.empty()) {
+    const finalcut::FString current = getText();
+    const std::size_t length = current.getLength();
+    const std::size_t to = std::min(step.erased.to, length);
+    const finalcut::FString kept = current.left(step.erased.from) + current.right(length - to);
+    if (kept.isEmpty())
+      clear();
+    else
+      setText(kept);
+    setCursorPosition(step.erased.from + 1);  // the line edit counts its positions from 1
+  }
+  if (step.cursor) setCursorPosition(*step.cursor + 1);
+  select(step.selected);
 }
 
 void AnswerLineEdit::refuse(finalcut::FKeyEvent* ev) {
@@ -76,14 +134,17 @@ void AnswerLineEdit::refuse(finalcut::FKeyEvent* ev) {
 
 void AnswerLineEdit::onFocusIn(finalcut::FFocusEvent* ev) {
   finalcut::FLineEdit::onFocusIn(ev);  // which puts back the colours of a focused field
-  selected_ = false;
+  wholeShown_ = false;
+  selection_ = {};
   // Tabbed or clicked into, the field offers its text to be typed over.
-  showSelected(fieldStep(FieldKey::FocusIn, false, !getText().isEmpty()).selected);
+  apply(fieldStep(FieldKey::FocusIn, FieldState{getText().getLength(), cursorIndex(), {}}));
 }
 
 void AnswerLineEdit::onFocusOut(finalcut::FFocusEvent* ev) {
   finalcut::FLineEdit::onFocusOut(ev);  // the colours of a field without the focus
-  selected_ = false;
+  wholeShown_ = false;
+  selection_ = {};
+  mark_.hide();
 }
 
 void AnswerLineEdit::onKeyPress(finalcut::FKeyEvent* ev) {
@@ -94,18 +155,14 @@ void AnswerLineEdit::onKeyPress(finalcut::FKeyEvent* ev) {
       refuse(ev);
       return;
     }
-    if (!selected_ && getText().getLength() >= getMaxLength()) {
+    // A selection makes room: the character replaces it.
+    if (selection_.empty() && getText().getLength() >= getMaxLength()) {
       refuse(ev);
       return;
     }
   }
-  const FieldStep step = fieldStep(what, selected_, !getText().isEmpty());
-  if (step.change == FieldChange::ClearAll) {
-    clear();
-  } else if (step.change == FieldChange::ClearToEnd) {
-    setText(getText().left(getCursorPosition()));  // the cursor stays, at the new end
-  }
-  showSelected(step.selected);
+  const FieldStep step = fieldStep(what, FieldState{getText().getLength(), cursorIndex(), selection_});
+  apply(step);
   if (step.windowKey) {
     ev->ignore();
     return;

@@ -3,10 +3,22 @@
 #include <final/final.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "widgets/escape_sequences.h"
 
 namespace talvor::fc {
+namespace {
+
+// The library's table keeps pointers to the bytes: they live as long as the program.
+constexpr std::array<KeySpelling, 2> kShiftHomeEnd = {{
+    {"\x1b[1;2H", EscapeKind::Home},
+    {"\x1b[1;2F", EscapeKind::End},
+}};
+
+}  // namespace
 
 void addEveryHomeAndEnd() {
   using finalcut::FKeyMap;
@@ -17,8 +29,13 @@ void addEveryHomeAndEnd() {
   std::size_t used = 0;
   for (const auto& entry : library)
     if (entry.string != nullptr && entry.length > 0) map[used++] = entry;
-  for (const KeySpelling& spelling : homeEndSpellings()) {
-    const finalcut::FKey key = spelling.kind == EscapeKind::Home ? finalcut::FKey::Home : finalcut::FKey::End;
+  std::vector<std::pair<KeySpelling, finalcut::FKey>> spellings;
+  for (const KeySpelling& spelling : homeEndSpellings())
+    spellings.emplace_back(spelling, spelling.kind == EscapeKind::Home ? finalcut::FKey::Home : finalcut::FKey::End);
+  for (const KeySpelling& spelling : kShiftHomeEnd)
+    spellings.emplace_back(spelling,
+                           spelling.kind == EscapeKind::Home ? finalcut::FKey::Shift_home : finalcut::FKey::Shift_end);
+  for (const auto& [spelling, key] : spellings) {
     const auto same = [&spelling](const FKeyMap::KeyCapMap& e) {
       return e.string != nullptr && std::string_view(e.string, e.length) == spelling.bytes;
     };

@@ -5,8 +5,11 @@ namespace talvor::fc {
 
 // Home and End in every spelling of widgets/escape_sequences.h, whatever
 // TERM says (tmux sends ESC [ 1 ~ where xterm's description has ESC O H,
-// and xterm's names ESC [ 1 ~ "Find"). Call it after the terminal is
-// initialised: the library reads the description into its key map there.
+// and xterm's names ESC [ 1 ~ "Find"), and Shift+Home and Shift+End as
+// xterm spells them (ESC [ 1 ; 2 H and F), which tmux sends whatever the
+// pane's TERM (the description of "screen" has neither). Call it after the
+// terminal is initialised: the library reads the description into its key
+// map there.
 void addEveryHomeAndEnd();
 
 }  // namespace talvor::fc

@@ -458,6 +458,40 @@ TEST_F(LoadE2E, TypingReplacesTheOfferedTextAndCtrlKeysClearIt) {
   expectList({door("BLACKJCK", "", 1), door("LORD", "", 3), door("ONELINER", "", 5)});
 }
 
+// Shift+End selects from the cursor to the end and Shift+Home from the
+// start to the cursor: what is typed then replaces that part alone.
+TEST_F(LoadE2E, ShiftEndAndShiftHomeSelectAPartThatTypingReplaces) {
+  start(true);
+  openFileWindow();
+  term->keys({"M-n", "Tab"});
+  term->type("DOORS.LST");
+  expectNameBox("DOORS.LST");
+  term->keys({"Home", "Right", "Right", "Right", "Right", "Right", "S-End"});
+  // The part selected shows in colours of its own: they change after DOORS.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (term->screenWithAttributes().find("DOORS\x1b[") == std::string::npos && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  EXPECT_NE(term->screenWithAttributes().find("DOORS\x1b["), std::string::npos) << term->screenWithAttributes();
+  term->type("BAK");
+  expectNameBox("DOORSBAK");
+  term->keys({"Left", "Left", "Left", "S-Home"});
+  term->type("CNAMES.");
+  expectNameBox("CNAMES.BAK");
+  term->keys({"C-u"});
+  term->type("CNAMES");
+  expectNameBox("CNAMES");
+  term->keys({"Enter"});
+  ASSERT_TRUE(term->waitFor("Enter the Maximum Security Level for this menu")) << screen();
+  // The same keys in an input box: 10 typed over the whole level, then its 1 over by 2.
+  term->keys({"Home", "S-End"});
+  term->type("10");
+  term->keys({"End", "Left", "S-Home"});
+  term->type("2");
+  term->keys({"Enter"});
+  expectTitleAndHeader("CNAMES", kConferencesHeader);
+  expectList({conference("Main Board", 0), conference("Programmers Corner", 1), conference("Retro Computing", 4)});
+}
+
 TEST_F(LoadE2E, CancellingKeepsTheOldList) {
   start(true);
   load("M-d", "DOORS.LST");
