@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <queue>
+#include <optional>
 #include <stdexcept>
 
 #include "base/entry_order.h"
@@ -24,13 +24,14 @@ std::string defaultFolder() {
   return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
 }
 
-// Eight bytes of an entry, folded as compareEntries folds them, the first
-// the highest; a shorter entry gets zeros (then the entries decide).
-std::uint64_t foldedKey(std::string_view entry) {
+// Eight bytes of an entry, folded as compareEntries folds them (for
+// Order::Sorted), the first the highest; a shorter entry gets zeros (then
+// the entries decide).
+std::uint64_t keyOf(std::string_view entry, bool fold) {
   std::uint64_t key = 0;
   for (std::size_t i = 0; i < 8; ++i) {
     auto c = static_cast<unsigned char>(i < entry.size() ? entry[i] : 0);
-    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
+    if (fold && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
     key = key << 8 | c;
   }
   return key;
@@ -151,6 +152,19 @@ class RunReader {
   std::uint64_t read_ = 0;           // bytes of the run read so far
 };
 
+// compareEntries, the bytes as they are, or no order at all.
+int compareIn(EntrySpillSort::Order order, std::string_view a, std::string_view b) {
+  switch (order) {
+    case EntrySpillSort::Order::Sorted:
+      return compareEntries(a, b);
+    case EntrySpillSort::Order::Bytes:
+      return a.compare(b);
+    case EntrySpillSort::Order::AsAdded:
+      break;
+  }
+  return 0;
+}
+
 }  // namespace
 
 EntrySpillSort::EntrySpillSort(Order order, Budget budget) : order_(order), budget_(std::move(budget)) {
@@ -177,7 +191,7 @@ void EntrySpillSort::add(std::string_view entry) {
   }
   if (!entry.empty()) std::memcpy(reinterpret_cast<char*>(room_.get()) + used_, entry.data(), entry.size());
   ++held_;
-  *heldItems() = {foldedKey(entry), static_cast<std::uint32_t>(used_), static_cast<std::uint32_t>(entry.size())};
+  *heldItems() = {keyOf(entry, order_ == Order::Sorted), static_cast<std::uint32_t>(used_), static_cast<std::uint32_t>(entry.size())};
   used_ += entry.size();
 }
 
@@ -191,7 +205,7 @@ void EntrySpillSort::sortHeld() {
   // Equals in the reverse order of adding, as sortAsAdded puts them.
   std::sort(first, last, [this](const Item& a, const Item& b) {
     if (a.key != b.key) return a.key < b.key;
-    const int c = compareEntries(entryOf(a), entryOf(b));
+    const int c = compareIn(order_, entryOf(a), entryOf(b));
     return c < 0 || (c == 0 && a.offset > b.offset);
   });
 }
@@ -218,48 +232,64 @@ void EntrySpillSort::addRun(Run run) {
   }
 }
 
+// Runs merged, their heads on a heap: the run whose head comes out next on
+// top. Runs hold consecutive stretches of the order of adding, so among
+// equal heads the later run's is the later added and comes out first (as
+// added: the earlier run's first).
+struct EntrySpillSort::Merge {
+  Merge(Order mergeOrder, std::vector<Run>& runs, std::size_t first, std::size_t last, const std::string& folder)
+      : order(mergeOrder), heads(last - first) {
+    readers.reserve(last - first);
+    for (std::size_t r = first; r < last; ++r) readers.emplace_back(runs[r], folder);
+    for (std::size_t r = 0; r < readers.size(); ++r) push(r);
+  }
+  bool after(std::size_t a, std::size_t b) const {
+    const int c = compareIn(order, heads[a], heads[b]);
+    if (c != 0) return c > 0;
+    return order == Order::AsAdded ? a > b : a < b;
+  }
+  void push(std::size_t r) {
+    if (!readers[r].next(heads[r])) return;
+    heap.push_back(r);
+    std::push_heap(heap.begin(), heap.end(), [this](std::size_t a, std::size_t b) { return after(a, b); });
+  }
+  // The next entry, valid until the next call.
+  bool next(std::string_view& entry) {
+    if (pending) push(*pending);
+    pending.reset();
+    if (heap.empty()) return false;
+    std::pop_heap(heap.begin(), heap.end(), [this](std::size_t a, std::size_t b) { return after(a, b); });
+    const std::size_t r = heap.back();
+    heap.pop_back();
+    entry = heads[r];
+    pending = r;  // its reader moves on at the next call
+    return true;
+  }
+
+  Order order;
+  std::vector<RunReader> readers;
+  std::vector<std::string_view> heads;
+  std::vector<std::size_t> heap;
+  std::optional<std::size_t> pending;
+};
+
 EntrySpillSort::Run EntrySpillSort::mergedRun(std::vector<Run>& runs, std::size_t first, std::size_t last) {
   RunWriter writer(budget_.folder);
-  merge(runs, first, last, [&writer](std::string_view entry) { writer.put(entry); });
+  {
+    Merge merge(order_, runs, first, last, budget_.folder);
+    for (std::string_view entry; merge.next(entry);) writer.put(entry);
+  }
   ++runsWritten_;
   for (std::size_t r = first; r < last; ++r) runs[r].file = FileDescriptor();  // its room freed now
   return writer.finish();
 }
 
-void EntrySpillSort::merge(std::vector<Run>& runs, std::size_t first, std::size_t last,
-                           const std::function<void(std::string_view)>& take) {
-  std::vector<RunReader> readers;
-  readers.reserve(last - first);
-  std::vector<std::string_view> heads(last - first);
-  for (std::size_t r = first; r < last; ++r) readers.emplace_back(runs[r], budget_.folder);
-  // The run whose head comes out last on top of the queue's order; runs
-  // hold consecutive stretches of the order of adding, so among equal
-  // heads the later run's is the later added and comes out first.
-  const auto after = [this, &heads](std::size_t a, std::size_t b) {
-    const int c = order_ == Order::Sorted ? compareEntries(heads[a], heads[b]) : 0;
-    if (c != 0) return c > 0;
-    return order_ == Order::Sorted ? a < b : a > b;
-  };
-  std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(after)> queue(after);
-  for (std::size_t r = 0; r < readers.size(); ++r)
-    if (readers[r].next(heads[r])) queue.push(r);
-  while (!queue.empty()) {
-    const std::size_t r = queue.top();
-    queue.pop();
-    take(heads[r]);
-    if (readers[r].next(heads[r])) queue.push(r);
-  }
-}
-
-void EntrySpillSort::drain(const std::function<void(std::string_view)>& take) {
-  if (drained_) return;
-  drained_ = true;
+void EntrySpillSort::startReading() {
+  if (reading_) return;
+  reading_ = true;
   if (runs_.empty()) {
     sortHeld();
-    for (const Item* item = heldItems(); item != heldItems() + held_; ++item) take(entryOf(*item));
-    held_ = 0;
-    room_.reset();
-    return;
+    return;  // next() hands out the items held
   }
   if (held_ > 0) spill();
   room_.reset();
@@ -276,8 +306,22 @@ void EntrySpillSort::drain(const std::function<void(std::string_view)>& take) {
     }
     runs_ = std::move(merged);
   }
-  merge(runs_, 0, runs_.size(), take);
-  runs_.clear();
+  merge_ = std::make_unique<Merge>(order_, runs_, 0, runs_.size(), budget_.folder);
+}
+
+bool EntrySpillSort::next(std::string_view& entry) {
+  startReading();
+  if (merge_) return merge_->next(entry);
+  if (handedOut_ == held_) {
+    room_.reset();
+    return false;
+  }
+  entry = entryOf(heldItems()[handedOut_++]);
+  return true;
+}
+
+void EntrySpillSort::drain(const std::function<void(std::string_view)>& take) {
+  for (std::string_view entry; next(entry);) take(entry);
 }
 
 }  // namespace talvor

@@ -28,7 +28,10 @@ namespace talvor {
 
 class EntrySpillSort final : public EntrySink {
  public:
-  enum class Order { Sorted, AsAdded };
+  // Sorted: as sortAsAdded. AsAdded: as added. Bytes: byte by byte, a text
+  // that begins another first, equals in the reverse order of adding (for
+  // records made to sort by their bytes).
+  enum class Order { Sorted, AsAdded, Bytes };
   struct Budget {
     std::size_t runBytes = std::size_t{16} << 20;  // entries and their places held at once
     std::size_t fanIn = 16;                         // runs merged at a time (at least 2)
@@ -49,8 +52,12 @@ class EntrySpillSort final : public EntrySink {
   // Runs written to disk so far, merged runs among them.
   std::size_t runsWritten() const { return runsWritten_; }
 
-  // Hands every entry to take, in order; once, after the last add. Throws
-  // FileError as add does, and what take throws.
+  // The entries in order, one at a time, after the last add: the entry
+  // is valid until the next call; false after the last. Throws FileError
+  // as add does.
+  bool next(std::string_view& entry);
+  // Hands every entry to take, in order, after the last add. Throws as
+  // next() does, and what take throws.
   void drain(const std::function<void(std::string_view)>& take);
 
   // A run on disk: its entries, each its length (seven bits a byte, the
@@ -79,8 +86,8 @@ class EntrySpillSort final : public EntrySink {
   void addRun(Run run);
   void sortHeld();
   void spill();
-  void merge(std::vector<Run>& runs, std::size_t first, std::size_t last,
-             const std::function<void(std::string_view)>& take);
+  struct Merge;
+  void startReading();
   Run mergedRun(std::vector<Run>& runs, std::size_t first, std::size_t last);
 
   Order order_;
@@ -95,7 +102,9 @@ class EntrySpillSort final : public EntrySink {
   std::vector<Run> runs_;
   std::size_t count_ = 0;
   std::size_t runsWritten_ = 0;
-  bool drained_ = false;
+  bool reading_ = false;
+  std::size_t handedOut_ = 0;     // of the items held, when no run went to disk
+  std::unique_ptr<Merge> merge_;  // else the last pass
 };
 
 }  // namespace talvor

@@ -17,6 +17,7 @@
 #include "cli/cli_support.h"
 #include "lists/convfile_format.h"
 #include "lists/list_refresh.h"
+#include "lists/refresh_join.h"
 
 namespace talvor {
 namespace {
@@ -102,24 +103,6 @@ void asOutput(const std::string& output, Work&& work) {
   }
 }
 
-template <typename Entries>
-void writeConverted(const std::string& output, const KindInfo& kind, const Entries& entries, std::ostream& out) {
-  if (cli::isStandardStream(output)) {
-    StreamBytes bytes{out};
-    BatchedLines<StreamBytes> lines(bytes);
-    writeConvertedLines(lines, kind.kind, entries, [] {});
-    lines.flush();
-    return;
-  }
-  asOutput(output, [&] {
-    AtomicFileWriter file(output);
-    BatchedLines<AtomicFileWriter> lines(file);
-    writeConvertedLines(lines, kind.kind, entries, [] {});
-    lines.flush();
-    file.commit();
-  });
-}
-
 // The converted file, for BatchedLines: a failed write said with its name.
 struct OutputLines {
   const std::string& output;
@@ -202,6 +185,57 @@ std::optional<std::size_t> convertInOrder(const InputFile& list, const KindInfo&
   }
 }
 
+// A run of a sort that cannot be kept on disk, said with the list and the
+// folder (an InputError, so that the list's reader does not take it for
+// its own).
+template <typename Work>
+void asSorting(const InputFile& list, const std::string& folder, Work&& work) {
+  try {
+    work();
+  } catch (const FileError& e) {
+    throw cli::InputError(cli::shownInput(list), "", "cannot sort it in pieces in " + folder + ": " + e.description());
+  }
+}
+
+// Entries into a sort, its failures said as asSorting does.
+class SortedInput final : public EntrySink {
+ public:
+  SortedInput(const InputFile& list, const std::string& folder, EntrySink& sort)
+      : list_(list), folder_(folder), sort_(sort) {}
+  void add(std::string_view entry) override {
+    asSorting(list_, folder_, [&] { sort_.add(entry); });
+  }
+
+ private:
+  const InputFile& list_;
+  const std::string& folder_;
+  EntrySink& sort_;
+};
+
+// The converted file written from the entries produce(take) hands to take,
+// once they are all known: to standard output, or to a file replaced only
+// when it is complete.
+template <typename Produce>
+void writeProduced(const std::string& output, const KindInfo& kind, std::ostream& out, Produce&& produce) {
+  const auto writeAll = [&](auto& lines) {
+    lines.writeLine(convertedKindLine(kind.kind));
+    produce([&](std::string_view entry) { writeConvertedEntry(lines, kind.kind, entry); });
+    lines.flush();
+  };
+  if (cli::isStandardStream(output)) {
+    StreamBytes bytes{out};
+    BatchedLines<StreamBytes> lines(bytes);
+    writeAll(lines);
+    return;
+  }
+  std::optional<AtomicFileWriter> file;
+  asOutput(output, [&] { file.emplace(output); });
+  OutputLines lines{output, *file};
+  BatchedLines<OutputLines> batched(lines);
+  writeAll(batched);
+  asOutput(output, [&] { file->commit(); });
+}
+
 // The entries of a list as they are read, into the spill sorter: those
 // the converted file writes (in the list's order, or as they come for a
 // kind that keeps no order), and the count of them all.
@@ -234,16 +268,9 @@ class SpilledEntries final : public EntrySink {
   }
 
  private:
-  // A run that cannot be kept on disk, said with the list and the folder
-  // (an InputError, so that the reader does not take it for its own).
   template <typename Work>
   void asSorting(Work&& work) {
-    try {
-      work();
-    } catch (const FileError& e) {
-      throw cli::InputError(cli::shownInput(list_), "",
-                            "cannot sort it in pieces in " + entries_.folder() + ": " + e.description());
-    }
+    talvor::asSorting(list_, entries_.folder(), work);
   }
 
   void addRepeated() {
@@ -266,23 +293,7 @@ std::size_t convertSpilled(const InputFile& list, const KindInfo& kind, double m
                            std::ostream& out) {
   SpilledEntries entries(list, kind);
   cli::readPcbListInto(list, kind, maxLevel, entries);
-  const auto writeAll = [&](auto& lines) {
-    lines.writeLine(convertedKindLine(kind.kind));
-    entries.drain([&](std::string_view entry) { writeConvertedEntry(lines, kind.kind, entry); });
-    lines.flush();
-  };
-  if (cli::isStandardStream(output)) {
-    StreamBytes bytes{out};
-    BatchedLines<StreamBytes> lines(bytes);
-    writeAll(lines);
-    return entries.count();
-  }
-  std::optional<AtomicFileWriter> file;
-  asOutput(output, [&] { file.emplace(output); });
-  OutputLines lines{output, *file};
-  BatchedLines<OutputLines> batched(lines);
-  writeAll(batched);
-  asOutput(output, [&] { file->commit(); });
+  writeProduced(output, kind, out, [&](const auto& take) { entries.drain(take); });
   return entries.count();
 }
 
@@ -322,26 +333,28 @@ int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
   // OLD is no input here: it is read whole before CONVERTED replaces it.
   cli::refuseOutputsOverInputs({{&list, "the PCBoard list"}}, {{output, "the converted file"}});
 
-  if (oldPath == nullptr) {
+  if (!oldFile) {
+    // No earlier converted file (or a first run): every entry is added.
     const std::size_t count = convertList(list, kind, maxLevel, output, out);
     if (parsed.has("-v")) err << refreshSummary({{}, 0, count, 0, {}, {}}) << '\n';
     return cli::kExitDone;
   }
-  std::vector<std::string> entries = cli::readPcbListFile(list, kind, maxLevel);
-  RefreshResult kept{{}, 0, entries.size(), 0, {}, {}};
-  if (oldFile) {
-    cli::CommandList old = cli::readConvertedListFile(*oldFile);
-    if (old.kind != &kind)
-      throw cli::InputError(
-          cli::shownInput(*oldFile), "line 1",
-          "a converted file of " + std::string(old.kind->cliName) + ", not of " + std::string(kind.cliName));
-    // The loaded list as the main window holds it, refreshed as Refresh does.
-    kept = refreshEntries(kind, cli::inListOrder(kind, std::move(old.entries)), entries);
-    entries = std::move(kept.entries);
-  }
-  entries = cli::inListOrder(kind, std::move(entries));
-
-  writeConverted(output, kind, entries, out);
+  // Both lists through sorts with runs on disk: memory does not grow with them.
+  cli::refuseNulRecordList(list, kind);
+  RefreshJoin join(kind);
+  SortedInput fresh(list, join.folder(), join.fresh());
+  cli::readPcbListInto(list, kind, maxLevel, fresh);
+  SortedInput loaded(*oldFile, join.folder(), join.loaded());
+  const KindInfo& oldKind = cli::readConvertedListInto(*oldFile, loaded);
+  if (&oldKind != &kind)
+    throw cli::InputError(
+        cli::shownInput(*oldFile), "line 1",
+        "a converted file of " + std::string(oldKind.cliName) + ", not of " + std::string(kind.cliName));
+  // The loaded list as the main window holds it, refreshed as Refresh does.
+  RefreshResult kept;
+  writeProduced(output, kind, out, [&](const auto& take) {
+    asSorting(list, join.folder(), [&] { kept = join.finish(take); });
+  });
   if (parsed.has("-v")) err << refreshSummary(kept) << '\n';
   return cli::kExitDone;
 }

@@ -9,6 +9,7 @@
 
 #include "base/case_variant.h"
 #include "base/cp437.h"
+#include "base/dos_line_reader.h"
 #include "base/entry_order.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
@@ -330,6 +331,23 @@ CommandList readConvertedListFile(const InputFile& input) {
     throw InputError(shownInput(input), "line 1",
                      "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
   return {kindInfo(list.kind), std::move(list.entries)};
+}
+
+const KindInfo& readConvertedListInto(const InputFile& input, EntrySink& out) {
+  try {
+    const std::unique_ptr<ByteSource> source = input.bytes();
+    DosLineReader lines(*source, CtrlZ::EndsText);
+    std::string_view line;
+    if (!lines.next(line)) throw FileError(errtext::kInputPastEnd);
+    const ListKind kind = convertedKind(line);
+    if (kind == kNone)
+      throw InputError(shownInput(input), "line 1",
+                       "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
+    while (lines.next(line)) out.add(line);
+    return *kindInfo(kind);
+  } catch (const FileError& e) {
+    throw fromFileError(input, e);
+  }
 }
 
 std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::string> entries) {

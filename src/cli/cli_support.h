@@ -157,6 +157,9 @@ struct CommandList {
   std::vector<std::string> entries;
 };
 CommandList readConvertedListFile(const InputFile& input);
+// The same a line at a time: the kind, each entry put into out as it is
+// read. Throws as readConvertedListFile does.
+const KindInfo& readConvertedListInto(const InputFile& input, EntrySink& out);
 
 // The entries in the order the main window's list of the kind holds them
 // after a load (the sorted list sorts them).

@@ -23,15 +23,16 @@ std::string numberKey(const KindInfo& kind, std::string_view entry) {
   return std::string(trimTrailingBlanksView(field));
 }
 
-// The new entry with the loaded entry's description field in it.
-std::string merged(const KindInfo& kind, const std::string& fresh, const std::string& loaded) {
+}  // namespace
+
+std::string refreshedEntry(const KindInfo& kind, std::string_view fresh, std::string_view loaded) {
   const std::size_t start = kind.descriptionColumn - 1;
   if (kind.descriptionWidth == 0) {
     // A description runs to the end; without one the entry is the name alone.
     const std::string_view description = fromColumn(loaded, kind.descriptionColumn);
-    if (trimTrailingBlanksView(description).empty()) return fresh;
+    if (trimTrailingBlanksView(description).empty()) return std::string(fresh);
     std::string entry(start, ' ');
-    entry.replace(0, std::min(kind.nameWidth, fresh.size()), fresh, 0, kind.nameWidth);
+    entry.replace(0, std::min(kind.nameWidth, fresh.size()), fresh.substr(0, kind.nameWidth));
     entry += description;
     return entry;
   }
@@ -40,6 +41,12 @@ std::string merged(const KindInfo& kind, const std::string& fresh, const std::st
   entry += fromColumn(fresh, kind.descriptionColumn + kind.descriptionWidth);
   return entry;
 }
+
+std::string refreshKeyOf(const KindInfo& kind, std::string_view entry) {
+  return kind.refreshKey == RefreshKey::Number ? numberKey(kind, entry) : nameKey(kind, entry);
+}
+
+namespace {
 
 // Loaded entries by key, each taken once, in the loaded list's order.
 class KeyedEntries {
@@ -112,9 +119,7 @@ RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string
   if (asRead != nullptr) unedited.insert(asRead->begin(), asRead->end());
   RefreshResult result;
   result.entries.reserve(reread.size());
-  const auto keyOf = [&kind](const std::string& entry) {
-    return kind.refreshKey == RefreshKey::Number ? numberKey(kind, entry) : nameKey(kind, entry);
-  };
+  const auto keyOf = [&kind](const std::string& entry) { return refreshKeyOf(kind, entry); };
   KeyedEntries keyed;
   if (kind.refreshKey != RefreshKey::PositionAndName)
     for (std::size_t i = 0; i < loaded.size(); ++i) keyed.add(keyOf(loaded[i]), i);
@@ -136,7 +141,7 @@ RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string
     } else {
       taken[static_cast<std::size_t>(match)] = true;
       const std::string& old = loaded[static_cast<std::size_t>(match)];
-      result.entries.push_back(unedited.contains(old) ? fresh : merged(kind, fresh, old));
+      result.entries.push_back(unedited.contains(old) ? fresh : refreshedEntry(kind, fresh, old));
       ++result.kept;
     }
   }
@@ -145,6 +150,13 @@ RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string
   for (std::size_t i = 0; i < loaded.size(); ++i)
     if (!taken[i]) droppedNames.add(result.droppedNames, refreshItemName(kind, loaded[i]));
   return result;
+}
+
+std::vector<std::string> refreshNamesThatFit(const std::vector<std::string>& names) {
+  std::vector<std::string> kept;
+  NameList list;
+  for (const std::string& name : names) list.add(kept, name);
+  return kept;
 }
 
 std::string refreshSummary(const RefreshResult& result) {

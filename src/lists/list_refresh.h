@@ -50,6 +50,18 @@ std::string refreshItemName(const KindInfo& kind, std::string_view entry);
 RefreshResult refreshEntries(const KindInfo& kind, const std::vector<std::string>& loaded,
                              const std::vector<std::string>& reread, const std::vector<std::string>* asRead = nullptr);
 
+// The key an entry is matched by (RefreshKey): the name field, upper case,
+// without trailing blanks; or the number field without blanks around it.
+// An empty key matches nothing, but by place and name two empty names match.
+std::string refreshKeyOf(const KindInfo& kind, std::string_view entry);
+// A matched entry: the new one with the loaded one's description put in.
+std::string refreshedEntry(const KindInfo& kind, std::string_view fresh, std::string_view loaded);
+// Of the names of the added or dropped entries, in list order, those a
+// summary lists (RefreshResult::addedNames); at most kRefreshNamesMost of
+// them are ever kept, so that the first kRefreshNamesMost + 1 decide.
+std::vector<std::string> refreshNamesThatFit(const std::vector<std::string>& names);
+inline constexpr std::size_t kRefreshNamesMost = kRefreshNamesWidth / 2 + 1;
+
 // "3 kept, 1 added (SYSOPDOR), 2 dropped (LORD, ZORK)"; a count of 0 has
 // no names, names that do not fit end in "and N more".
 std::string refreshSummary(const RefreshResult& result);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -40,6 +41,13 @@ Entries inMemory(Entries entries) {
   return entries;
 }
 
+// By their bytes, equals in the reverse order of adding.
+Entries byBytes(Entries entries) {
+  std::reverse(entries.begin(), entries.end());
+  std::stable_sort(entries.begin(), entries.end());
+  return entries;
+}
+
 // Entries from a few letters in either case and a NUL: many equal under
 // compareEntries but not in their bytes, many the same bytes, prefixes of
 // one another.
@@ -56,7 +64,8 @@ Entries randomEntries(std::size_t n, unsigned seed) {
 }
 
 // Whatever the budget, in one run, in many, in one merge or in passes of
-// merges: the order sortAsAdded gives, equals and their order included.
+// merges: the order sortAsAdded gives, equals and their order included (or
+// the order of adding, or that of the bytes).
 TEST(EntrySpillSort, TheOrderOfSortAsAddedWhateverTheBudget) {
   const std::string longEntry(5000, 'q');
   const Entries cases[] = {
@@ -94,6 +103,7 @@ TEST(EntrySpillSort, TheOrderOfSortAsAddedWhateverTheBudget) {
         EXPECT_GT(runs, c.size());  // merged in passes
       }
       EXPECT_EQ(spillSorted(c, {b.runBytes, b.fanIn, dir.path()}, Order::AsAdded), c);
+      EXPECT_EQ(spillSorted(c, {b.runBytes, b.fanIn, dir.path()}, Order::Bytes), byBytes(c));
     }
   }
 }

@@ -11,7 +11,10 @@
 #include "app/app.h"
 #include "app/list/convfile_commands.h"
 #include "app/list/load_command.h"
+#include "cli/cli_support.h"
 #include "cli/command_line.h"
+#include "lists/convfile_format.h"
+#include "lists/list_refresh.h"
 #include "cli_fixture.h"
 #include "lists/fixtures.h"
 #include "support/scripted_operator.h"
@@ -131,6 +134,86 @@ TEST_F(ConvertLists, AListOfNothingButNulBytesIsRefused) {
   dir.write("EMPTY", "");
   EXPECT_EQ(cli({"convert", "--kind", "directories", "EMPTY", "-o", "none"}), 0) << err.str();
   EXPECT_EQ(dir.read("none"), " 3\r\n");
+}
+
+// The converted file as the lists held whole make it: the list read, the
+// earlier converted file read, Refresh, the list's order, then the lines.
+std::string refreshedInMemory(const KindInfo& kind, const std::string& list, const std::string& old,
+                              std::string& summary) {
+  const InputFile listFile = cli::openInput(list);
+  const InputFile oldFile = cli::openInput(old);
+  const std::vector<std::string> fresh = cli::readPcbListFile(listFile, kind, 255);
+  cli::CommandList loaded = cli::readConvertedListFile(oldFile);
+  const RefreshResult r = refreshEntries(kind, cli::inListOrder(kind, std::move(loaded.entries)), fresh);
+  summary = refreshSummary(r) + "\n";
+  struct Lines {
+    std::string bytes;
+    void writeLine(std::string_view line) { bytes.append(line).append("\r\n"); }
+  } lines;
+  writeConvertedLines(lines, kind.kind, cli::inListOrder(kind, r.entries), [] {});
+  return lines.bytes;
+}
+
+// --keep-descriptions reads both lists a piece at a time and sorts them in
+// runs on disk: its file and its summary are what the lists held whole
+// give, for every kind, with names again, renamed, dropped and added, in
+// other cases, blank, and a converted file ended by Ctrl-Z or a lone CR.
+TEST_F(ConvertLists, KeepDescriptionsAsWithTheListsHeldWhole) {
+  std::string doors, oldDoors = " 1\r\n";
+  for (int i = 0; i < 400; ++i) {
+    const std::string name = i % 5 == 0 ? "LORD" : i % 7 == 0 ? "lord" : "D" + std::to_string(i * 7919 % 500);
+    doors += doorLine(name, i % 40);
+    if (i % 3 != 0) oldDoors += test::doorEntry(name + (i % 11 == 0 ? "X" : ""), i) + " typed\r\n";
+  }
+  oldDoors += "\r\n" + test::doorEntry("LORD", 1) + "\x1a" + test::doorEntry("GONE", 2) + "\r\n";
+  std::string cnames, oldConfs = " 2\r\n";
+  for (int i = 0; i < 60; ++i) {
+    cnames += test::conferenceRecord(i % 9 == 0 ? "" : "Conference " + std::to_string(i % 13), "0");
+    oldConfs += test::confEntry("Old name " + std::to_string(i), (i * 7) % 70) + "\r\n";
+  }
+  oldConfs += test::confEntry("Lone CR", 3) + "\r";
+  std::string dirs, oldDirs = " 3\r\n";
+  for (int i = 0; i < 40; ++i) {
+    dirs += test::dirRecord(i % 4 == 0 ? "" : "Files " + std::to_string(i % 6));
+    oldDirs += test::dirEntry("Kept " + std::to_string(i), 40 - i) + "\r\n";
+  }
+  std::string bulletins, oldBulletins = " 4\r\n";
+  for (const char* name : {"C:\\GEN\\ZZZ", "C:\\GEN\\AAA", "C:\\GEN\\MMM", "C:\\GEN\\aaa", ""})
+    bulletins += test::field(name, 30);
+  for (const char* line : {"ZZZ      Sleep", "AAA      Typed", "XXX      Gone", "AAA", "         Blank"})
+    oldBulletins += std::string(line) + "\r\n";
+  const struct {
+    int kind;
+    std::string list, old;
+  } cases[] = {
+      {kDoors, doors, oldDoors},
+      {kConferences, cnames, oldConfs},
+      {kDirectories, dirs, oldDirs},
+      {kBulletins, bulletins, oldBulletins},
+      {kScripts, bulletins, " 5\r\n" + oldBulletins.substr(4)},
+  };
+  for (const auto& c : cases) {
+    const KindInfo& kind = *kindInfo(c.kind);
+    SCOPED_TRACE(kind.cliName);
+    dir.write("LIST", c.list);
+    dir.write("OLD", c.old);
+    std::string summary;
+    const std::string expected = refreshedInMemory(kind, "LIST", "OLD", summary);
+    EXPECT_EQ(cli({"convert", "--kind", std::string(kind.cliName), "LIST", "--keep-descriptions", "OLD", "-o", "conv",
+                   "-v"}),
+              0)
+        << err.str();
+    EXPECT_EQ(err.str(), summary);
+    EXPECT_TRUE(dir.read("conv") == expected) << testing::PrintToString(dir.read("conv").substr(0, 200));
+    EXPECT_EQ(cli({"convert", "--kind", std::string(kind.cliName), "LIST", "--keep-descriptions", "OLD", "-o", "-"}),
+              0);
+    EXPECT_TRUE(out.str() == expected);
+    // OLD replaced by its own refresh.
+    EXPECT_EQ(cli({"convert", "--kind", std::string(kind.cliName), "LIST", "--keep-descriptions", "OLD", "-o", "OLD"}),
+              0);
+    EXPECT_TRUE(dir.read("OLD") == expected);
+    EXPECT_EQ(hiddenFiles(), 0u);
+  }
 }
 
 }  // namespace
