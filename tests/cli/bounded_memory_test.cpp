@@ -174,6 +174,22 @@ TEST(BoundedMemory, ConvertSortsALargeListInPieces) {
     EXPECT_EQ(converted.substr(converted.rfind("\r\n", converted.size() - 3) + 2, 8), "D1009999");
     EXPECT_EQ(static_cast<std::size_t>(std::count(converted.begin(), converted.end(), '\n')), doors + 1);
   }
+  // --keep-descriptions of an earlier converted file of the same 100,000
+  // doors, in no order: both lists sorted in runs, each door taking the
+  // old one of its name. Held whole they took over twenty times the list.
+  {
+    std::ofstream some(dir.file("SOME.LST"), std::ios::binary);
+    for (int i = 0; i < 100000; ++i)
+      some << "D" << 1000000 + i * 7919 % 100000 << ",,0,0,0,..\\GEN\\,0,N,0.0000,0.0000\r\n";
+  }
+  ASSERT_EQ(runBounded(dir, {"convert", "--kind", "doors", dir.file("SOME.LST"), "-o", dir.file("Old")}).status, 0);
+  const Bounded kept = runBounded(dir, {"convert", "--kind", "doors", dir.file("SOME.LST"), "--keep-descriptions",
+                                        dir.file("Old"), "-o", dir.file("New"), "-v"});
+  EXPECT_EQ(kept.status, 0) << kept.err;
+  const std::string old = dir.read("Old");
+  EXPECT_EQ(kept.err, std::to_string(std::count(old.begin(), old.end(), '\n') - 1) + " kept, 0 added, 0 dropped\n");
+  EXPECT_TRUE(dir.read("New") == old);
+
   writeLarge(dir.file("DIR.LST"), "", std::string(4096, '\0'), "");
   const Bounded nuls = runBounded(dir, {"convert", "--kind", "directories", "-", "-o", dir.file("RipDirs")},
                                   dir.file("DIR.LST"));
