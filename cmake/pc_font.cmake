@@ -2,7 +2,6 @@
 # build time into a glyph table, so that the program needs no font file.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
-pkg_check_modules(LIBPNG REQUIRED IMPORTED_TARGET libpng)
 find_file(TALVOR_CGA_FONT Px_IBM_CGA.ttf PATHS /usr/share/fonts/pc /usr/share/fonts/truetype/pc NO_DEFAULT_PATH)
 if(NOT TALVOR_CGA_FONT)
   message(FATAL_ERROR "Px_IBM_CGA.ttf (the IBM 8x8 font) was not found: install Debian's fonts-pc "

@@ -1,12 +1,10 @@
 #include "lists/item_layout.h"
 
 #include <gtest/gtest.h>
-#include <random>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "base/entry_order.h"
 #include "support/table.h"
-#include "widgets/list_box.h"
 
 namespace talvor {
 namespace {
@@ -145,32 +143,6 @@ TEST(SortedList, OrderOfEntries) {
     const int c = compareEntries(a, b);
     return (c > 0) - (c < 0);
   });
-}
-
-TEST(SortedList, ANewEntryGoesInFrontOfItsEquals) {
-  ListBox de(true);
-  de.add("ALPHA");
-  de.add("Beta");
-  de.add("alpha");
-  de.add("Alpha");
-  EXPECT_EQ(de.entries(), std::vector<std::string>({"Alpha", "alpha", "ALPHA", "Beta"}));
-}
-
-TEST(SortedList, BulkLoadGivesTheOrderOfAddingOneByOne) {
-  std::mt19937 rng(7);
-  const char pool[] = {'a', 'A', 'b', 'B', ' ', '_', '1', '\x81', '\x9A'};
-  std::vector<std::string> entries;
-  for (int i = 0; i < 3000; ++i) {
-    std::string e;
-    const int len = static_cast<int>(rng() % 4);
-    for (int k = 0; k < len; ++k) e.push_back(pool[rng() % sizeof pool]);
-    entries.push_back(e);
-  }
-  ListBox oneByOne(true);
-  for (const auto& e : entries) oneByOne.add(e);
-  ListBox bulk(true);
-  bulk.assign(entries);
-  EXPECT_EQ(bulk.entries(), oneByOne.entries());
 }
 
 }  // namespace

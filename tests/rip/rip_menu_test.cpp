@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/menus/make_rip.h"
 #include "base/entry_list.h"
 #include "base/entry_order.h"
 #include "base/text_helpers.h"

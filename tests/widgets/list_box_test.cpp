@@ -1,6 +1,8 @@
 #include "widgets/list_box.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 #include "support/table.h"
 
@@ -80,6 +82,33 @@ TEST(ListBox, AssignGivesTheOrderOfAddingOneByOne) {
   ListBox plain(false);
   plain.assign(input);
   EXPECT_EQ(plain.entries(), input);
+}
+
+// The order a sorted list keeps, entry by entry and loaded at once.
+TEST(SortedList, ANewEntryGoesInFrontOfItsEquals) {
+  ListBox de(true);
+  de.add("ALPHA");
+  de.add("Beta");
+  de.add("alpha");
+  de.add("Alpha");
+  EXPECT_EQ(de.entries(), std::vector<std::string>({"Alpha", "alpha", "ALPHA", "Beta"}));
+}
+
+TEST(SortedList, BulkLoadGivesTheOrderOfAddingOneByOne) {
+  std::mt19937 rng(7);
+  const char pool[] = {'a', 'A', 'b', 'B', ' ', '_', '1', '\x81', '\x9A'};
+  std::vector<std::string> entries;
+  for (int i = 0; i < 3000; ++i) {
+    std::string e;
+    const int len = static_cast<int>(rng() % 4);
+    for (int k = 0; k < len; ++k) e.push_back(pool[rng() % sizeof pool]);
+    entries.push_back(e);
+  }
+  ListBox oneByOne(true);
+  for (const auto& e : entries) oneByOne.add(e);
+  ListBox bulk(true);
+  bulk.assign(entries);
+  EXPECT_EQ(bulk.entries(), oneByOne.entries());
 }
 
 }  // namespace
