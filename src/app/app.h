@@ -6,14 +6,14 @@
 #include <optional>
 #include <vector>
 
-#include "app/busy.h"
+#include "app/busy_window.h"
 #include "app/editor/editor_model.h"
 #include "app/list/file_window_model.h"
 #include "app/list/item_history.h"
 #include "app/list/list_source.h"
 #include "app/main_window_model.h"
 #include "app/shared_state.h"
-#include "app/windows.h"
+#include "app/window_stack.h"
 #include "rip/menu_preview.h"
 #include "widgets/operator.h"
 
@@ -34,7 +34,7 @@ struct App {
   ListSource source;                      // the files the loaded list came from
   std::vector<TrackedFile> menusWritten;  // menu files this run wrote, as it left them
   BusyWindow busy;
-  WindowStack windows;         // what is open over the main window (app/windows.h)
+  WindowStack windows;         // what is open over the main window (app/window_stack.h)
   bool quitRequested = false;  // Exit confirmed: the program ends
 };
 

@@ -8,17 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/file_stamp.h"
+#include "app/tracked_file.h"
 
 namespace talvor {
 
 struct App;
-
-// A file this run read or wrote, and what it was then.
-struct TrackedFile {
-  std::string path;
-  FileStamp stamp;
-};
 
 // The tracked file as path is now, after this run wrote it; nullopt when
 // it cannot be found.

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/menus/menu_files.h"
+#include "app/windows.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "rip/schemes.h"

@@ -1,56 +1,16 @@
 #pragma once
-// Which windows stand over the main window, bottom first, and what the file
-// window is open for. Commands open and close windows through the functions
-// at the end of this file; the terminal program only makes its windows
-// match the stack.
-#include <optional>
-#include <vector>
+// Opening and closing the windows that stand over the main window: the
+// stack and the windows' models change together. The terminal program only
+// makes its windows match the stack.
+#include "app/window_stack.h"
 
 namespace talvor {
 
 struct App;
 class MenuPreview;
 
-// What the file window picks a file for: a list to load, a text for the
-// editor, or a PCBoard list of the loaded kind to refresh that list from.
-enum class WindowPurpose { LoadList, EditText, Refresh };
-
-enum class WindowKind { FileWindow, Editor, Preview };
-
-struct OpenWindow {
-  WindowKind kind = WindowKind::FileWindow;
-  WindowPurpose purpose = WindowPurpose::LoadList;  // the file window's; the others keep LoadList
-
-  static OpenWindow fileWindow(WindowPurpose p) { return {WindowKind::FileWindow, p}; }
-  static OpenWindow editor() { return {WindowKind::Editor, WindowPurpose::LoadList}; }
-  static OpenWindow preview() { return {WindowKind::Preview, WindowPurpose::LoadList}; }
-  friend bool operator==(const OpenWindow&, const OpenWindow&) = default;
-};
-
-// The record alone. Commands open and close windows through the functions
-// below, which also set up and drop the windows' models; tests and
-// benchmarks set a scene with it directly.
-class WindowStack {
- public:
-  // Puts the window on top. A window of that kind already open keeps its
-  // place and takes the new purpose.
-  void open(OpenWindow window);
-  // Takes the window of this kind away with every window opened over it;
-  // nothing happens when it is not open.
-  void close(WindowKind kind);
-
-  bool isOpen(WindowKind kind) const;
-  bool mainWindowOnTop() const { return windows_.empty(); }
-  // The window on top; none when the main window is.
-  std::optional<OpenWindow> top() const;
-  // What the open file window is for; none when it is closed.
-  std::optional<WindowPurpose> fileWindowPurpose() const;
-  // Bottom first.
-  const std::vector<OpenWindow>& windows() const { return windows_; }
-
- private:
-  std::vector<OpenWindow> windows_;
-};
+// The commands that open and close windows, through the stack
+// (app/window_stack.h).
 
 // The file window opens for purpose, its model afresh (FileWindowModel::open
 // in the current directory). When it is already open (a menu command chosen

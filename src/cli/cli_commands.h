@@ -1,7 +1,9 @@
 #pragma once
-// The commands of the command line, one function each, called with the
-// arguments after the command's name. Each handles its own --help; the
-// options of each are the table its parser reads.
+// The commands of the command line that turn lists into files, convert and
+// make-rip: one function each, called with the arguments after the
+// command's name. Each handles its own --help; the options of each are the
+// table its parser reads. The commands that read RIP files, check and
+// preview, are in cli/cli_rip_tools.h; command_line.h picks among all four.
 #include <ostream>
 #include <span>
 #include <string>

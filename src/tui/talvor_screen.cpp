@@ -18,6 +18,7 @@
 #include "app/menus/menu_preview.h"
 #include "app/recovery.h"
 #include "app/shell_commands.h"
+#include "app/windows.h"
 #include "base/atomic_file_writer.h"
 #include "base/file_errors.h"
 #include "cli/library_notice.h"

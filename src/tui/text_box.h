@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/editor/text_cursor_model.h"
+#include "app/editor/text_box_model.h"
 
 namespace talvor::fc {
 

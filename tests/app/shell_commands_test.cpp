@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/busy.h"
+#include "app/windows.h"
 #include "support/child_process.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"

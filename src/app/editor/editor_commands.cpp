@@ -1,9 +1,11 @@
 #include "app/editor/editor_commands.h"
 
 #include "app/app.h"
+#include "app/busy.h"
 #include "app/editor/editor_model.h"
 #include "app/editor/editor_recovery.h"
 #include "app/file_replace.h"
+#include "app/windows.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/written_path.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/editor/text_cursor_model.h"
+#include "app/editor/text_box_model.h"
 #include "base/file_stamp.h"
 
 namespace talvor {

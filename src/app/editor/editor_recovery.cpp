@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/busy.h"
 #include "app/recovery.h"
+#include "app/windows.h"
 #include "base/file_io.h"
 #include "base/written_path.h"
 

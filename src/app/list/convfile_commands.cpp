@@ -1,6 +1,7 @@
 #include "app/list/convfile_commands.h"
 
 #include "app/app.h"
+#include "app/busy.h"
 #include "app/file_replace.h"
 #include "app/list/list_loaded.h"
 #include "app/recovery.h"

@@ -1,7 +1,9 @@
 #include "app/list/list_loaded.h"
 
 #include "app/app.h"
+#include "app/busy.h"
 #include "app/list/undo_commands.h"
+#include "app/windows.h"
 #include "lists/item_layout.h"
 
 namespace talvor {

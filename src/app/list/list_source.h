@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/file_replace.h"
+#include "app/tracked_file.h"
 
 namespace talvor {
 

@@ -1,10 +1,12 @@
 #include "app/list/load_command.h"
 
 #include "app/app.h"
+#include "app/busy.h"
 #include "app/editor/editor_commands.h"
 #include "app/list/convfile_commands.h"
 #include "app/list/pcb_list_load.h"
 #include "app/list/refresh_command.h"
+#include "app/windows.h"
 #include "base/case_variant.h"
 #include "base/file_errors.h"
 #include "base/input_file.h"

@@ -1,6 +1,7 @@
 #include "app/list/pcb_list_load.h"
 
 #include "app/app.h"
+#include "app/busy.h"
 #include "app/list/list_loaded.h"
 #include "base/text_helpers.h"
 #include "lists/pcb_list.h"

@@ -1,8 +1,10 @@
 #include "app/list/refresh_command.h"
 
 #include "app/app.h"
+#include "app/busy.h"
 #include "app/file_replace.h"
 #include "app/list/pcb_list_load.h"
+#include "app/windows.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/text_helpers.h"

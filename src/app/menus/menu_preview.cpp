@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/menus/menu_files.h"
+#include "app/windows.h"
 
 namespace talvor {
 

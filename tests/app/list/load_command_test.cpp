@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/editor/editor_model.h"
+#include "app/windows.h"
 #include "lists/fixtures.h"
 #include "lists/item_layout.h"
 #include "support/scripted_operator.h"

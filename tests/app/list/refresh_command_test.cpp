@@ -8,6 +8,7 @@
 #include "app/list/item_commands.h"
 #include "app/list/load_command.h"
 #include "app/list/undo_commands.h"
+#include "app/windows.h"
 #include "base/text_helpers.h"
 #include "lists/fixtures.h"
 #include "lists/item_layout.h"

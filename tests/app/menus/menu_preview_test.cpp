@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/menus/make_rip.h"
 #include "app/menus/make_text_menus.h"
+#include "app/windows.h"
 #include "base/text_helpers.h"
 #include "menu_command_test.h"
 #include "rip/cell_checks.h"

@@ -1,4 +1,4 @@
-#include "app/editor/text_cursor_model.h"
+#include "app/editor/text_box_model.h"
 
 #include <algorithm>
 
