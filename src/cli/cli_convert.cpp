@@ -103,12 +103,17 @@ void asOutput(const std::string& output, Work&& work) {
   }
 }
 
-// The converted file, for BatchedLines: a failed write said with its name.
+// The converted file, for BatchedLines: made at the first write, so that
+// a list that turns out bad, or a sort that fails, leaves no trace; a
+// failed write said with its name.
 struct OutputLines {
   const std::string& output;
-  AtomicFileWriter& file;
+  std::optional<AtomicFileWriter>& file;
   void write(std::string_view bytes) {
-    asOutput(output, [&] { file.write(bytes); });
+    asOutput(output, [&] {
+      if (!file) file.emplace(output);
+      file->write(bytes);
+    });
   }
 };
 
@@ -229,10 +234,9 @@ void writeProduced(const std::string& output, const KindInfo& kind, std::ostream
     return;
   }
   std::optional<AtomicFileWriter> file;
-  asOutput(output, [&] { file.emplace(output); });
-  OutputLines lines{output, *file};
+  OutputLines lines{output, file};
   BatchedLines<OutputLines> batched(lines);
-  writeAll(batched);
+  writeAll(batched);  // the kind line at least: the file is made
   asOutput(output, [&] { file->commit(); });
 }
 
