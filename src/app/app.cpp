@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/error_box.h"
+
 namespace talvor {
 
 void giveFocus(App& app, FocusTarget target) {
@@ -10,11 +12,7 @@ void giveFocus(App& app, FocusTarget target) {
 void focusVisibleList(App& app) { giveFocus(app, MainWindowModel::focusFor(app.state.FileType)); }
 
 void reportError(App& app, const std::string& description, const std::string& where) {
-  std::string text = "Error!!!  " + description;
-  if (!where.empty()) text += "\r\n" + where;
-  app.op.tone(Tone::Warning);
-  app.op.messageBox(text, Buttons::Ok, Answer::Ok, "");
-  app.op.tone(Tone::Click);
+  reportError(app.op, description, where);
 }
 
 }  // namespace talvor

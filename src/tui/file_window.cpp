@@ -1,6 +1,7 @@
 #include "tui/file_window.h"
 
 #include "app/app.h"
+#include "app/windows.h"
 #include "tui/character_key.h"
 #include "tui/text.h"
 
@@ -147,27 +148,27 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
     const std::string chosen = toUtf8(drvOpenList_.getText());
     for (std::size_t i = 0; i < model_.drives.size(); ++i) {
       if (model_.drives[i] != chosen) continue;
-      run_([this, i] { model_.driveChange(app_, static_cast<int>(i)); });
+      run_([this, i] { model_.driveChange(app_.op, static_cast<int>(i)); });
     }
   });
   dirOpenList_.onSelectionChanged = [this] {
     const int i = directories_.selected();
-    run_([this, i] { model_.directoryClick(app_, i); });
+    run_([this, i] { model_.directoryClick(app_.op, i); });
   };
-  dirOpenList_.onEnter = [this] { run_([this] { model_.directoryKey(app_, 13); }); };
+  dirOpenList_.onEnter = [this] { run_([this] { model_.directoryKey(app_.op, 13); }); };
   // A double click opens the directory too, as in any directory list: with
   // the mouse alone the operator could not go deeper otherwise.
-  dirOpenList_.onDoubleClick = [this] { run_([this] { model_.directoryKey(app_, 13); }); };
+  dirOpenList_.onDoubleClick = [this] { run_([this] { model_.directoryKey(app_.op, 13); }); };
   dirOpenList_.onOtherKey = [this](finalcut::FKey key) {
-    run_([this, key] { model_.directoryKey(app_, static_cast<int>(key)); });
+    run_([this, key] { model_.directoryKey(app_.op, static_cast<int>(key)); });
   };
   filOpenList_.onSelectionChanged = [this] {
     const int i = files_.selected();
-    run_([this, i] { model_.fileClick(app_, i); });
+    run_([this, i] { model_.fileClick(i); });
   };
   filOpenList_.onDoubleClick = [this] {
     const int i = files_.selected();
-    run_([this, i] { model_.fileDoubleClick(app_, i); });
+    run_([this, i] { model_.fileDoubleClick(app_.op, i); });
   };
   // Other keys do nothing in the file list (they must not reach the
   // window's access keys: an "o" would press OK).
@@ -180,7 +181,7 @@ FileWindow::FileWindow(finalcut::FWidget* parent, App& app, FileWindowModel& mod
     takeTypedName();
     load_();
   });
-  onClicked(cmdOpenCancel_, [this] { run_([this] { model_.cancel(app_); }); });
+  onClicked(cmdOpenCancel_, [this] { run_([this] { cancelFileWindow(app_); }); });
   onActivate(txtOpenFile_, [this] {
     takeTypedName();
     load_();
@@ -255,7 +256,7 @@ void FileWindow::onKeyPress(finalcut::FKeyEvent* ev) {
   if (ev->key() == finalcut::FKey::Escape || ev->key() == finalcut::FKey::Escape_mintty) {
     ev->accept();
     cmdOpenCancel_.setFocus();
-    run_([this] { model_.cancel(app_); });
+    run_([this] { cancelFileWindow(app_); });
     return;
   }
   PcWindow::onKeyPress(ev);

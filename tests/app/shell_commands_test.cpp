@@ -214,7 +214,7 @@ TEST(LoadFile, OpensTheFileWindowAtOnceWithoutUnsavedChanges) {
   test::ScriptedOperator op;
   App app(op);
   openFileWindow(app, WindowPurpose::EditText);  // an earlier use, for the editor
-  app.fileWindow.cancel(app);
+  cancelFileWindow(app);
   op.takeLog();
   loadFileCommand(app);
   EXPECT_EQ(app.windows.fileWindowPurpose(), WindowPurpose::LoadList);

@@ -1,13 +1,11 @@
 #include "app/list/file_window_model.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "app/app.h"
-#include "app/windows.h"
+#include "app/error_box.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
-#include "base/written_path.h"
+#include "widgets/operator.h"
 
 namespace talvor {
 namespace {
@@ -28,34 +26,6 @@ void FileWindowModel::showFiles(const std::string& path, std::vector<std::string
   txtOpenFile = joinName(directoryPath, filePart);
 }
 
-namespace {
-
-// Where a refresh starts: the folder of the PCBoard list the list was read
-// from, else of the converted file it was loaded from, and the list's name
-// (the kind's usual one when none was read). Empty when nothing is known.
-std::pair<std::string, std::string> refreshStart(const App& app) {
-  const KindInfo* kind = kindInfo(app.state.FileType);
-  if (kind == nullptr) return {};
-  const std::optional<TrackedFile>& list = app.source.pcbList;
-  const std::optional<TrackedFile>& own = app.source.convertedFile;
-  const std::string known = list ? list->path : own ? own->path : std::string();
-  if (known.empty()) return {{}, std::string(kind->pcbFileName)};
-  const std::filesystem::path full(fullPathOf(known));
-  return {full.parent_path().string(), list ? full.filename().string() : std::string(kind->pcbFileName)};
-}
-
-}  // namespace
-
-void FileWindowModel::open(App& app, WindowPurpose purpose) {
-  if (purpose != WindowPurpose::Refresh) {
-    open(app, purpose, systemDrives(), currentDirectory());
-    return;
-  }
-  const auto [folder, name] = refreshStart(app);
-  open(app, purpose, systemDrives(), folder.empty() || !isDirectory(folder) ? currentDirectory() : folder);
-  offerFile(name);
-}
-
 void FileWindowModel::offerFile(const std::string& name) {
   if (name.empty()) return;
   const auto at = std::find(files.begin(), files.end(), name);
@@ -74,7 +44,7 @@ void FileWindowModel::showChosenFile(const std::string& path) {
   if (it != files.end()) fileIndex = static_cast<int>(it - files.begin());
 }
 
-void FileWindowModel::open(App& app, WindowPurpose purpose, std::vector<std::string> driveEntries,
+void FileWindowModel::open(Operator& op, WindowPurpose purpose, int loadedKind, std::vector<std::string> driveEntries,
                            const std::string& startDirectory) {
   caption = kFileWindowCaption;
   frame1Enabled = purpose != WindowPurpose::EditText;
@@ -83,7 +53,7 @@ void FileWindowModel::open(App& app, WindowPurpose purpose, std::vector<std::str
     // Only a PCBoard list of the loaded kind: its option, fixed.
     caption = kRefreshWindowCaption;
     frame1Enabled = false;
-    selectedOption = app.state.FileType + 1;
+    selectedOption = loadedKind + 1;
   }
   drives = std::move(driveEntries);
   const std::string start = normalDirectory(startDirectory);
@@ -99,11 +69,11 @@ void FileWindowModel::open(App& app, WindowPurpose purpose, std::vector<std::str
     directoryIndex = openDirectoryIndex(directories);
     showFilesOf(start);
   } catch (const FileError& e) {
-    reportError(app, e.description(), e.where());
+    reportError(op, e.description(), e.where());
   }
 }
 
-void FileWindowModel::driveChange(App& app, int index) {
+void FileWindowModel::driveChange(Operator& op, int index) {
   if (!validIndex(index, drives.size())) return;
   driveIndex = index;
   driveEntry = drives[static_cast<std::size_t>(index)];
@@ -114,7 +84,7 @@ void FileWindowModel::driveChange(App& app, int index) {
     list = fileListing(driveEntry);
   } catch (const FileError&) {
     // Whatever the reason, the operator sees what a drive without a disk shows.
-    reportError(app, errtext::kDiskNotReady, "");
+    reportError(op, errtext::kDiskNotReady, "");
     return;
   }
   directories = std::move(listing);
@@ -123,17 +93,17 @@ void FileWindowModel::driveChange(App& app, int index) {
   showFiles(directoryListPath, std::move(list));
 }
 
-void FileWindowModel::directoryClick(App& app, int index) {
+void FileWindowModel::directoryClick(Operator& op, int index) {
   if (!validIndex(index, directories.size())) return;
   directoryIndex = index;
   try {
     showFilesOf(directories[static_cast<std::size_t>(index)].path);
   } catch (const FileError& e) {
-    reportError(app, e.description(), e.where());
+    reportError(op, e.description(), e.where());
   }
 }
 
-void FileWindowModel::directoryKey(App& app, int key) {
+void FileWindowModel::directoryKey(Operator& op, int key) {
   if (key <= 0 || !validIndex(directoryIndex, directories.size())) return;
   const std::string path = directories[static_cast<std::size_t>(directoryIndex)].path;
   try {
@@ -142,31 +112,26 @@ void FileWindowModel::directoryKey(App& app, int key) {
     directoryIndex = openDirectoryIndex(directories);
     directoryListPath = path;
   } catch (const FileError& e) {
-    reportError(app, e.description(), e.where());
+    reportError(op, e.description(), e.where());
   }
 }
 
-void FileWindowModel::fileClick(App&, int index) {
+void FileWindowModel::fileClick(int index) {
   if (!validIndex(index, files.size())) return;
   fileIndex = index;
   filePart = files[static_cast<std::size_t>(index)];
   txtOpenFile = joinName(directoryPath, filePart);
 }
 
-void FileWindowModel::fileDoubleClick(App& app, int index) {
+void FileWindowModel::fileDoubleClick(Operator& op, int index) {
   if (!validIndex(index, files.size())) return;
-  fileClick(app, index);
+  fileClick(index);
   try {
     requireReadableRegularFile(txtOpenFile);
   } catch (const FileError& e) {
-    reportError(app, e.description(), e.where());
+    reportError(op, e.description(), e.where());
   }
-  app.op.tone(Tone::DoubleTone);
-}
-
-void FileWindowModel::cancel(App& app) {
-  app.op.tone(Tone::Click);
-  closeWindow(app, WindowKind::FileWindow);
+  op.tone(Tone::DoubleTone);
 }
 
 std::string_view optionCaption(int option) {

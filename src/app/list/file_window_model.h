@@ -1,9 +1,10 @@
 #pragma once
 // The file selection window `pcbfile` as data: its drive, directory and file
 // lists, name box, path label, kind options and the File Type frame, and its
-// event handlers. The window layer draws this model and calls the handlers;
-// the load command (app/list/load_command.h) reads txtOpenFile and
-// selectedOption. What its lists show is read by base/directory_listing.h.
+// event handlers, which need the operator alone. The window layer draws
+// this model and calls the handlers; the load command
+// (app/list/load_command.h) reads txtOpenFile and selectedOption. What its
+// lists show is read by base/directory_listing.h.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 
 namespace talvor {
 
-struct App;
+class Operator;
 
 inline constexpr const char* kFileWindowCaption = "Open File";
 inline constexpr const char* kRefreshWindowCaption = "Refresh from PCBoard List";
@@ -31,36 +32,32 @@ const KindInfo* optionKind(int option);
 
 class FileWindowModel {
  public:
-  // Window opens for purpose (openFileWindow in app/windows.h runs this):
-  // lists start at the current directory; Option1 selected, Frame1 enabled
-  // unless it picks a text for the editor, caption "Open File". For a
-  // refresh the option of the loaded kind is selected and Frame1 disabled,
-  // caption "Refresh from PCBoard List", and the window offers the PCBoard
-  // list the list was read from (the kind's list beside the converted file
-  // it was loaded from, when it came from one).
-  void open(App& app, WindowPurpose purpose);
-  // The same with the drives and start directory given (absolute path).
-  void open(App& app, WindowPurpose purpose, std::vector<std::string> driveEntries, const std::string& startDirectory);
+  // The window opens for purpose with the drives and start directory given
+  // (absolute path; openFileWindow in app/windows.h picks them): Option1
+  // selected, Frame1 enabled unless it picks a text for the editor, caption
+  // "Open File". For a refresh the option of loadedKind (the loaded list's
+  // kind) is selected and Frame1 disabled, caption "Refresh from PCBoard
+  // List". A directory that cannot be read is reported to op.
+  void open(Operator& op, WindowPurpose purpose, int loadedKind, std::vector<std::string> driveEntries,
+            const std::string& startDirectory);
 
   // drvOpenList change: the directory list moves to the drive; a drive that
   // cannot be read is reported as "Disk not ready", the other lists stay.
-  void driveChange(App& app, int index);
+  void driveChange(Operator& op, int index);
   // dirOpenList click: the file list, lblOpenPath and the name box follow
   // the directory selected; the directory list keeps its path.
-  void directoryClick(App& app, int index);
+  void directoryClick(Operator& op, int index);
   // dirOpenList key press (any character key): the directory list opens
   // the selected directory.
-  void directoryKey(App& app, int key);
+  void directoryKey(Operator& op, int key);
   // filOpenList click: the name box gets the file.
-  void fileClick(App& app, int index);
+  void fileClick(int index);
   // filOpenList double click: as a click, then a check that the file can be
   // opened for reading (errors reported), then the double tone. No load.
-  void fileDoubleClick(App& app, int index);
+  void fileDoubleClick(Operator& op, int index);
   // The name box gets name, in the directory shown, and the file list
   // selects it when it is there.
   void offerFile(const std::string& name);
-  // cmdOpenCancel or Esc: click, the window closes (and its purpose goes).
-  void cancel(App& app);
   // The name box shows path, and the file list selects it when it shows
   // its folder: the file a typed name was taken to mean.
   void showChosenFile(const std::string& path);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/app.h"
+#include "app/windows.h"
 #include "base/file_errors.h"
 #include "support/directory_tree.h"
 #include "support/scripted_operator.h"
@@ -36,20 +37,21 @@ TEST(FileWindowOpen, StartsInTheCurrentDirectoryWithNoFileChosen) {
   for (WindowPurpose purpose : {WindowPurpose::LoadList, WindowPurpose::EditText}) {
     SCOPED_TRACE(static_cast<int>(purpose));
     Window s;
-    s.w.selectedOption = 4;  // a window opened afresh forgets the last choice
-    s.w.open(s.app, purpose);
-    EXPECT_EQ(s.w.caption, "Open File");
-    EXPECT_EQ(s.w.frame1Enabled, purpose != WindowPurpose::EditText);
-    EXPECT_EQ(s.w.selectedOption, 1);
-    EXPECT_EQ(s.w.lblOpenPath, t.root);
-    EXPECT_EQ(s.w.txtOpenFile, t.root + "/*.*");
-    EXPECT_EQ(s.w.filePart, "*.*");
-    EXPECT_EQ(s.w.fileIndex, -1);
-    EXPECT_EQ(s.w.files, fileListing(t.root));
-    EXPECT_EQ(s.w.directories, directoryListing(t.root));
-    EXPECT_EQ(s.w.directories[static_cast<std::size_t>(s.w.directoryIndex)].path, t.root);
-    ASSERT_GE(s.w.driveIndex, 0);
-    EXPECT_EQ(s.w.driveEntry, s.w.drives[static_cast<std::size_t>(s.w.driveIndex)]);
+    s.app.fileWindow.selectedOption = 4;  // a window opened afresh forgets the last choice
+    openFileWindow(s.app, purpose);
+    const FileWindowModel& w = s.app.fileWindow;
+    EXPECT_EQ(w.caption, "Open File");
+    EXPECT_EQ(w.frame1Enabled, purpose != WindowPurpose::EditText);
+    EXPECT_EQ(w.selectedOption, 1);
+    EXPECT_EQ(w.lblOpenPath, t.root);
+    EXPECT_EQ(w.txtOpenFile, t.root + "/*.*");
+    EXPECT_EQ(w.filePart, "*.*");
+    EXPECT_EQ(w.fileIndex, -1);
+    EXPECT_EQ(w.files, fileListing(t.root));
+    EXPECT_EQ(w.directories, directoryListing(t.root));
+    EXPECT_EQ(w.directories[static_cast<std::size_t>(w.directoryIndex)].path, t.root);
+    ASSERT_GE(w.driveIndex, 0);
+    EXPECT_EQ(w.driveEntry, w.drives[static_cast<std::size_t>(w.driveIndex)]);
     EXPECT_EQ(s.op.log(), Log());
   }
 }
@@ -57,12 +59,12 @@ TEST(FileWindowOpen, StartsInTheCurrentDirectoryWithNoFileChosen) {
 TEST(FileWindowEvents, DirectoryClickMovesTheFileListOnly) {
   Tree t;
   Window s;
-  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root);
+  s.w.open(s.op, WindowPurpose::LoadList, s.app.state.FileType, {"/"}, t.root);
   const auto before = s.w.directories;
   const int charlie = s.w.directoryIndex + 3;
   ASSERT_EQ(s.w.directories[static_cast<std::size_t>(charlie)].name, "charlie");
 
-  s.w.directoryClick(s.app, charlie);
+  s.w.directoryClick(s.op, charlie);
   EXPECT_EQ(s.w.files, Names({"CNAMES"}));
   EXPECT_EQ(s.w.lblOpenPath, t.root + "/charlie");
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/charlie/*.*");
@@ -70,18 +72,18 @@ TEST(FileWindowEvents, DirectoryClickMovesTheFileListOnly) {
   EXPECT_EQ(s.w.directoryListPath, t.root);
   EXPECT_EQ(s.w.directoryIndex, charlie);
 
-  s.w.fileClick(s.app, 0);
+  s.w.fileClick(0);
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/charlie/CNAMES");
 
   // A key opens the selected directory in the tree; the file list stays.
-  s.w.directoryKey(s.app, 'x');
+  s.w.directoryKey(s.op, 'x');
   EXPECT_EQ(s.w.directories, directoryListing(t.root + "/charlie"));
   EXPECT_EQ(s.w.directories[static_cast<std::size_t>(s.w.directoryIndex)].path, t.root + "/charlie");
   EXPECT_EQ(s.w.directoryListPath, t.root + "/charlie");
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/charlie/CNAMES");
 
   // The root: one slash in the joined name.
-  s.w.directoryClick(s.app, 0);
+  s.w.directoryClick(s.op, 0);
   EXPECT_EQ(s.w.lblOpenPath, "/");
   EXPECT_EQ(s.w.txtOpenFile, "/*.*");
   EXPECT_EQ(s.op.log(), Log());
@@ -90,9 +92,9 @@ TEST(FileWindowEvents, DirectoryClickMovesTheFileListOnly) {
 TEST(FileWindowEvents, FileClickJoinsTheName) {
   Tree t;
   Window s;
-  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root);
+  s.w.open(s.op, WindowPurpose::LoadList, s.app.state.FileType, {"/"}, t.root);
   ASSERT_EQ(s.w.files[3], "DOORS.LST");
-  s.w.fileClick(s.app, 3);
+  s.w.fileClick(3);
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/DOORS.LST");
   EXPECT_EQ(s.w.filePart, "DOORS.LST");
   EXPECT_EQ(s.w.fileIndex, 3);
@@ -102,20 +104,20 @@ TEST(FileWindowEvents, DoubleClickChecksTheFileAndSoundsTheDoubleToneWithoutLoad
   Tree t;
   Window s;
   s.app.state.FileType = kBulletins;
-  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root);
-  s.w.fileDoubleClick(s.app, 3);
+  s.w.open(s.op, WindowPurpose::LoadList, s.app.state.FileType, {"/"}, t.root);
+  s.w.fileDoubleClick(s.op, 3);
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/DOORS.LST");
   EXPECT_EQ(s.op.takeLog(), Log({"tone double"}));
 
   // Gone since the list was made: reported, then the tones all the same.
   std::filesystem::remove(t.root + "/beta");
-  s.w.fileDoubleClick(s.app, 2);
+  s.w.fileDoubleClick(s.op, 2);
   Log expected = errorLog("File not found");
   expected.push_back("tone double");
   EXPECT_EQ(s.op.takeLog(), expected);
 
   // A FIFO is never opened for reading.
-  s.w.fileDoubleClick(s.app, 4);
+  s.w.fileDoubleClick(s.op, 4);
   expected = errorLog("Path/File access error");
   expected.push_back("tone double");
   EXPECT_EQ(s.op.takeLog(), expected);
@@ -130,22 +132,22 @@ TEST(FileWindowEvents, DriveChange) {
   const std::string otherRoot = std::filesystem::canonical(other.path()).string();
   other.write("BLT.LST", "x");
   Window s;
-  s.w.open(s.app, WindowPurpose::LoadList, {"/", otherRoot, t.root + "/missing"}, t.root);
+  s.w.open(s.op, WindowPurpose::LoadList, s.app.state.FileType, {"/", otherRoot, t.root + "/missing"}, t.root);
   EXPECT_EQ(s.w.driveIndex, 0);
 
-  s.w.driveChange(s.app, 1);
+  s.w.driveChange(s.op, 1);
   EXPECT_EQ(s.w.driveEntry, otherRoot);
   EXPECT_EQ(s.w.directories, directoryListing(otherRoot));
   EXPECT_EQ(s.w.directories[static_cast<std::size_t>(s.w.directoryIndex)].path, otherRoot);
   EXPECT_EQ(s.w.files, Names({"BLT.LST"}));
   EXPECT_EQ(s.w.lblOpenPath, otherRoot);
   EXPECT_EQ(s.w.txtOpenFile, otherRoot + "/*.*");
-  s.w.fileClick(s.app, 0);
+  s.w.fileClick(0);
   EXPECT_EQ(s.op.takeLog(), Log());
 
   // A drive that cannot be read: reported like one without a disk; only the drive list moves.
   const auto directories = s.w.directories;
-  s.w.driveChange(s.app, 2);
+  s.w.driveChange(s.op, 2);
   EXPECT_EQ(s.op.takeLog(), errorLog("Disk not ready"));
   EXPECT_EQ(s.w.driveIndex, 2);
   EXPECT_EQ(s.w.directories, directories);
@@ -159,8 +161,8 @@ TEST(FileWindowEvents, AnUnreadableDriveIsNotReady) {
   Tree t;
   ::chmod((t.root + "/alpha").c_str(), 0);
   Window s;
-  s.w.open(s.app, WindowPurpose::LoadList, {"/", t.root + "/alpha"}, t.root);
-  s.w.driveChange(s.app, 1);
+  s.w.open(s.op, WindowPurpose::LoadList, s.app.state.FileType, {"/", t.root + "/alpha"}, t.root);
+  s.w.driveChange(s.op, 1);
   EXPECT_EQ(s.op.log(), errorLog("Disk not ready"));
   EXPECT_EQ(s.w.lblOpenPath, t.root);
 }
@@ -168,18 +170,18 @@ TEST(FileWindowEvents, AnUnreadableDriveIsNotReady) {
 TEST(FileWindowEvents, AVanishedDirectoryIsReportedAndNothingMoves) {
   Tree t;
   Window s;
-  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root);
+  s.w.open(s.op, WindowPurpose::LoadList, s.app.state.FileType, {"/"}, t.root);
   const int bravo = s.w.directoryIndex + 2;
   ASSERT_EQ(s.w.directories[static_cast<std::size_t>(bravo)].name, "Bravo");
   std::filesystem::remove(t.root + "/Bravo");
   const auto files = s.w.files;
 
-  s.w.directoryClick(s.app, bravo);
+  s.w.directoryClick(s.op, bravo);
   EXPECT_EQ(s.op.takeLog(), errorLog("Path not found"));
   EXPECT_EQ(s.w.files, files);
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/*.*");
 
-  s.w.directoryKey(s.app, 13);
+  s.w.directoryKey(s.op, 13);
   EXPECT_EQ(s.op.takeLog(), errorLog("Path not found"));
   EXPECT_EQ(s.w.directoryListPath, t.root);
 }
@@ -187,7 +189,7 @@ TEST(FileWindowEvents, AVanishedDirectoryIsReportedAndNothingMoves) {
 TEST(FileWindowEvents, OpeningInAVanishedDirectoryIsReported) {
   Tree t;
   Window s;
-  s.w.open(s.app, WindowPurpose::LoadList, {"/"}, t.root + "/gone");
+  s.w.open(s.op, WindowPurpose::LoadList, s.app.state.FileType, {"/"}, t.root + "/gone");
   EXPECT_EQ(s.op.log(), errorLog("Path not found"));
   EXPECT_TRUE(s.w.files.empty());
   EXPECT_EQ(s.w.txtOpenFile, t.root + "/gone/*.*");
@@ -196,7 +198,7 @@ TEST(FileWindowEvents, OpeningInAVanishedDirectoryIsReported) {
 TEST(FileWindowEvents, CancelClosesWithAClick) {
   Window s;
   s.app.windows.open(OpenWindow::fileWindow(WindowPurpose::EditText));
-  s.w.cancel(s.app);
+  cancelFileWindow(s.app);
   EXPECT_TRUE(s.app.windows.mainWindowOnTop());  // the purpose goes with the window
   EXPECT_EQ(s.op.log(), Log({"tone click"}));
 }

@@ -56,7 +56,7 @@ struct Refresh : ::testing::Test {
   void refreshFrom(const std::string& name, const std::string& bytes) {
     refreshListCommand(app);
     ASSERT_EQ(app.windows.fileWindowPurpose(), WindowPurpose::Refresh);
-    app.fileWindow.open(app, WindowPurpose::Refresh, {"/"}, dir.path());
+    app.fileWindow.open(app.op, WindowPurpose::Refresh, app.state.FileType, {"/"}, dir.path());
     dir.write(name, bytes);
     app.fileWindow.txtOpenFile = dir.file(name);
     op.takeLog();
