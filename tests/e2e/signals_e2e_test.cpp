@@ -1,11 +1,6 @@
 // The real program under signals: a storm of window size changes neither
 // stops it nor keeps an ending signal from saving the unsaved work; the
 // editor's unsaved text is kept too, and offered back.
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +10,7 @@
 #include <thread>
 
 #include "e2e_support.h"
+#include "raw_terminal.h"
 
 namespace talvor::e2e {
 namespace {
@@ -112,95 +108,11 @@ TEST_F(SignalsE2E, TheKeptTextIsOfferedWhenItsFileIsOpenedAgain) {
   EXPECT_FALSE(dir.exists("NEWS.TXT.recovered"));
 }
 
-// The program on a pseudo-terminal of this test's own, whose output the
-// test can stop reading: the program then blocks writing to it, in the
-// library, as on a terminal that has stopped taking output.
-class StuckTerminal {
- public:
-  explicit StuckTerminal(const std::string& dir) {
-    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
-    const std::string slave = ::ptsname(master_);
-    setSize(80, 25);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::setsid();
-      const int fd = ::open(slave.c_str(), O_RDWR);
-      for (int target : {0, 1, 2}) ::dup2(fd, target);
-      if (::chdir(dir.c_str()) != 0) ::_exit(127);
-      ::setenv("TERM", "xterm-256color", 1);
-      const std::string binary = talvorBinary();
-      ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-  }
-  ~StuckTerminal() {
-    if (pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) ::close(master_);
-  }
-  StuckTerminal(const StuckTerminal&) = delete;
-  StuckTerminal& operator=(const StuckTerminal&) = delete;
-
-  bool started() const { return pid_ > 0; }
-  const std::string& output() const { return seen_; }
-  int pid() const { return pid_; }
-  // Reads the output for a while, or with text given until the output
-  // has held it; true when it has.
-  bool readFor(std::chrono::milliseconds time, const std::string& text = "") {
-    const auto end = std::chrono::steady_clock::now() + time;
-    bool found = !text.empty() && seen_.find(text) != std::string::npos;
-    while (!found && std::chrono::steady_clock::now() < end) {
-      struct pollfd p {
-        master_, POLLIN, 0
-      };
-      if (::poll(&p, 1, 20) <= 0) continue;
-      char buf[65536];
-      const ssize_t n = ::read(master_, buf, sizeof buf);
-      if (n <= 0) break;
-      seen_.append(buf, static_cast<std::size_t>(n));
-      found = !text.empty() && seen_.find(text) != std::string::npos;
-      if (seen_.size() > 100000) seen_.erase(0, seen_.size() - 1000);
-    }
-    return found || text.empty();
-  }
-  void type(const std::string& bytes) {
-    ASSERT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-    readFor(300ms);
-  }
-  void setSize(int width, int height) const {
-    struct winsize ws {};
-    ws.ws_col = static_cast<unsigned short>(width);
-    ws.ws_row = static_cast<unsigned short>(height);
-    ::ioctl(master_, TIOCSWINSZ, &ws);
-  }
-  // The exit status, or -1 when the program has not ended in time.
-  int waitExit(std::chrono::milliseconds timeout) {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    do {
-      int status = 0;
-      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(20ms);
-    } while (std::chrono::steady_clock::now() < end);
-    return -1;
-  }
-
- private:
-  int master_ = -1;
-  pid_t pid_ = -1;
-  std::string seen_;
-};
-
 // A loop that cannot answer (blocked on a terminal that takes no output):
 // the ending signal still saves the typed text, and the program ends.
 TEST_F(SignalsE2E, AnEndingSignalSavesAndEndsEvenWhenTheScreenIsStuck) {
   dir.write("NEWS.TXT", "Old news\r\n");
-  StuckTerminal t(dir.path());
+  RawTerminal t(dir.path());
   ASSERT_TRUE(t.started());
   ASSERT_TRUE(t.readFor(5s, "nfo"));
   t.type("\x1bo");  // About: OK

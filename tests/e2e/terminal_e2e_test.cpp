@@ -3,11 +3,6 @@
 // the widget library does not know, a locale without UTF-8. Each holds on
 // FINAL CUT 0.8.0 and 0.9.1 alike (scripts/test-debian.sh 13 runs them on
 // Debian 13, against 0.9.1).
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +13,7 @@
 #include <thread>
 
 #include "e2e_support.h"
+#include "raw_terminal.h"
 #include "support/fixture_file.h"
 
 namespace talvor::e2e {
@@ -29,40 +25,10 @@ using namespace std::chrono_literals;
 // answers, until the About window is drawn (its Info button, the last of
 // it) or 5 s have passed.
 std::string outputOnASilentTerminal(const std::string& dir) {
-  const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return "no pseudo-terminal";
-  const std::string slave = ::ptsname(master);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setsid();
-    const int fd = ::open(slave.c_str(), O_RDWR);
-    struct winsize ws {};
-    ws.ws_row = 25;
-    ws.ws_col = 80;
-    ::ioctl(fd, TIOCSWINSZ, &ws);
-    for (int target : {0, 1, 2}) ::dup2(fd, target);
-    if (::chdir(dir.c_str()) != 0) ::_exit(127);
-    ::setenv("TERM", "xterm-256color", 1);
-    const std::string binary = talvorBinary();
-    ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  std::string seen;
-  const auto end = std::chrono::steady_clock::now() + 5s;
-  while (seen.find("nfo") == std::string::npos && std::chrono::steady_clock::now() < end) {
-    struct pollfd p {
-      master, POLLIN, 0
-    };
-    if (::poll(&p, 1, 100) <= 0) continue;
-    char buf[4096];
-    const ssize_t n = ::read(master, buf, sizeof buf);
-    if (n <= 0) break;
-    seen.append(buf, static_cast<std::size_t>(n));
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-  ::close(master);
-  return seen;
+  RawTerminal t(dir);
+  if (!t.started()) return "no pseudo-terminal";
+  t.readFor(5s, "nfo");
+  return t.output();
 }
 
 // The library's terminal queries: the answer-back message (ENQ), the device
