@@ -13,6 +13,7 @@
 
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "base/path_parts.h"
 #include "base/posix_file.h"
 #include "base/temp_file_names.h"
 #include "cli/cli_files.h"
@@ -121,11 +122,6 @@ bool isNumberedName(std::string_view name, std::string_view out) {
     return false;
   const std::string_view digits = name.substr(stem.size() + 1, name.size() - stem.size() - 1 - suffix.size());
   return digits.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string screenToPng(const RipScreen& screen, int scale) {
