@@ -196,10 +196,18 @@ TEST(MenuSetDescriptors, EveryLevelWritesUnderALowLimitAndTooFewIsSaidAsSuch) {
     return test::runInChild([spare] {
       const struct rlimit low {32, 32};
       if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return std::string("setrlimit failed");
-      // No descriptor to spare: every one under the limit taken.
-      if (!spare)
+      if (!spare) {
+        // The run's failure met once with descriptors free: the sanitizer's
+        // check of a polymorphic type opens a pipe the first time it sees
+        // the type, and would take a full table for a fault of its own.
+        {
+          std::ostringstream out, err;
+          runCommandLine({"make-rip", "--bbs", "Owl BBS", "NO-SUCH-LIST"}, out, err);
+        }
+        // No descriptor to spare: every one under the limit taken.
         while (::open("/dev/null", O_RDONLY) >= 0) {
         }
+      }
       std::string said;
       const int status = runMakeRip("Owl BBS", &said);
       return std::to_string(status) + " " + said;
