@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "tui/desktop.h"
 #include "tui/key_map.h"
 #include "tui/screen_glyphs.h"
 #include "tui/signal_watch.h"
-#include "tui/talvor_screen.h"
 #include "tui/terminal_type.h"
 
 namespace talvor::fc {

@@ -1,4 +1,4 @@
-#include "tui/talvor_screen.h"
+#include "tui/desktop.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
