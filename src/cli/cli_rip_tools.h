@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_support.h"
+#include "cli/options.h"
 
 namespace talvor {
 

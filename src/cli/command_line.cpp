@@ -8,8 +8,9 @@
 #include "base/file_errors.h"
 #include "cli/cli_commands.h"
 #include "cli/cli_rip_tools.h"
-#include "cli/cli_support.h"
 #include "cli/library_notice.h"
+#include "cli/options.h"
+#include "cli/run_errors.h"
 #include "cli/standard_output.h"
 
 namespace talvor {

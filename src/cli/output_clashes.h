@@ -5,7 +5,7 @@
 // square. refuseOutputsOverInputs then names the clash.
 #include <vector>
 
-#include "cli/cli_files.h"
+#include "cli/run_files.h"
 
 namespace talvor::cli {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "base/file_errors.h"
-#include "cli/cli_support.h"
+#include "cli/run_errors.h"
 
 namespace talvor::cli {
 namespace {

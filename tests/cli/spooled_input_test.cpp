@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_support.h"
+#include "cli/run_errors.h"
 #include "support/piece_source.h"
 
 namespace talvor::cli {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_support.h"
 #include "cli/command_line.h"
+#include "cli/options.h"
 #include "dist_support.h"
 #include "lists/list_kind.h"
 #include "rip/schemes.h"

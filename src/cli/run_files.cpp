@@ -1,19 +1,17 @@
-#include "cli/cli_files.h"
+#include "cli/run_files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <optional>
 
-#include "base/file_errors.h"
 #include "base/file_identity.h"
 #include "base/posix_file.h"
-#include "cli/cli_support.h"
+#include "cli/run_errors.h"
+#include "cli/standard_input.h"
 
 namespace talvor::cli {
 namespace {
-
-constexpr std::size_t kReadChunk = std::size_t{1} << 18;
 
 // Where a file not made yet will be: its name with the links of its last
 // part followed (a dangling link leads to where its target will be made)
@@ -50,37 +48,11 @@ std::string shown(const RunFile& file, std::string_view stream) {
 
 }  // namespace
 
-bool isStandardStream(std::string_view name) { return name == "-"; }
-
 std::optional<FileIdentity> outputIdentity(const RunFile& output) {
   if (!isStandardStream(output.name)) return identityOfName(output.name);
   struct stat st {};
   if (statFile(STDOUT_FILENO, st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return identityOfDescriptor(STDOUT_FILENO);
-}
-
-std::string shownInputName(const std::string& name) { return isStandardStream(name) ? "standard input" : name; }
-
-std::string readStandardInput() {
-  std::string bytes;
-  StandardInputSource in;
-  for (std::string_view piece = in.next(); !piece.empty(); piece = in.next()) bytes.append(piece);
-  return bytes;
-}
-
-StandardInputSource::StandardInputSource() : buffer_(kReadChunk, '\0') {}
-
-std::string_view StandardInputSource::next() {
-  std::size_t got = 0;
-  if (const int err = readSome(STDIN_FILENO, buffer_.data(), buffer_.size(), got))
-    throw InputError("standard input", "", describeSystemError(err, "-"));
-  return {buffer_.data(), got};
-}
-
-void readStandardInputOnce(const std::vector<std::string>& names) {
-  int count = 0;
-  for (const std::string& name : names) count += isStandardStream(name) ? 1 : 0;
-  if (count > 1) throw UsageError("standard input (-) can be read only once");
 }
 
 void refuseOutputsOverInputs(const std::vector<RunInput>& inputs, const std::vector<RunFile>& outputs) {

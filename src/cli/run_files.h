@@ -1,40 +1,16 @@
 #pragma once
-// The files a command reads and writes: "-" for standard input (an input)
-// or standard output (the one output), and the rule that no output of a run
-// is one of its inputs.
+// The files of a run and the rule that no output of a run is one of its
+// inputs, nor two of its outputs one file.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/byte_source.h"
+#include "base/file_identity.h"
 #include "base/input_file.h"
 
 namespace talvor::cli {
 
-// "-" as a file name: standard input where a file is read, standard output
-// where one is written.
-bool isStandardStream(std::string_view name);
-
-// A name as messages give it: "standard input" for "-".
-std::string shownInputName(const std::string& name);
-
-// The whole of standard input. Throws InputError.
-std::string readStandardInput();
-
-// Standard input a piece at a time. next() throws InputError.
-class StandardInputSource final : public ByteSource {
- public:
-  StandardInputSource();
-  std::string_view next() override;
-
- private:
-  std::string buffer_;
-};
-
-// Throws UsageError when "-" stands more than once among names: standard
-// input can be read only once.
-void readStandardInputOnce(const std::vector<std::string>& names);
 
 // A file of a run and what it is to the command ("the input", "the plain
 // text menu").

@@ -1,0 +1,180 @@
+#include "cli/inputs.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "base/dos_line_reader.h"
+#include "base/entry_order.h"
+#include "base/file_errors.h"
+#include "cli/run_errors.h"
+#include "cli/standard_input.h"
+#include "lists/convfile_format.h"
+#include "lists/pcb_list.h"
+
+namespace talvor::cli {
+namespace {
+
+
+// "Line 67" as the readers give it becomes "line 67".
+std::string lowerFirst(std::string text) {
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
+InputError fromFileError(const std::string& path, const FileError& e) {
+  return InputError(shownInputName(path), lowerFirst(e.where()), e.description());
+}
+
+// The same for an input already open.
+InputError fromFileError(const InputFile& input, const FileError& e) { return fromFileError(input.path(), e); }
+
+}  // namespace
+
+InputFile openInput(const std::string& name) {
+  try {
+    return InputFile::open(name);
+  } catch (const FileError& e) {
+    throw fromFileError(name, e);
+  }
+}
+
+std::optional<InputFile> openInputIfAny(const std::string& name) {
+  try {
+    return InputFile::openIfAny(name);
+  } catch (const FileError& e) {
+    throw fromFileError(name, e);
+  }
+}
+
+std::string shownInput(const InputFile& input) { return shownInputName(input.path()); }
+
+std::string readInputBytes(const InputFile& input) {
+  try {
+    return input.readAll();
+  } catch (const FileError& e) {
+    throw fromFileError(input, e);
+  }
+}
+
+namespace {
+
+// The input as it passes, watched for a byte other than NUL.
+class NulWatch final : public ByteSource {
+ public:
+  explicit NulWatch(ByteSource& in) : in_(in) {}
+  std::string_view next() override {
+    const std::string_view piece = in_.next();
+    bytes_ += piece.size();
+    onlyNul_ = onlyNul_ && piece.find_first_not_of('\0') == std::string_view::npos;
+    return piece;
+  }
+  // True when there was input, and all of it NUL bytes.
+  bool onlyNul() const { return onlyNul_ && bytes_ > 0; }
+  std::uint64_t bytes() const { return bytes_; }
+
+ private:
+  ByteSource& in_;
+  bool onlyNul_ = true;
+  std::uint64_t bytes_ = 0;
+};
+
+// A record list of nothing but NUL bytes is what a file allocated but never
+// written holds: its records would all be blank entries, and the file
+// written from them would replace a real one unseen.
+void refuseNulRecords(const std::string& file, const KindInfo& kind, std::uint64_t bytes, bool onlyNul) {
+  const bool records = kind.kind == kDirectories || kind.kind == kBulletins || kind.kind == kScripts;
+  if (records && onlyNul && bytes > 0)
+    throw InputError(
+        shownInputName(file), "",
+        std::to_string(bytes) + " bytes, all NUL: not a " + std::string(kind.pcbFileName) + " (nothing was written)");
+}
+
+}  // namespace
+
+std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
+                                          double maxLevel) {
+  refuseNulRecords(file, kind, bytes.size(), bytes.find_first_not_of('\0') == std::string_view::npos);
+  try {
+    return readPcbList(kind, bytes, maxLevel, {});
+  } catch (const FileError& e) {
+    throw fromFileError(file, e);
+  }
+}
+
+std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes, const KindInfo& kind) {
+  try {
+    return menuLevelsOf(kind, bytes);
+  } catch (const FileError& e) {
+    throw fromFileError(file, e);
+  }
+}
+
+void readPcbListInto(const InputFile& input, const KindInfo& kind, double maxLevel, EntrySink& out) {
+  try {
+    const std::unique_ptr<ByteSource> source = input.bytes();
+    NulWatch in(*source);
+    readPcbList(kind, in, maxLevel, {}, out);
+    refuseNulRecords(input.path(), kind, in.bytes(), in.onlyNul());
+  } catch (const FileError& e) {
+    throw fromFileError(input, e);
+  }
+}
+
+void refuseNulRecordList(const InputFile& input, const KindInfo& kind) {
+  const bool records = kind.kind == kDirectories || kind.kind == kBulletins || kind.kind == kScripts;
+  if (!records || input.isStandardInput()) return;
+  try {
+    const std::unique_ptr<ByteSource> source = input.bytes();
+    NulWatch in(*source);
+    // The first byte other than NUL ends the look.
+    for (std::string_view piece = in.next(); !piece.empty(); piece = in.next())
+      if (!in.onlyNul()) return;
+    refuseNulRecords(input.path(), kind, in.bytes(), in.onlyNul());
+  } catch (const FileError& e) {
+    throw fromFileError(input, e);
+  }
+}
+
+std::vector<std::string> readPcbListFile(const InputFile& input, const KindInfo& kind, double maxLevel) {
+  EntryList entries;  // then copied once, into room of the right size
+  readPcbListInto(input, kind, maxLevel, entries);
+  return entries.strings();
+}
+
+CommandList readConvertedListFile(const InputFile& input) {
+  const std::string bytes = readInputBytes(input);
+  ConvertedList list;
+  try {
+    list = parseConvertedFile(bytes, {});
+  } catch (const FileError& e) {
+    throw fromFileError(input, e);
+  }
+  if (list.kind == kNone)
+    throw InputError(shownInput(input), "line 1",
+                     "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
+  return {kindInfo(list.kind), std::move(list.entries)};
+}
+
+const KindInfo& readConvertedListInto(const InputFile& input, EntrySink& out) {
+  try {
+    const std::unique_ptr<ByteSource> source = input.bytes();
+    DosLineReader lines(*source, CtrlZ::EndsText);
+    std::string_view line;
+    if (!lines.next(line)) throw FileError(errtext::kInputPastEnd);
+    const ListKind kind = convertedKind(line);
+    if (kind == kNone)
+      throw InputError(shownInput(input), "line 1",
+                       "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
+    while (lines.next(line)) out.add(line);
+    return *kindInfo(kind);
+  } catch (const FileError& e) {
+    throw fromFileError(input, e);
+  }
+}
+
+std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::string> entries) {
+  if (kind.sorted) sortAsAdded(entries);  // as ListBox::assign
+  return entries;
+}
+
+}  // namespace talvor::cli

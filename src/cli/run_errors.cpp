@@ -1,0 +1,35 @@
+#include "cli/run_errors.h"
+
+#include "base/file_errors.h"
+
+namespace talvor::cli {
+
+InputError::InputError(std::string file, std::string where, std::string description)
+    : std::runtime_error(description),
+      file_(std::move(file)),
+      where_(std::move(where)),
+      description_(std::move(description)) {}
+
+std::string inputErrorLine(const InputError& e) {
+  std::string line = "talvor: " + e.file() + ": ";
+  if (!e.where().empty()) line += e.where() + ": ";
+  return line + e.description() + "\n";
+}
+
+int runGuarded(std::string_view command, std::ostream& err, const std::function<int()>& body) {
+  try {
+    return body();
+  } catch (const UsageError& e) {
+    err << "talvor: " << command << ": " << e.what() << " (try talvor " << command << " --help)\n";
+    return kExitUsage;
+  } catch (const InputError& e) {
+    err << inputErrorLine(e);
+  } catch (const FileError& e) {
+    err << "talvor: " << command << ": " << e.description() << '\n';
+  } catch (const std::exception& e) {
+    err << "talvor: " << command << ": " << e.what() << '\n';
+  }
+  return kExitBadInput;
+}
+
+}  // namespace talvor::cli

@@ -1,0 +1,35 @@
+#pragma once
+// "-" among the files of a command: standard input where a file is read,
+// standard output where one is written. Standard input is read once.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/byte_source.h"
+
+namespace talvor::cli {
+
+// "-" as a file name: standard input where a file is read, standard output
+// where one is written.
+bool isStandardStream(std::string_view name);
+
+// A name as messages give it: "standard input" for "-".
+std::string shownInputName(const std::string& name);
+
+// The whole of standard input. Throws InputError.
+std::string readStandardInput();
+
+// Standard input a piece at a time. next() throws InputError.
+class StandardInputSource final : public ByteSource {
+ public:
+  StandardInputSource();
+  std::string_view next() override;
+
+ private:
+  std::string buffer_;
+};
+
+// Throws UsageError when "-" stands more than once among names: standard
+// input can be read only once.
+void readStandardInputOnce(const std::vector<std::string>& names);
+}  // namespace talvor::cli
