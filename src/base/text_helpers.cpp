@@ -134,6 +134,13 @@ std::string upperAscii(std::string_view text) {
   return s;
 }
 
+std::string lowerAscii(std::string_view text) {
+  std::string s(text);
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
 DosLines::DosLines(std::string_view text, CtrlZ ctrlZ) : text_(text) {
   if (ctrlZ == CtrlZ::EndsText && !text_.empty())
     if (const void* eof = std::memchr(text_.data(), '\x1A', text_.size()))

@@ -45,6 +45,8 @@ std::string_view fromColumn(std::string_view text, std::size_t column);
 
 // Letters a-z to A-Z, every other byte unchanged.
 std::string upperAscii(std::string_view text);
+// Letters A-Z to a-z, every other byte unchanged (words typed in any case).
+std::string lowerAscii(std::string_view text);
 
 // DOS text, one line at a time: CR LF, LF alone or CR alone end a line;
 // with CtrlZ::EndsText the first Ctrl-Z ends the text. A last line without

@@ -14,6 +14,7 @@
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/output_set.h"
+#include "base/text_helpers.h"
 #include "cli/cli_commands.h"
 #include "cli/inputs.h"
 #include "cli/options.h"
@@ -139,9 +140,7 @@ struct LevelChoice {
 LevelChoice parseLevels(const std::string& text, const KindInfo& kind) {
   if (!kind.usesLevel) throw cli::UsageError("--levels is for doors and conferences, not " + std::string(kind.cliName));
   LevelChoice choice;
-  std::string lower = text;
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  if (lower == kAllLevels[0]) {
+  if (lowerAscii(text) == kAllLevels[0]) {
     choice.all = true;
     return choice;
   }
@@ -255,8 +254,7 @@ ColourCodes colourCodesOf(const cli::ParsedArgs& parsed) {
   const std::string* text = parsed.value("--colour-codes");
   if (text == nullptr) return ColourCodes::Ansi;
   if (!parsed.has("--text-menus")) throw cli::UsageError("--colour-codes is for the ANSI menu of --text-menus");
-  std::string lower = *text;
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  const std::string lower = lowerAscii(*text);
   for (std::size_t i = 0; i < std::size(kColourCodeWords); ++i)
     if (lower == kColourCodeWords[i]) return static_cast<ColourCodes>(i);
   throw cli::UsageError("--colour-codes takes " + std::string(kColourCodeWords[0]) + " or " +
@@ -274,9 +272,9 @@ MakeRipPlan planOf(const cli::ParsedArgs& parsed, const std::string& storedName)
   }
   plan.keepDescriptions = parsed.value("--keep-descriptions");
   if (const std::string* s = parsed.value("--menu-scheme"))
-    plan.colours.menuScheme = cli::parseScheme(*s, 6, "menu scheme");
+    plan.colours.menuScheme = cli::parseScheme(*s, kHighestMenuScheme, "menu scheme");
   if (const std::string* s = parsed.value("--item-scheme"))
-    plan.colours.itemScheme = cli::parseScheme(*s, 7, "item scheme");
+    plan.colours.itemScheme = cli::parseScheme(*s, kHighestItemScheme, "item scheme");
   plan.bbsName = parsed.has("--bbs") ? cli::parseBbsName(*parsed.value("--bbs")) : storedName;
   if (plan.bbsName.empty()) throw cli::UsageError("no BBS name: give --bbs NAME, or set it with Config (ripcfg.cfg)");
   plan.bbsName = menuBbsName(plan.bbsName);  // as Make Rip cuts it

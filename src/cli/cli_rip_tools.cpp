@@ -16,6 +16,7 @@
 #include "base/path_parts.h"
 #include "base/posix_file.h"
 #include "base/temp_file_names.h"
+#include "base/text_helpers.h"
 #include "cli/inputs.h"
 #include "cli/options.h"
 #include "cli/output_clashes.h"
@@ -105,9 +106,7 @@ int numberOption(const std::string& text, int highest, const std::string& messag
 // OUT.png -> OUT-n.png; a name without ".png" gets "-n" at its end.
 std::size_t extensionLength(std::string_view out) {
   if (out.size() <= 4) return 0;
-  std::string ext(out.substr(out.size() - 4));
-  for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return ext == ".png" ? 4 : 0;
+  return lowerAscii(out.substr(out.size() - 4)) == ".png" ? 4 : 0;
 }
 
 std::string numberedName(const std::string& out, std::size_t n) {
