@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_helpers.h"
 #include "dist_support.h"
 #include "support/temp_dir.h"
 #include "support/text_lines.h"
@@ -44,11 +45,6 @@ Stamps stampsOf(const std::string& folder) {
     stamps[e.path().filename().string()] = {st.st_ino, {st.st_mtim.tv_sec, st.st_mtim.tv_nsec}};
   }
   return stamps;
-}
-
-std::string padTo(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
 }
 
 // The crontab line of the examples: the commented line that starts with

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "e2e_support.h"
+#include "support/list_entries.h"
 
 namespace talvor::e2e {
 namespace {
@@ -25,28 +26,23 @@ class CliE2E : public TalvorTest {
   std::string output;
 };
 
-std::string padTo(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-std::string door(const std::string& name, const std::string& description, int n) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n) + "\r\n";
-}
+using test::door;
+using test::dosLines;
 
 TEST_F(CliE2E, ConvertThenMakeRipKeepsMenusCurrent) {
   // The first conversion, then a description typed in the window (here: in the file).
   ASSERT_EQ(talvor("convert --kind doors DOORS.LST"), 0) << output;
   EXPECT_EQ(output, "");
-  EXPECT_EQ(dir.read("Ripdoors"), " 1\r\n" + door("BLACKJCK", "", 1) + door("LORD", "", 3) + door("ONELINER", "", 5) +
-                                      door("SYSOPDOR", "", 4) + door("TRADEWAR", "", 2));
-  dir.write("Ripdoors", " 1\r\n" + door("BLACKJCK", "Card Games", 1) + door("LORD", "Legend", 3));
+  EXPECT_EQ(dir.read("Ripdoors"), dosLines({" 1", door("BLACKJCK", "", 1), door("LORD", "", 3), door("ONELINER", "", 5),
+                                            door("SYSOPDOR", "", 4), door("TRADEWAR", "", 2)}));
+  dir.write("Ripdoors", dosLines({" 1", door("BLACKJCK", "Card Games", 1), door("LORD", "Legend", 3)}));
   // DOORS.LST changed: a door added at line 6.
   dir.write("DOORS.LST", dir.read("DOORS.LST") + "NEWGAME,,0,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n");
 
   // What the crontab line runs.
   ASSERT_EQ(talvor("convert --kind doors --level 30 DOORS.LST -o Ripdoors --keep-descriptions Ripdoors"), 0) << output;
-  EXPECT_EQ(dir.read("Ripdoors"), " 1\r\n" + door("BLACKJCK", "Card Games", 1) + door("LORD", "Legend", 3) +
-                                      door("NEWGAME", "", 6) + door("ONELINER", "", 5) + door("TRADEWAR", "", 2));
+  EXPECT_EQ(dir.read("Ripdoors"), dosLines({" 1", door("BLACKJCK", "Card Games", 1), door("LORD", "Legend", 3),
+                                            door("NEWGAME", "", 6), door("ONELINER", "", 5), door("TRADEWAR", "", 2)}));
   dir.write("ripcfg.cfg", "Owl BBS\r\n");
   ASSERT_EQ(talvor("make-rip Ripdoors --text-menus --menu-scheme Blue --item-scheme gray"), 0) << output;
   EXPECT_EQ(output, "");
@@ -132,7 +128,7 @@ TEST_F(CliE2E, HelpForEveryCommand) {
 }
 
 TEST_F(CliE2E, NoRunReplacesItsOwnInput) {
-  const std::string described = " 1\r\n" + door("BLACKJCK", "Card Games", 1) + door("LORD", "Legend", 3);
+  const std::string described = dosLines({" 1", door("BLACKJCK", "Card Games", 1), door("LORD", "Legend", 3)});
   dir.write("Ripdoors", described);
   dir.write("ripcfg.cfg", "Owl BBS\r\n");
   const std::string doorsLst = dir.read("DOORS.LST");
@@ -170,7 +166,7 @@ TEST_F(CliE2E, StandardInputAndOutput) {
   ASSERT_EQ(talvor("convert --kind doors - -o -", "DOORS.LST"), 0);
   EXPECT_EQ(output, dir.read("Ripdoors"));
   // A pipe: the converted list into make-rip, its menu into check.
-  dir.write("Ripdoors", " 1\r\n" + door("LORD", "Legend", 3));
+  dir.write("Ripdoors", dosLines({" 1", door("LORD", "Legend", 3)}));
   EXPECT_EQ(talvor("make-rip - --bbs Owl --output - <Ripdoors | " + talvorBinary() + " check -", ""), 0) << output;
   EXPECT_EQ(output, "");
   EXPECT_EQ(talvor("make-rip - --bbs Owl -o DoorsR", "Ripdoors"), 0) << output;

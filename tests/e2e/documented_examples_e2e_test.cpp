@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "support/list_entries.h"
 #include "support/text_lines.h"
 
 namespace talvor::e2e {
@@ -94,13 +95,8 @@ class DocumentedExamples : public TalvorTest {
   std::string output;
 };
 
-std::string padTo(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-std::string door(const std::string& name, const std::string& description, int n) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n) + "\r\n";
-}
+using test::door;
+using test::dosLines;
 
 TEST_F(DocumentedExamples, ReadmeCommandsKeepTheMenusAndChangeNothingWhenNothingChanged) {
   const std::vector<std::string> examples = readmeExamples();
@@ -109,11 +105,11 @@ TEST_F(DocumentedExamples, ReadmeCommandsKeepTheMenusAndChangeNothingWhenNothing
   ASSERT_EQ(examples[0].rfind("talvor convert ", 0), 0u) << examples[0];
   ASSERT_EQ(run(examples[0], dir.path()), 0) << examples[0] << "\n" << output;
   EXPECT_EQ(output, "");
-  EXPECT_EQ(dir.read("Ripdoors"), " 1\r\n" + door("BLACKJCK", "", 1) + door("LORD", "", 3) + door("ONELINER", "", 5) +
-                                      door("TRADEWAR", "", 2));
+  EXPECT_EQ(dir.read("Ripdoors"), dosLines({" 1", door("BLACKJCK", "", 1), door("LORD", "", 3), door("ONELINER", "", 5),
+                                            door("TRADEWAR", "", 2)}));
   // The operator describes two doors and sets the BBS name.
-  dir.write("Ripdoors", " 1\r\n" + door("BLACKJCK", "Card Games", 1) + door("LORD", "Legend", 3) +
-                            door("ONELINER", "", 5) + door("TRADEWAR", "", 2));
+  dir.write("Ripdoors", dosLines({" 1", door("BLACKJCK", "Card Games", 1), door("LORD", "Legend", 3),
+                                  door("ONELINER", "", 5), door("TRADEWAR", "", 2)}));
   dir.write("ripcfg.cfg", "Night Owl BBS\r\n");
   for (const std::string& line : examples) {
     EXPECT_EQ(run(line, dir.path()), 0) << line << "\n" << output;

@@ -35,10 +35,14 @@ void TalvorTest::expectScreen(const std::string& text) {
   EXPECT_TRUE(term->waitFor(text)) << "missing: " << text << "\n" << term->screen();
 }
 
-void TalvorTest::load(int downs, const std::string& fileName, const std::string& optionKey) {
+void TalvorTest::load(int downs, const std::string& fileName, const std::string& optionKey, bool unsaved) {
   term->keys({"M-f"});
   expectScreen("Load File");  // a key typed while the menu opens can be lost
   term->keys({"l"});
+  if (unsaved) {
+    ASSERT_TRUE(term->waitFor("Changes Not Saved, Load New File Anyway?")) << screen();
+    term->keys({"M-y"});
+  }
   expectScreen("Open File");
   term->keys({"Tab", "Tab"});
   term->repeat("Down", downs);
@@ -47,8 +51,8 @@ void TalvorTest::load(int downs, const std::string& fileName, const std::string&
   term->keys({"M-o"});
 }
 
-void TalvorTest::loadDoors(const std::string& shownEntry) {
-  load(4, "DOORS.LST", "M-d");  // BLT.LST CNAMES DIR.LST DOORS.LST
+void TalvorTest::loadDoors(const std::string& shownEntry, bool unsaved) {
+  load(4, "DOORS.LST", "M-d", unsaved);  // BLT.LST CNAMES DIR.LST DOORS.LST
   expectScreen("Enter the Maximum Security Level for this menu");
   term->keys({"Enter"});  // 30
   ASSERT_TRUE(term->waitGone("Enter the Maximum Security Level")) << screen();

@@ -16,13 +16,13 @@ class TalvorTest : public ::testing::Test {
   // Starts the program; with mainWindow it also presses OK in the About window.
   void start(bool mainWindow);
   void expectScreen(const std::string& text);
-  // File > Load File, a file picked in the file list (downs = its place
-  // there), loaded as the kind of optionKey (none: the converted file the
-  // window starts with).
-  void load(int downs, const std::string& fileName, const std::string& optionKey);
+  // File > Load File (answering Yes first when unsaved work makes it ask),
+  // a file picked in the file list (downs = its place there), loaded as the
+  // kind of optionKey (none: the converted file the window starts with).
+  void load(int downs, const std::string& fileName, const std::string& optionKey, bool unsaved = false);
   // The demo system's DOORS.LST (the fourth file) as doors at level 30, until
   // the list shows shownEntry.
-  void loadDoors(const std::string& shownEntry = "TRADEWAR");
+  void loadDoors(const std::string& shownEntry = "TRADEWAR", bool unsaved = false);
   // Moves the selection down by downs entries (a load selects the first) and
   // describes that entry; shown is how the entry then reads in the list.
   void describe(int downs, const std::string& text, const std::string& shown);

@@ -18,14 +18,7 @@ class FileSafetyE2E : public TalvorTest {
     ASSERT_TRUE(term->waitFor("T A L V O R  for PC Board BBS")) << screen();
     term->keys({"M-o"});
     ASSERT_TRUE(term->waitFor("TAL VOR " TALVOR_RELEASE)) << screen();
-    term->keys({"M-f", "l"});
-    expectScreen("Open File");
-    term->keys({"Tab", "Tab", "Down", "Down", "Down", "Down"});  // BLT.LST CNAMES DIR.LST DOORS.LST
-    expectScreen("/DOORS.LST");
-    term->keys({"M-d", "M-o"});
-    expectScreen("Enter the Maximum Security Level for this menu");
-    term->keys({"Enter"});
-    expectScreen("BLACKJCK");
+    loadDoors("BLACKJCK");
     term->keys({"M-d"});  // the first door is selected after the load
     expectScreen("Enter/Edit Description below");
     term->type("Card Game");

@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "base/text_helpers.h"
 #include "e2e_support.h"
+#include "support/list_entries.h"
 #include "support/table.h"
 
 namespace talvor::e2e {
@@ -79,17 +81,11 @@ int columnOf(const std::string& row, const std::string& text) {
   return column;
 }
 
-std::string padded(const std::string& s, std::size_t width) {
-  return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
-}
-
 // Entry texts, laid out by hand.
-std::string door(const std::string& name, const std::string& description, int number) {
-  return padded(name, 8) + " " + padded(description, 22) + " " + std::to_string(number);
-}
-std::string conference(const std::string& name, int number) { return padded(name, 22) + " " + std::to_string(number); }
+using test::door;
+std::string conference(const std::string& name, int number) { return padTo(name, 22) + " " + std::to_string(number); }
 std::string directory(const std::string& description, int number) {
-  return padded(description, 36) + " " + std::to_string(number);
+  return padTo(description, 36) + " " + std::to_string(number);
 }
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/text_helpers.h"
 #include "e2e_support.h"
 
 namespace talvor::e2e {
@@ -16,11 +17,6 @@ using namespace std::chrono_literals;
 const char* const kDoors[] = {"BLACKJCK", "LORD", "ONELINER", "TRADEWAR"};
 // Screen row of the list's first entry.
 constexpr int kFirstListRow = 3;
-
-std::string padTo(std::string s, std::size_t width) {
-  if (s.size() < width) s.append(width - s.size(), ' ');
-  return s;
-}
 
 class SafeKeysE2E : public TalvorTest {
  protected:
@@ -50,14 +46,6 @@ class SafeKeysE2E : public TalvorTest {
     term->keys({"Enter"});
   }
 
-  void loadDoors(bool unsaved = false) {
-    loadList("M-d", "DOORS.LST", unsaved);
-    ASSERT_TRUE(term->waitFor("Enter the Maximum Security Level for this menu")) << screen();
-    term->keys({"Enter"});
-    ASSERT_TRUE(term->waitGone("Enter the Maximum Security Level")) << screen();
-    expectScreen("TRADEWAR");
-  }
-
   // Home selects the first entry, whatever a load selected.
   void selectFirst() { term->keys({"Home"}); }
 
@@ -76,7 +64,7 @@ class SafeKeysE2E : public TalvorTest {
     const std::string s = screen();
     std::vector<std::string> out;
     for (const char* d : kDoors)
-      if (s.find(std::string(d) + " ") != std::string::npos) out.push_back(d);
+      if (s.find(std::string(d) + " ") != std::string::npos) out.emplace_back(d);
     return out;
   }
   void expectDoors(const std::vector<std::string>& doors) {
@@ -153,7 +141,7 @@ TEST_F(SafeKeysE2E, InsertAndDeleteCountAsUnsavedChanges) {
 
   // Load File asks too; after Yes the new list starts clean, and an Insert
   // alone then makes Load File ask.
-  loadDoors(true);
+  loadDoors("TRADEWAR", true);
   term->keys({"M-i"});
   ASSERT_TRUE(term->waitFor("Enter Filename")) << screen();
   term->type("NEWDOOR");

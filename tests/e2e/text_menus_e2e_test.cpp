@@ -4,17 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "e2e_support.h"
+#include "support/list_entries.h"
 
 namespace talvor::e2e {
 namespace {
 
-std::string padTo(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-std::string door(const std::string& name, const std::string& description, int n) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n);
-}
+using test::door;
+using test::dosLines;
 std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
 class TextMenusE2E : public TalvorTest {
@@ -132,9 +128,8 @@ TEST_F(TextMenusE2E, TheWindowAndTheCommandLineWriteTheSameMenus) {
 }
 
 TEST_F(TextMenusE2E, RefreshKeepsTheDescriptionsOfTheDoorsFoundAgain) {
-  dir.write("Ripdoors", " 1\r\n" + door("BLACKJCK", "Card Games", 1) + "\r\n" +
-                            door("LORD", "Legend of the Red Drag", 3) + "\r\n" + door("OLDDOOR", "Gone Door", 9) +
-                            "\r\n");
+  dir.write("Ripdoors", dosLines({" 1", door("BLACKJCK", "Card Games", 1), door("LORD", "Legend of the Red Drag", 3),
+                                  door("OLDDOOR", "Gone Door", 9)}));
   start(true);
   // Before a list is loaded the entry does nothing.
   term->keys({"M-f"});

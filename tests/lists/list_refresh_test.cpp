@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "base/text_helpers.h"
+#include "support/list_entries.h"
 
 namespace talvor {
 namespace {
 
 using Entries = std::vector<std::string>;
 
-std::string door(const std::string& name, const std::string& description, int n) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n);
-}
+using test::door;
 std::string conference(const std::string& text, int n) { return padTo(text, 22) + " " + std::to_string(n); }
 std::string directory(const std::string& text, int n) { return padTo(text, 36) + " " + std::to_string(n); }
 

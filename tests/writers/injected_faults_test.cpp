@@ -16,6 +16,7 @@
 #include "support/file_faults.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
+#include "recovery_fixture.h"
 #include "writers.h"
 
 namespace talvor {
@@ -154,31 +155,7 @@ TEST_P(EveryWriterWithAFault, AKillPartWayLeavesTheOldOrTheWholeNewFileAndTheNex
 
 // ---------------------------------------------------------------- the recovery file
 
-class RecoveryWithAFault : public ::testing::Test {
- protected:
-  RecoveryWithAFault() : cd_(dir.path()) {
-    app.state.FileType = kDoors;
-    app.main.listFor(kDoors).assign({"ZORK     Adventure              1"});
-    app.state.UnsavedChanges = 1;
-  }
-  std::string written() const {
-    try {
-      const auto name = writeRecoveryFile(app);
-      return name ? *name : "nothing to keep";
-    } catch (const FileError& e) {
-      return "Error!!!  " + e.description();
-    }
-  }
-
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
-  test::ScriptedOperator op;
-  App app{op};
-};
+using RecoveryWithAFault = test::UnsavedDoor;
 
 TEST_F(RecoveryWithAFault, IsSaidAndLeavesNoFile) {
   for (const Fault& f : kFaults) {
@@ -199,11 +176,11 @@ TEST_F(RecoveryWithAFault, AKillPartWayLeavesNoHalfFile) {
       return written();
     });
     EXPECT_EQ(result.signal, SIGKILL);
-    EXPECT_FALSE(dir.exists("Ripdoors.recovered"));
-    EXPECT_EQ(written(), "Ripdoors.recovered");
-    EXPECT_EQ(dir.read("Ripdoors.recovered"), " 1\r\nZORK     Adventure              1\r\n");
+    EXPECT_FALSE(dir.exists(test::kRecoveryName));
+    EXPECT_EQ(written(), test::kRecoveryName);
+    EXPECT_EQ(dir.read(test::kRecoveryName), test::kRecoveryBytes);
     EXPECT_TRUE(hiddenNames(dir.path()).empty());
-    std::filesystem::remove("Ripdoors.recovered");
+    std::filesystem::remove(test::kRecoveryName);
   }
 }
 

@@ -8,28 +8,19 @@
 #include <csignal>
 #include <filesystem>
 
-#include "app/app.h"
-#include "app/list/convfile_commands.h"
-#include "base/file_errors.h"
+#include "recovery_fixture.h"
 #include "support/child_process.h"
-#include "support/scripted_operator.h"
-#include "support/temp_dir.h"
 
 namespace talvor {
 namespace {
 
-const std::string kName = "Ripdoors.recovered";
-const std::string kBytes = " 1\r\nZORK     Adventure              1\r\n";
+using test::kRecoveryBytes;
+using test::kRecoveryName;
 const std::string kOld = "not to be touched\r\n";
 
-class RecoveryFile : public ::testing::Test {
+class RecoveryFile : public test::UnsavedDoor {
  protected:
-  RecoveryFile() : cd_(dir.path()) {
-    ::chmod(dir.path().c_str(), 0755);
-    app.state.FileType = kDoors;
-    app.main.listFor(kDoors).assign({"ZORK     Adventure              1"});
-    app.state.UnsavedChanges = 1;
-  }
+  RecoveryFile() { ::chmod(dir.path().c_str(), 0755); }
 
   std::vector<std::string> names() const {
     std::vector<std::string> all;
@@ -37,25 +28,6 @@ class RecoveryFile : public ::testing::Test {
     std::sort(all.begin(), all.end());
     return all;
   }
-
-  // What writing it says: its name, or the description of the failure.
-  std::string written() const {
-    try {
-      const auto name = writeRecoveryFile(app);
-      return name ? *name : "nothing to keep";
-    } catch (const FileError& e) {
-      return "Error: " + e.description();
-    }
-  }
-
-  test::TempDir dir;
-
- private:
-  test::ChangeDirectory cd_;
-
- protected:
-  test::ScriptedOperator op;
-  App app{op};
 };
 
 TEST_F(RecoveryFile, ANameTakenByAnythingIsLeftAsItIs) {
@@ -64,24 +36,24 @@ TEST_F(RecoveryFile, ANameTakenByAnythingIsLeftAsItIs) {
     std::function<void()> take;
   };
   const Row rows[] = {
-      {"a file", [&] { dir.write(kName, kOld); }},
+      {"a file", [&] { dir.write(kRecoveryName, kOld); }},
       {"a link to a file",
        [&] {
          dir.write("elsewhere", kOld);
-         ::symlink("elsewhere", kName.c_str());
+         ::symlink("elsewhere", kRecoveryName.c_str());
        }},
-      {"a link to nothing", [&] { ::symlink("nowhere", kName.c_str()); }},
-      {"a link to /dev/null", [&] { ::symlink("/dev/null", kName.c_str()); }},
-      {"a FIFO", [&] { ::mkfifo(kName.c_str(), 0666); }},
-      {"a directory", [&] { std::filesystem::create_directory(kName); }},
+      {"a link to nothing", [&] { ::symlink("nowhere", kRecoveryName.c_str()); }},
+      {"a link to /dev/null", [&] { ::symlink("/dev/null", kRecoveryName.c_str()); }},
+      {"a FIFO", [&] { ::mkfifo(kRecoveryName.c_str(), 0666); }},
+      {"a directory", [&] { std::filesystem::create_directory(kRecoveryName); }},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     r.take();
-    const auto before = std::filesystem::symlink_status(kName).type();
-    EXPECT_EQ(written(), kName + ".1");
-    EXPECT_EQ(dir.read(kName + ".1"), kBytes);
-    EXPECT_EQ(std::filesystem::symlink_status(kName).type(), before);
+    const auto before = std::filesystem::symlink_status(kRecoveryName).type();
+    EXPECT_EQ(written(), kRecoveryName + ".1");
+    EXPECT_EQ(dir.read(kRecoveryName + ".1"), kRecoveryBytes);
+    EXPECT_EQ(std::filesystem::symlink_status(kRecoveryName).type(), before);
     if (dir.exists("elsewhere")) {
       EXPECT_EQ(dir.read("elsewhere"), kOld);
     }
@@ -94,7 +66,7 @@ TEST_F(RecoveryFile, AFolderWithoutWriteAccessIsSaid) {
   if (!test::runningAsRoot()) ::chmod(dir.path().c_str(), 0555);
   const auto result = test::runInChild([this] { return written(); }, test::RunAs::Nobody);
   ::chmod(dir.path().c_str(), 0755);
-  EXPECT_EQ(result.output, "Error: Permission denied");
+  EXPECT_EQ(result.output, "Error!!!  Permission denied");
   EXPECT_TRUE(names().empty());
 }
 
@@ -108,7 +80,7 @@ TEST_F(RecoveryFile, AFullDiskIsSaidAndLeavesNoFile) {
     return written();
   });
   EXPECT_EQ(result.signal, 0);
-  EXPECT_EQ(result.output, "Error: Disk full");
+  EXPECT_EQ(result.output, "Error!!!  Disk full");
   EXPECT_TRUE(names().empty());  // no half file under the name, no temporary file
 }
 

@@ -12,6 +12,7 @@
 #include "base/text_helpers.h"
 #include "lists/fixtures.h"
 #include "lists/item_layout.h"
+#include "support/list_entries.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -27,9 +28,7 @@ using Entries = std::vector<std::string>;
 const std::string kLevelBox =
     "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"20\"";
 
-std::string door(const std::string& name, const std::string& description, int n) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(n);
-}
+using test::door;
 
 const std::string kDoorsFile =
     "BLACKJCK,,10,0,0,..\\DOORS\\,0,N,0.0000,0.0000\r\n"

@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "base/text_helpers.h"
+#include "support/list_entries.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -38,10 +39,8 @@ inline std::vector<std::string> lines(std::initializer_list<std::vector<std::str
   return all;
 }
 
-// A door entry as the reader makes it, with a description typed in.
-inline std::string door(const std::string& name, const std::string& description, int number) {
-  return padTo(name, 9) + padTo(description, 22) + " " + std::to_string(number);
-}
+// Door entries as the reader makes them, with a description typed in.
+using test::door;
 
 class MenuCommandTest : public ::testing::Test {
  protected:
