@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "base/entry_list.h"
 #include "base/entry_order.h"
@@ -325,6 +327,136 @@ struct MenuSetFiles {
   }
 };
 
+// The entries of one menu set as the writers take them: the list as the
+// reader keeps it (no string each), or a string each.
+using SetEntries = std::variant<std::reference_wrapper<const EntryList>, std::vector<std::string>>;
+
+std::vector<std::string> stringsOf(const EntryList& entries) { return entries.strings(); }
+const std::vector<std::string>& stringsOf(const std::vector<std::string>& entries) { return entries; }
+
+// One menu set of the run: its files, and how its entries are got when it
+// is written (a level's are read then, one level at a time).
+struct MenuSet {
+  std::optional<int> level;
+  MenuSetNames names;
+  std::function<SetEntries()> entries;
+};
+
+// What the menu sets are read from, kept while they are written.
+struct MenuInputs {
+  const KindInfo* kind = nullptr;
+  cli::CommandList converted;
+  std::string listBytes;  // a list read again for each level
+  EntryList listEntries;  // a list read once
+  std::vector<std::string> oldEntries;
+};
+
+// A converted file: one menu set, of its entries in the list's order.
+std::vector<MenuSet> convertedSets(const MakeRipPlan& plan, const InputFile& input, MenuInputs& in) {
+  in.converted = readConverted(input);
+  in.kind = in.converted.kind;
+  return {{std::nullopt, setNames(plan, *in.kind, std::nullopt),
+           [&in] { return SetEntries(std::move(in.converted.entries)); }}};
+}
+
+// OLD's entries, as convert takes them: an OLD not made yet keeps nothing.
+std::vector<std::string> oldEntriesOf(const InputFile& oldFile, const KindInfo& kind) {
+  cli::CommandList old = cli::readConvertedListFile(oldFile);
+  if (old.kind != &kind)
+    throw cli::InputError(
+        cli::shownInput(oldFile), "line 1",
+        "a converted file of " + std::string(old.kind->cliName) + ", not of " + std::string(kind.cliName));
+  return cli::inListOrder(kind, std::move(old.entries));
+}
+
+// Entries of a list refreshed as Refresh from PCBoard List does, then in
+// the list's order.
+std::vector<std::string> refreshed(const KindInfo& kind, const std::vector<std::string>& oldEntries,
+                                   std::vector<std::string> entries) {
+  if (!oldEntries.empty()) entries = refreshEntries(kind, oldEntries, entries).entries;
+  return cli::inListOrder(kind, std::move(entries));
+}
+
+// The levels of --levels: those given, or every level the list names.
+std::vector<int> chosenLevels(const MakeRipPlan& plan, const InputFile& input, const MenuInputs& in) {
+  std::vector<int> chosen =
+      plan.levels->all ? cli::readMenuLevels(input.path(), in.listBytes, *in.kind) : plan.levels->levels;
+  if (chosen.empty())
+    throw cli::InputError(cli::shownInput(input), "",
+                          "names no " + std::string(in.kind->cliName) + ": there is no level to make a menu for");
+  return chosen;
+}
+
+// A PCBoard list: one menu set of the list as read (read a piece at a
+// time, once), or one per level (its bytes kept and read again for each).
+std::vector<MenuSet> listSets(const MakeRipPlan& plan, const InputFile& input, const std::optional<InputFile>& oldFile,
+                              MenuInputs& in, std::vector<cli::RunInput>& inputs) {
+  const KindInfo& kind = *plan.list.kind;
+  in.kind = &kind;
+  if (plan.levels)
+    in.listBytes = cli::readInputBytes(input);
+  else
+    cli::readPcbListInto(input, kind, plan.list.maxLevel, in.listEntries);
+  if (oldFile) {
+    in.oldEntries = oldEntriesOf(*oldFile, kind);
+    inputs.push_back({&*oldFile, "the converted file of the descriptions"});
+  }
+  std::vector<MenuSet> sets;
+  if (plan.levels) {
+    for (const int level : chosenLevels(plan, input, in))
+      sets.push_back({level, setNames(plan, kind, level), [&in, &kind, &input, level] {
+                        return SetEntries(refreshed(
+                            kind, in.oldEntries, cli::readPcbListBytes(input.path(), in.listBytes, kind, level)));
+                      }});
+  } else if (!in.oldEntries.empty()) {
+    sets.push_back({std::nullopt, setNames(plan, kind, std::nullopt),
+                    [&in, &kind] { return SetEntries(refreshed(kind, in.oldEntries, in.listEntries.strings())); }});
+  } else {
+    // The one menu of a list as read goes from the entries as the reader
+    // keeps them, in the list's order, without a string each.
+    if (kind.sorted) sortAsAdded(in.listEntries);  // as cli::inListOrder
+    sets.push_back({std::nullopt, setNames(plan, kind, std::nullopt),
+                    [&in] { return SetEntries(std::cref(in.listEntries)); }});
+  }
+  return sets;
+}
+
+// The outputs of the run, with what each is for the messages (kept in roles).
+std::vector<cli::RunFile> outputsOf(const std::vector<MenuSet>& sets, std::deque<std::string>& roles) {
+  std::vector<cli::RunFile> outputs;
+  const auto output = [&](const std::string& name, const std::string& role) {
+    outputs.push_back({name, roles.emplace_back(role)});
+  };
+  for (const MenuSet& set : sets) {
+    const std::string of = set.level ? " of level " + std::to_string(*set.level) : "";
+    output(set.names.rip, "the RIP menu" + of);
+    if (set.names.text) {
+      output(set.names.text->ansi, "the ANSI menu" + of);
+      output(set.names.text->plain, "the plain text menu" + of);
+    }
+  }
+  return outputs;
+}
+
+// Writes one menu set into temporary files of the run's set, then closes
+// them: no descriptor is held to the end.
+void writeMenuSet(const MenuSet& set, const KindInfo& kind, const MakeRipPlan& plan, std::ostream& standardOutput,
+                  OutputSet& run) {
+  std::visit(
+      [&](const auto& entries) {
+        if (!hasDescriptions(kind, entries))
+          throw cli::InputError(cli::shownInputName(plan.input), set.level ? "level " + std::to_string(*set.level) : "",
+                                "no descriptions entered: the menu would have no items");
+        MenuSetFiles files(set.names, standardOutput, run);
+        writeRipMenu(*files.rip, kind, plan.colours, plan.bbsName, entries, {});
+        if (files.ansi)
+          writeTextMenus({files.ansi.get(), files.plain.get(), plan.colourCodes}, kind, plan.colours, plan.bbsName,
+                         stringsOf(entries), {});
+      },
+      set.entries());
+  guardSet([&run] { run.finishAll(); });
+}
+
 int makeRip(const CliArgs& args, std::ostream& out) {
   const cli::ParsedArgs parsed = cli::parseArgs(args, makeRipOptions());
   if (parsed.help) {
@@ -341,94 +473,17 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   std::vector<cli::RunInput> inputs = {{&inputFile, "the input"}};
   if (config) inputs.push_back({&*config, "the BBS name's file"});
 
-  // The menus to make: one per level asked for, or the one of the list as
-  // read; entriesAt gives the entries of a menu set.
-  const KindInfo* kind = plan.list.kind;
-  cli::CommandList converted;
-  std::string listBytes;
-  EntryList listEntries;
-  std::vector<std::string> oldEntries;
-  std::vector<std::optional<int>> levels = {std::nullopt};
-  if (kind == nullptr) {
-    converted = readConverted(inputFile);
-    kind = converted.kind;
-  } else {
-    // One menu set: the list read a piece at a time, once. Menus per level
-    // read it again for each level: its bytes are kept.
-    if (plan.levels)
-      listBytes = cli::readInputBytes(inputFile);
-    else
-      cli::readPcbListInto(inputFile, *kind, plan.list.maxLevel, listEntries);
-    // As convert takes it: an OLD not made yet keeps nothing.
-    if (oldFile) {
-      cli::CommandList old = cli::readConvertedListFile(*oldFile);
-      if (old.kind != kind)
-        throw cli::InputError(
-            cli::shownInput(*oldFile), "line 1",
-            "a converted file of " + std::string(old.kind->cliName) + ", not of " + std::string(kind->cliName));
-      oldEntries = cli::inListOrder(*kind, std::move(old.entries));
-      inputs.push_back({&*oldFile, "the converted file of the descriptions"});
-    }
-    if (plan.levels) {
-      const std::vector<int> chosen =
-          plan.levels->all ? cli::readMenuLevels(inputFile.path(), listBytes, *kind) : plan.levels->levels;
-      if (chosen.empty())
-        throw cli::InputError(cli::shownInput(inputFile), "",
-                              "names no " + std::string(kind->cliName) + ": there is no level to make a menu for");
-      levels.assign(chosen.begin(), chosen.end());
-    }
-  }
-  // The one menu of a list as read goes from the entries as the reader
-  // keeps them, in the list's order, without a string each.
-  const bool asRead = plan.list.kind != nullptr && !plan.levels && oldEntries.empty();
-  if (asRead && kind->sorted) sortAsAdded(listEntries);  // as cli::inListOrder
-  const auto entriesAt = [&](std::optional<int> level) {
-    if (plan.list.kind == nullptr) return converted.entries;
-    if (asRead) return listEntries.strings();
-    std::vector<std::string> entries =
-        level ? cli::readPcbListBytes(inputFile.path(), listBytes, *kind, *level) : listEntries.strings();
-    // Refreshed as Refresh from PCBoard List does, then in the list's order.
-    if (!oldEntries.empty()) entries = refreshEntries(*kind, oldEntries, entries).entries;
-    return cli::inListOrder(*kind, std::move(entries));
-  };
-
+  MenuInputs in;
+  const std::vector<MenuSet> sets = plan.list.kind == nullptr ? convertedSets(plan, inputFile, in)
+                                                              : listSets(plan, inputFile, oldFile, in, inputs);
   // Every name is known and checked before the first file is made.
-  std::vector<MenuSetNames> names;
-  std::vector<cli::RunFile> outputs;
-  std::deque<std::string> roles;  // what each output is, for the messages
-  const auto output = [&](const std::string& name, const std::string& role) {
-    outputs.push_back({name, roles.emplace_back(role)});
-  };
-  for (const std::optional<int>& level : levels) {
-    const MenuSetNames& set = names.emplace_back(setNames(plan, *kind, level));
-    const std::string of = level ? " of level " + std::to_string(*level) : "";
-    output(set.rip, "the RIP menu" + of);
-    if (set.text) {
-      output(set.text->ansi, "the ANSI menu" + of);
-      output(set.text->plain, "the plain text menu" + of);
-    }
-  }
-  cli::refuseOutputsOverInputs(inputs, outputs);
+  std::deque<std::string> roles;
+  cli::refuseOutputsOverInputs(inputs, outputsOf(sets, roles));
 
   // Every file of the run is written, synced and closed before the first
   // replaces its old version (OutputSet).
   OutputSet run;
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    const std::optional<int>& level = levels[i];
-    const std::vector<std::string> entries = asRead ? std::vector<std::string>() : entriesAt(level);
-    if (asRead ? !hasDescriptions(*kind, listEntries) : !hasDescriptions(*kind, entries))
-      throw cli::InputError(cli::shownInputName(plan.input), level ? "level " + std::to_string(*level) : "",
-                            "no descriptions entered: the menu would have no items");
-    MenuSetFiles set(names[i], out, run);
-    if (asRead)
-      writeRipMenu(*set.rip, *kind, plan.colours, plan.bbsName, listEntries, {});
-    else
-      writeRipMenu(*set.rip, *kind, plan.colours, plan.bbsName, entries, {});
-    if (set.ansi)
-      writeTextMenus({set.ansi.get(), set.plain.get(), plan.colourCodes}, *kind, plan.colours, plan.bbsName,
-                     asRead ? entriesAt(level) : entries, {});
-    guardSet([&run] { run.finishAll(); });  // closed: no descriptor held to the end
-  }
+  for (const MenuSet& set : sets) writeMenuSet(set, *in.kind, plan, out, run);
   guardSet([&run] { run.commit(); });
   return cli::kExitDone;
 }
