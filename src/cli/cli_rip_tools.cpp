@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <limits>
 #include <memory>
 #include <new>
@@ -16,10 +15,10 @@
 #include "base/path_parts.h"
 #include "base/posix_file.h"
 #include "base/temp_file_names.h"
-#include "base/text_helpers.h"
 #include "cli/inputs.h"
 #include "cli/options.h"
 #include "cli/output_clashes.h"
+#include "cli/page_picture_names.h"
 #include "cli/run_errors.h"
 #include "cli/run_files.h"
 #include "cli/spooled_input.h"
@@ -101,29 +100,6 @@ int numberOption(const std::string& text, int highest, const std::string& messag
   if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > highest)
     throw cli::UsageError(message);
   return value;
-}
-
-// OUT.png -> OUT-n.png; a name without ".png" gets "-n" at its end.
-std::size_t extensionLength(std::string_view out) {
-  if (out.size() <= 4) return 0;
-  return lowerAscii(out.substr(out.size() - 4)) == ".png" ? 4 : 0;
-}
-
-std::string numberedName(const std::string& out, std::size_t n) {
-  const std::size_t ext = extensionLength(out);
-  return out.substr(0, out.size() - ext) + "-" + std::to_string(n) + out.substr(out.size() - ext);
-}
-
-// The file names numberedName gives OUT (its last path part).
-bool isNumberedName(std::string_view name, std::string_view out) {
-  out.remove_prefix(out.find_last_of('/') == std::string_view::npos ? 0 : out.find_last_of('/') + 1);
-  const std::size_t ext = extensionLength(out);
-  const std::string_view stem = out.substr(0, out.size() - ext), suffix = out.substr(out.size() - ext);
-  if (name.size() < stem.size() + suffix.size() + 2 || name.substr(0, stem.size()) != stem ||
-      name.substr(name.size() - suffix.size()) != suffix || name[stem.size()] != '-')
-    return false;
-  const std::string_view digits = name.substr(stem.size() + 1, name.size() - stem.size() - 1 - suffix.size());
-  return digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::string screenToPng(const RipScreen& screen, int scale) {
@@ -210,7 +186,7 @@ struct PreviewRun {
 
   template <typename Encode>
   bool write(std::size_t number, Encode encode) {
-    const std::string name = all ? numberedName(output, number) : output;
+    const std::string name = all ? cli::pagePictureName(output, number) : output;
     std::string png;
     try {
       png = encode();
@@ -298,15 +274,19 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   return status;
 }
 
-int preview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::uint64_t drawingScreens) {
-  const cli::ParsedArgs parsed = cli::parseArgs(args, previewOptions());
-  if (parsed.help) {
-    out << kPreviewUsage;
-    return cli::kExitDone;
-  }
+// What preview's options ask for, checked before any file is read.
+struct PreviewChoice {
+  const std::string& file;
+  const std::string& output;
+  bool all;
+  std::size_t wanted;
+  int scale;
+  const std::string* fontFile;
+};
+
+PreviewChoice previewChoiceOf(const cli::ParsedArgs& parsed) {
   if (parsed.operands.size() > 1) throw cli::UsageError("one RIP file at a time");
   if (parsed.operands.empty()) throw cli::UsageError("no RIP file given");
-  const std::string& file = parsed.operands[0];
   const std::string* output = parsed.value("-o");
   if (output == nullptr || output->empty()) throw cli::UsageError("no output file given (-o OUT.png)");
   const bool all = parsed.has("--all");
@@ -321,108 +301,135 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                                                   "--page needs a page number from 1, not '" + *pageText + "'"));
   const std::string* scaleText = parsed.value("--scale");
   const int scale = scaleText == nullptr ? 1 : numberOption(*scaleText, 8, "--scale needs a whole number from 1 to 8");
+  return {parsed.operands[0], *output, all, wanted, scale, parsed.value("--font")};
+}
 
-  if (all) {
-    try {
-      requireFileName(*output);
-    } catch (const FileError& e) {
-      err << cli::inputErrorLine(cli::InputError(*output, "", e.description()));
-      return cli::kExitBadInput;
-    }
-  }
-  // A file without RIP commands is a display file, drawn as a text screen;
-  // the file is read up to its first command to know, then drawn from its
-  // start. Standard input keeps what that first reading took for the
-  // drawing (all of it for a display file).
-  // The file is opened once, now; every later step reads that open file.
+// The file drawn, opened once, at the start: every later step reads that
+// open file. A file without RIP commands is a display file, drawn as a
+// text screen; the file is read up to its first command to know, then
+// drawn from its start. Standard input keeps what that first reading took
+// for the drawing (all of it for a display file).
+struct DrawnFile {
   std::optional<InputFile> input;
   std::optional<cli::SpooledInput> standardInput;
   bool displayFile = false;
-  const bool looked = readingInput(file, err, [&] {
-    input.emplace(cli::openInput(file));
-    if (input->isStandardInput()) {
-      standardInput.emplace(std::make_unique<cli::StandardInputSource>());
-      displayFile = !holdsRipCommands(standardInput->first());
+};
+
+bool lookAt(const std::string& file, std::ostream& err, DrawnFile& drawn) {
+  return readingInput(file, err, [&] {
+    drawn.input.emplace(cli::openInput(file));
+    if (drawn.input->isStandardInput()) {
+      drawn.standardInput.emplace(std::make_unique<cli::StandardInputSource>());
+      drawn.displayFile = !holdsRipCommands(drawn.standardInput->first());
     } else {
-      InputSource source(*input);
-      displayFile = !holdsRipCommands(source);
+      InputSource source(*drawn.input);
+      drawn.displayFile = !holdsRipCommands(source);
     }
   });
-  if (!looked) return cli::kExitBadInput;
-  const std::string* fontFile = parsed.value("--font");
-  if (displayFile && fontFile != nullptr)
-    throw cli::UsageError("--font is the 8 x 8 font of RIP files; " + cli::shownInputName(file) +
+}
+
+// What drawing the pages found.
+struct DrawnPages {
+  std::vector<RipUndrawn> undrawn;
+  std::size_t pages = 0;
+  std::size_t overBoundAt = 0;  // the line where drawing reached its bound
+};
+
+// Draws the file's pages from its start, each written as it ends. False,
+// after the message, when the file cannot be read or drawn.
+bool drawPages(DrawnFile& drawn, PreviewRun& run, const std::optional<FontOption>& font, std::uint64_t drawingScreens,
+               DrawnPages& found) {
+  try {
+    return readingInput(run.file, run.err, [&] {
+      std::optional<InputSource> fileSource;
+      if (!drawn.standardInput) fileSource.emplace(*drawn.input);
+      RipByteSource& source = fileSource ? static_cast<RipByteSource&>(*fileSource) : drawn.standardInput->second();
+      if (drawn.displayFile) {
+        const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
+        found.undrawn = drawDisplayFile(source, take);
+        found.pages = run.textPages;
+        return;
+      }
+      RipReader reader(source);
+      const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
+                                   [&](const RipScreen& screen) { return run.take(screen); },
+                                   [&](std::size_t line) { found.overBoundAt = line; },
+                                   drawingScreens * kRipWidth * kRipHeight};
+      found.pages = renderRipStream(reader, handler, &found.undrawn, font ? &font->font.glyphs : nullptr);
+    });
+  } catch (const std::bad_alloc&) {
+    run.err << "talvor: " << cli::shownInputName(run.file) << ": not enough memory to draw page " << run.page << "\n";
+    return false;
+  }
+}
+
+// The exit code once the pages are drawn, after what went wrong is said.
+int previewResult(const PreviewRun& run, const DrawnPages& found, std::uint64_t drawingScreens) {
+  const std::string shown = cli::shownInputName(run.file);
+  reportUndrawn(shown, found.undrawn, run.err);
+  if (found.overBoundAt != 0) {
+    const std::size_t written = run.all ? found.pages : run.written ? 1 : 0;
+    run.err << "talvor: " << shown << ":" << found.overBoundAt << ": drawing stopped: the file has drawn as much as "
+            << drawingScreens << " whole screens, the most one file may draw; " << written
+            << (written == 1 ? " picture" : " pictures") << " written\n";
+    return cli::kExitBadInput;
+  }
+  if (run.failed) return cli::kExitBadInput;
+  if (!run.all && !run.written) {
+    run.err << "talvor: " << shown << ": has " << found.pages << (found.pages == 1 ? " page" : " pages")
+            << ", no page " << run.wanted << "\n";
+    return cli::kExitBadInput;
+  }
+  return cli::kExitDone;
+}
+
+int preview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, std::uint64_t drawingScreens) {
+  const cli::ParsedArgs parsed = cli::parseArgs(args, previewOptions());
+  if (parsed.help) {
+    out << kPreviewUsage;
+    return cli::kExitDone;
+  }
+  const PreviewChoice choice = previewChoiceOf(parsed);
+  const std::string& output = choice.output;
+  if (choice.all) {
+    try {
+      requireFileName(output);
+    } catch (const FileError& e) {
+      err << cli::inputErrorLine(cli::InputError(output, "", e.description()));
+      return cli::kExitBadInput;
+    }
+  }
+  DrawnFile drawn;
+  if (!lookAt(choice.file, err, drawn)) return cli::kExitBadInput;
+  if (drawn.displayFile && choice.fontFile != nullptr)
+    throw cli::UsageError("--font is the 8 x 8 font of RIP files; " + cli::shownInputName(choice.file) +
                           " holds no RIP command and is drawn in the VGA's 8 x 16 font");
   std::optional<FontOption> font;
-  if (fontFile != nullptr) {
-    font = readFontOption(*fontFile, err);
+  if (choice.fontFile != nullptr) {
+    font = readFontOption(*choice.fontFile, err);
     if (!font) return cli::kExitBadInput;
   }
   // No output may be the file drawn: the single picture, and every page's
   // name that exists already (a name that does not cannot be it).
-  std::vector<cli::RunFile> pictures{{*output, "the picture"}};
-  if (all) {
-    pictures.clear();
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(folderOf(*output), ec))
-      if (isNumberedName(e.path().filename().string(), *output))
-        pictures.push_back(
-            {output->substr(0, output->find_last_of('/') + 1) + e.path().filename().string(), "the picture"});
-  }
-  std::vector<cli::RunInput> inputs{{&*input, displayFile ? "the display file" : "the RIP file"}};
+  std::vector<cli::RunFile> pictures;
+  for (const std::string& name : choice.all ? cli::existingPagePictures(output) : std::vector<std::string>{output})
+    pictures.push_back({name, "the picture"});
+  std::vector<cli::RunInput> inputs{{&*drawn.input, drawn.displayFile ? "the display file" : "the RIP file"}};
   if (font) inputs.push_back({&font->file, "the font"});
-  cli::refuseOutputsOverInputs(inputs, all ? cli::clashingOutputs(inputs, pictures) : pictures);
-  PreviewRun run{file, *output, all, wanted, scale, out, err};
-  if (all) removeStaleTemporaries(folderOf(*output), [&](std::string_view t) { return isNumberedName(t, *output); });
-  std::vector<RipUndrawn> undrawn;
-  std::size_t pages = 0;
-  std::size_t overBoundAt = 0;  // the line where drawing reached its bound
+  cli::refuseOutputsOverInputs(inputs, choice.all ? cli::clashingOutputs(inputs, pictures) : pictures);
+  PreviewRun run{choice.file, output, choice.all, choice.wanted, choice.scale, out, err};
+  if (choice.all)
+    removeStaleTemporaries(folderOf(output), [&](std::string_view t) { return cli::isPagePictureName(t, output); });
   // However the run ends, the names of the pictures written are on disk.
   const struct FolderSync {
     const std::string* output;
     ~FolderSync() {
       if (output) syncFolderOf(*output);
     }
-  } folderSync{all ? output : nullptr};
-  try {
-    const bool drawn = readingInput(file, err, [&] {
-      std::optional<InputSource> fileSource;
-      if (!standardInput) fileSource.emplace(*input);
-      RipByteSource& source = fileSource ? static_cast<RipByteSource&>(*fileSource) : standardInput->second();
-      if (displayFile) {
-        const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
-        undrawn = drawDisplayFile(source, take);
-        pages = run.textPages;
-      } else {
-        RipReader reader(source);
-        const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
-                                     [&](const RipScreen& screen) { return run.take(screen); },
-                                     [&](std::size_t line) { overBoundAt = line; },
-                                     drawingScreens * kRipWidth * kRipHeight};
-        pages = renderRipStream(reader, handler, &undrawn, font ? &font->font.glyphs : nullptr);
-      }
-    });
-    if (!drawn) return cli::kExitBadInput;
-  } catch (const std::bad_alloc&) {
-    err << "talvor: " << cli::shownInputName(file) << ": not enough memory to draw page " << run.page << "\n";
-    return cli::kExitBadInput;
-  }
-  reportUndrawn(cli::shownInputName(file), undrawn, err);
-  if (overBoundAt != 0) {
-    const std::size_t written = all ? pages : run.written ? 1 : 0;
-    err << "talvor: " << cli::shownInputName(file) << ":" << overBoundAt
-        << ": drawing stopped: the file has drawn as much as " << drawingScreens
-        << " whole screens, the most one file may draw; " << written << (written == 1 ? " picture" : " pictures")
-        << " written\n";
-    return cli::kExitBadInput;
-  }
-  if (run.failed) return cli::kExitBadInput;
-  if (!all && !run.written) {
-    err << "talvor: " << cli::shownInputName(file) << ": has " << pages << (pages == 1 ? " page" : " pages")
-        << ", no page " << wanted << "\n";
-    return cli::kExitBadInput;
-  }
-  return cli::kExitDone;
+  } folderSync{choice.all ? &output : nullptr};
+  DrawnPages found;
+  if (!drawPages(drawn, run, font, drawingScreens, found)) return cli::kExitBadInput;
+  return previewResult(run, found, drawingScreens);
 }
 
 }  // namespace
