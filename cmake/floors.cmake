@@ -10,10 +10,10 @@
 # may include the headers of the floor and of those it builds on, the test
 # support (support/...) and the headers beside it (no folder, or its own
 # folder, as "rip/rip_fixture.h"). Every other folder of tests/ with sources
-# is declared with talvor_tests_build_on: the test support, which every unit
-# test program links, and the folders that test the program as a whole
-# (e2e, writers, dist, fuzz), which may include any floor but the window
-# layer. No test includes the widget library: the unit tests run without a
+# is declared with talvor_tests_build_on: the test support, which the unit
+# test programs link (each with its floor's library), and the folders that
+# test the program as a whole (e2e, writers, dist, fuzz), which may include
+# any floor but the window layer. No test includes the widget library: the unit tests run without a
 # terminal, and the window layer is tested through the real program (e2e).
 #
 #   talvor_floors(floor...)                 the floors, bottom to top; the last is the window layer

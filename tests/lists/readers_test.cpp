@@ -5,7 +5,6 @@
 
 #include "base/file_errors.h"
 #include "lists/fixtures.h"
-#include "support/scripted_operator.h"
 
 namespace talvor {
 namespace {
@@ -115,13 +114,13 @@ TEST(DoorsList, Table) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Counted got = counted([&](RecordTick tick) { return readDoorsList(c.file, c.maxLevel, tick); });
+    const Counted got = counted([&](const RecordTick& tick) { return readDoorsList(c.file, c.maxLevel, tick); });
     EXPECT_EQ(got.entries, c.expected);
   }
 }
 
 TEST(DoorsList, OneTickPerLine) {
-  const Counted got = counted([](RecordTick tick) { return readDoorsList("A,,1\r\n\r\nC,,99\r\nD", 30, tick); });
+  const Counted got = counted([](const RecordTick& tick) { return readDoorsList("A,,1\r\n\r\nC,,99\r\nD", 30, tick); });
   EXPECT_EQ(got.ticks, 4);
 }
 
@@ -183,7 +182,7 @@ TEST(Conferences, Table) {
 
 TEST(Conferences, OneTickPerRecord) {
   const std::string file = conferenceRecord("A", "0") + conferenceRecord("B", "0") + conferenceRecord("", "0");
-  EXPECT_EQ(counted([&](RecordTick t) { return readConferences(file, 30, t); }).ticks, 3);
+  EXPECT_EQ(counted([&](const RecordTick& t) { return readConferences(file, 30, t); }).ticks, 3);
 }
 
 TEST(Conferences, AFileEndingInsideARecordNamesTheMissingLine) {
@@ -267,7 +266,7 @@ TEST(Directories, Table) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Counted got = counted([&](RecordTick t) { return readDirectories(c.file, t); });
+    const Counted got = counted([&](const RecordTick& t) { return readDirectories(c.file, t); });
     EXPECT_EQ(got.entries, c.expected);
     EXPECT_EQ(got.ticks, c.ticks);
   }
@@ -305,7 +304,7 @@ TEST(Bulletins, Table) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Counted got = counted([&](RecordTick t) { return readBulletins(c.file, t); });
+    const Counted got = counted([&](const RecordTick& t) { return readBulletins(c.file, t); });
     EXPECT_EQ(got.entries, c.expected);
     EXPECT_EQ(got.ticks, c.ticks);
   }
@@ -341,7 +340,7 @@ TEST(Scripts, Table) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const Counted got = counted([&](RecordTick t) { return readScripts(c.file, t); });
+    const Counted got = counted([&](const RecordTick& t) { return readScripts(c.file, t); });
     EXPECT_EQ(got.entries, c.expected);
     EXPECT_EQ(got.ticks, c.ticks);
   }
