@@ -109,24 +109,6 @@ std::string screenToPng(const RipScreen& screen, int scale) {
   return encodeIndexedPng(kRipWidth, kRipHeight, screen.pixels, palette, scale);
 }
 
-// An input opened at the start of the run, read from its start a piece at
-// a time.
-class InputSource final : public RipByteSource {
- public:
-  explicit InputSource(const InputFile& input) : in_(input.bytes()) {}
-  std::size_t read(char* buffer, std::size_t size) override {
-    if (piece_.empty()) piece_ = in_->next();
-    const std::string_view taken = piece_.substr(0, size);
-    std::copy(taken.begin(), taken.end(), buffer);
-    piece_.remove_prefix(taken.size());
-    return taken.size();
-  }
-
- private:
-  std::unique_ptr<ByteSource> in_;
-  std::string_view piece_;
-};
-
 // --all writes OUT-1.png ... beside OUT: an OUT that exists as something
 // other than a regular file (a device such as /dev/full, a folder) is
 // refused as a write to OUT itself would be, and nothing is made beside it.
@@ -266,8 +248,7 @@ int check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     // Opened when its turn comes: a check of thousands of files holds one.
     const bool read = readingInput(file, err, [&] {
       const InputFile input = cli::openInput(file);
-      InputSource source(input);
-      checkRip(source, report);
+      checkRip(*input.bytes(), report);
     });
     if (!read) status = cli::kExitBadInput;
   }
@@ -322,8 +303,7 @@ bool lookAt(const std::string& file, std::ostream& err, DrawnFile& drawn) {
       drawn.standardInput.emplace(std::make_unique<cli::StandardInputSource>());
       drawn.displayFile = !holdsRipCommands(drawn.standardInput->first());
     } else {
-      InputSource source(*drawn.input);
-      drawn.displayFile = !holdsRipCommands(source);
+      drawn.displayFile = !holdsRipCommands(*drawn.input->bytes());
     }
   });
 }
@@ -341,9 +321,8 @@ bool drawPages(DrawnFile& drawn, PreviewRun& run, const std::optional<FontOption
                DrawnPages& found) {
   try {
     return readingInput(run.file, run.err, [&] {
-      std::optional<InputSource> fileSource;
-      if (!drawn.standardInput) fileSource.emplace(*drawn.input);
-      RipByteSource& source = fileSource ? static_cast<RipByteSource&>(*fileSource) : drawn.standardInput->second();
+      const std::unique_ptr<ByteSource> fileSource = drawn.standardInput ? nullptr : drawn.input->bytes();
+      ByteSource& source = fileSource ? *fileSource : drawn.standardInput->second();
       if (drawn.displayFile) {
         const auto take = [&run](TextScreenPage&& screen) { return run.takeText(screen); };
         found.undrawn = drawDisplayFile(source, take);

@@ -20,6 +20,9 @@ std::string temporaryFolder() {
   return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
 }
 
+// The kept bytes are read back from the temporary file this much at a time.
+constexpr std::size_t kReplayChunk = std::size_t{1} << 16;
+
 [[noreturn]] void cannotKeep(const std::string& folder, int err) {
   throw InputError("standard input", "",
                    "cannot keep a copy of it in " + folder + ": " + describeSystemError(err, folder));
@@ -37,21 +40,17 @@ SpooledInput::~SpooledInput() {
   }
 }
 
-std::size_t SpooledInput::readOn(char* buffer, std::size_t size) {
-  if (piece_.empty() && !ended_) {
-    piece_ = in_->next();
-    ended_ = piece_.empty();
-  }
-  const std::size_t n = std::min(size, piece_.size());
-  std::copy_n(piece_.data(), n, buffer);
-  piece_.remove_prefix(n);
-  return n;
+std::string_view SpooledInput::nextOn() {
+  if (ended_) return {};
+  const std::string_view piece = in_->next();
+  ended_ = piece.empty();
+  return piece;
 }
 
-std::size_t SpooledInput::readFirst(char* buffer, std::size_t size) {
-  const std::size_t n = readOn(buffer, size);
-  keep({buffer, n});
-  return n;
+std::string_view SpooledInput::nextFirst() {
+  const std::string_view piece = nextOn();
+  keep(piece);
+  return piece;
 }
 
 void SpooledInput::keep(std::string_view bytes) {
@@ -77,18 +76,18 @@ void SpooledInput::keep(std::string_view bytes) {
   kept_ += static_cast<off_t>(bytes.size());
 }
 
-std::size_t SpooledInput::readAgain(char* buffer, std::size_t size) {
-  if (replayed_ >= kept_) return readOn(buffer, size);
-  const std::size_t n = std::min(size, static_cast<std::size_t>(kept_ - replayed_));
-  if (file_.valid()) {
-    const ssize_t got = retryOnInterrupt([&] { return ::pread(file_.get(), buffer, n, replayed_); });
-    if (got < 0) throw InputError("standard input", "", describeSystemError(errno, "-"));
-    replayed_ += got;
-    return static_cast<std::size_t>(got);
+std::string_view SpooledInput::nextAgain() {
+  if (replayed_ >= kept_) return nextOn();
+  if (!file_.valid()) {
+    // All the kept bytes, as one piece.
+    replayed_ = kept_;
+    return held_;
   }
-  std::copy_n(held_.data() + replayed_, n, buffer);
-  replayed_ += static_cast<off_t>(n);
-  return n;
+  replay_.resize(std::min(kReplayChunk, static_cast<std::size_t>(kept_ - replayed_)));
+  const ssize_t got = retryOnInterrupt([&] { return ::pread(file_.get(), replay_.data(), replay_.size(), replayed_); });
+  if (got < 0) throw InputError("standard input", "", describeSystemError(errno, "-"));
+  replayed_ += got;
+  return std::string_view(replay_).substr(0, static_cast<std::size_t>(got));
 }
 
 }  // namespace talvor::cli

@@ -7,7 +7,8 @@
 // rest of the input as it comes. A first reading that stops early (a RIP
 // file's first command is in its first bytes) so needs no copy of the
 // whole input; one that reads it all (a display file has no command) has
-// it all on disk, and a piece at a time in memory.
+// it all on disk, and a piece at a time in memory. The first reading keeps
+// each piece it hands on whole, used or not: the second begins with them.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -16,7 +17,6 @@
 
 #include "base/byte_source.h"
 #include "base/posix_file.h"
-#include "rip/rip_reader.h"
 
 namespace talvor::cli {
 
@@ -36,35 +36,33 @@ class SpooledInput {
 
   // The first reading; it keeps what it hands on. Throws InputError when
   // the temporary file cannot be made or written.
-  RipByteSource& first() { return first_; }
+  ByteSource& first() { return first_; }
   // The second, once the first is done: the kept bytes, then the rest.
-  RipByteSource& second() { return second_; }
+  ByteSource& second() { return second_; }
 
   // Whether the kept bytes went to a temporary file.
   bool spooled() const { return file_.valid(); }
 
  private:
-  class Reading final : public RipByteSource {
+  class Reading final : public ByteSource {
    public:
     Reading(SpooledInput& owner, bool again) : owner_(owner), again_(again) {}
-    std::size_t read(char* buffer, std::size_t size) override {
-      return again_ ? owner_.readAgain(buffer, size) : owner_.readFirst(buffer, size);
-    }
+    std::string_view next() override { return again_ ? owner_.nextAgain() : owner_.nextFirst(); }
 
    private:
     SpooledInput& owner_;
     bool again_;
   };
 
-  std::size_t readFirst(char* buffer, std::size_t size);
-  std::size_t readAgain(char* buffer, std::size_t size);
-  // Up to size bytes of the input not read yet.
-  std::size_t readOn(char* buffer, std::size_t size);
+  std::string_view nextFirst();
+  std::string_view nextAgain();
+  // The next piece of the input not read yet.
+  std::string_view nextOn();
   void keep(std::string_view bytes);
 
   std::unique_ptr<ByteSource> in_;
-  std::string_view piece_;  // of in_, not handed on yet
   bool ended_ = false;      // in_ has said its end
+  std::string replay_;      // a piece of file_, handed on again
   std::string held_;        // the kept bytes, while they fit in memory
   FileDescriptor file_;     // the kept bytes, once they do not
   std::string folder_;      // where file_ is

@@ -325,7 +325,7 @@ bool holdsRipCommands(std::string_view bytes) {
   return false;
 }
 
-bool holdsRipCommands(RipByteSource& source) {
+bool holdsRipCommands(ByteSource& source) {
   RipReader reader(source);
   RipItem item;
   while (reader.next(item))
@@ -340,13 +340,12 @@ std::vector<RipUndrawn> drawDisplayFile(std::string_view bytes, const std::funct
   return std::move(reader.undrawn());
 }
 
-std::vector<RipUndrawn> drawDisplayFile(RipByteSource& source, const std::function<bool(TextScreenPage&&)>& onPage) {
+std::vector<RipUndrawn> drawDisplayFile(ByteSource& source, const std::function<bool(TextScreenPage&&)>& onPage) {
   DisplayFileReader reader(onPage);
-  std::string chunk(kRipReadChunk, '\0');
   while (!reader.stopped()) {
-    const std::size_t n = source.read(chunk.data(), chunk.size());
-    if (n == 0) break;
-    reader.feed(std::string_view(chunk).substr(0, n));
+    const std::string_view piece = source.next();
+    if (piece.empty()) break;
+    reader.feed(piece);
   }
   reader.finish();
   return std::move(reader.undrawn());

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_source.h"
 #include "rip/cell_picture.h"
 #include "rip/rip_reader.h"
 #include "rip/rip_undrawn.h"
@@ -36,7 +37,7 @@ struct TextScreenPage {
 // True when the file holds a RIP command (it is then a RIP file: a RIP
 // terminal draws it). The source is read up to the first one.
 bool holdsRipCommands(std::string_view bytes);
-bool holdsRipCommands(RipByteSource& source);
+bool holdsRipCommands(ByteSource& source);
 
 // Calls onPage with each page in order until it returns false; returns what
 // was left out: ANSI codes not drawn, and @ codes PCBoard fills in for each
@@ -44,6 +45,6 @@ bool holdsRipCommands(RipByteSource& source);
 // piece at a time: one screen and a piece of the file are held, whatever
 // its length.
 std::vector<RipUndrawn> drawDisplayFile(std::string_view bytes, const std::function<bool(TextScreenPage&&)>& onPage);
-std::vector<RipUndrawn> drawDisplayFile(RipByteSource& source, const std::function<bool(TextScreenPage&&)>& onPage);
+std::vector<RipUndrawn> drawDisplayFile(ByteSource& source, const std::function<bool(TextScreenPage&&)>& onPage);
 
 }  // namespace talvor

@@ -276,7 +276,7 @@ void checkRip(std::string_view bytes, const std::function<void(const RipProblem&
   Checker(report).run(reader);
 }
 
-void checkRip(RipByteSource& source, const std::function<void(const RipProblem&)>& report) {
+void checkRip(ByteSource& source, const std::function<void(const RipProblem&)>& report) {
   RipReader reader(source);
   Checker(report).run(reader);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_source.h"
 #include "rip/rip_reader.h"
 
 namespace talvor {
@@ -27,7 +28,7 @@ void checkRip(std::string_view bytes, const std::function<void(const RipProblem&
 // the mouse fields a scene's overlaps are looked for among are held,
 // whatever the length of the file. A command longer than
 // kRipLongestCommand is checked without its middle, and said so.
-void checkRip(RipByteSource& source, const std::function<void(const RipProblem&)>& report);
+void checkRip(ByteSource& source, const std::function<void(const RipProblem&)>& report);
 
 inline constexpr int kMaxMouseFields = 128;
 

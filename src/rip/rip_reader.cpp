@@ -167,17 +167,19 @@ void RipReader::need(std::size_t end) {
 
 bool RipReader::readMore() {
   if (ended_) return false;
-  const std::size_t held = buffer_.size();
-  buffer_.resize(held + kRipReadChunk);
-  std::size_t got = source_->read(buffer_.data() + held, kRipReadChunk);
-  ended_ = got == 0;
+  if (piece_.empty()) piece_ = source_->next();
+  // At most a chunk at a time, however large the source's pieces.
+  std::string_view taken = piece_.substr(0, kRipReadChunk);
+  piece_.remove_prefix(taken.size());
+  ended_ = taken.empty();
   // A terminal reads nothing after a Ctrl-Z: the source is read no further.
-  const std::size_t stop = std::string_view(buffer_.data() + held, got).find('\x1a');
+  const std::size_t stop = taken.find('\x1a');
   if (stop != std::string_view::npos) {
-    got = stop;
+    taken = taken.substr(0, stop);
     ended_ = true;
   }
-  buffer_.resize(held + got);
+  const std::size_t got = taken.size();
+  buffer_.append(taken);
   in_ = buffer_;
   if (got > 0) lastByte_ = buffer_.back();
   return got > 0;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/byte_source.h"
+
 namespace talvor {
 
 enum class RipItemKind { Command, Text };
@@ -23,14 +25,6 @@ struct RipItem {
   std::string_view name;   // level digits and command letter: "w", "1U"; empty for text
   std::string_view bytes;  // the arguments (escapes kept), or the text
   bool cut = false;        // a streamed command longer than kRipLongestCommand: its middle is left out
-};
-
-// Where a streamed reader's bytes come from.
-class RipByteSource {
- public:
-  virtual ~RipByteSource() = default;
-  // Up to size bytes into buffer; 0 only at the end. Throws when it cannot read.
-  virtual std::size_t read(char* buffer, std::size_t size) = 0;
 };
 
 // A streamed reader reads this much at a time and hands text on in runs of
@@ -59,7 +53,7 @@ class RipReader {
   }
   // Bytes read from source as they are needed: the reader holds a few
   // chunks, however long the input. Reading ends at a Ctrl-Z.
-  explicit RipReader(RipByteSource& source) : source_(&source), ended_(false) {}
+  explicit RipReader(ByteSource& source) : source_(&source), ended_(false) {}
   // The next item; false at the end of the bytes.
   bool next(RipItem& item);
   const std::vector<RipReadProblem>& problems() const { return problems_; }
@@ -86,7 +80,8 @@ class RipReader {
   // Streamed: forgets the bytes before pos_ once they fill a chunk.
   void dropRead();
 
-  RipByteSource* source_ = nullptr;
+  ByteSource* source_ = nullptr;
+  std::string_view piece_;  // of source_, not read in yet
   bool ended_ = true;   // nothing more to read from source_
   std::string buffer_;  // streamed: the bytes held, in_ views them
   std::string_view in_;

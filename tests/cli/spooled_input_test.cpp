@@ -26,13 +26,14 @@ std::string numbered(std::size_t size) {
   return bytes;
 }
 
-// Up to `limit` bytes read in reads of `size` (all of them when limit is npos).
-std::string readFrom(RipByteSource& source, std::size_t size, std::size_t limit = std::string::npos) {
-  std::string got, buffer(size, '\0');
+// Pieces read until `limit` bytes or more are in (all of them when limit is
+// npos): a reading takes whole pieces, as a reader that stops early does.
+std::string readFrom(ByteSource& source, std::size_t limit = std::string::npos) {
+  std::string got;
   while (got.size() < limit) {
-    const std::size_t n = source.read(buffer.data(), std::min(size, limit - got.size()));
-    if (n == 0) break;
-    got.append(buffer, 0, n);
+    const std::string_view piece = source.next();
+    if (piece.empty()) break;
+    got.append(piece);
   }
   return got;
 }
@@ -77,26 +78,26 @@ TEST(SpooledInput, TheSecondReadingGetsTheKeptBytesThenTheRest) {
     std::size_t size;       // of the input
     std::size_t firstRead;  // what the first reading takes of it
     std::vector<std::size_t> pieces;
-    std::size_t readSize;
   };
   constexpr std::size_t kBound = kSpoolHeldInMemory;
   const Case cases[] = {
-      {0, 0, {}, 16},                                 // nothing at all
-      {100, 0, {7}, 3},                               // the first reading takes nothing
-      {100, 40, {7}, 16},                             // stops in a piece: the piece's rest comes after
-      {3 * kBound, 65536, {262144}, 65536},           // a RIP file: its first command early
-      {kBound, kBound, {1000}, 4096},                 // all of it, just in memory
-      {kBound + 1, kBound + 1, {1000}, 4096},         // one byte more: all on disk
-      {3 * kBound + 5, 2 * kBound, {262144, 7}, 65536},  // past the bound, then the rest as it comes
-      {3 * kBound + 5, 3 * kBound + 5, {99991}, 65536},  // a display file: all of it, on disk
+      {0, 0, {}},                                 // nothing at all
+      {100, 0, {7}},                              // the first reading takes nothing
+      {100, 40, {7}},                             // stops in a piece: the piece's rest comes after
+      {3 * kBound, 65536, {262144}},              // a RIP file: its first command early
+      {kBound, kBound, {1000}},                   // all of it, just in memory
+      {kBound + 1, kBound + 1, {1000}},           // one byte more: all on disk
+      {3 * kBound + 5, 2 * kBound, {262144, 7}},  // past the bound, then the rest as it comes
+      {3 * kBound + 5, 3 * kBound + 5, {99991}},  // a display file: all of it, on disk
   };
   for (const Case& c : cases) {
     const std::string input = numbered(c.size);
     SpooledInput spool(std::make_unique<test::PieceSource>(input, c.pieces));
-    const std::string first = readFrom(spool.first(), c.readSize, c.firstRead);
-    EXPECT_EQ(first, input.substr(0, c.firstRead)) << c.size << " " << c.firstRead;
-    EXPECT_EQ(spool.spooled(), c.firstRead > kBound) << c.size << " " << c.firstRead;
-    const std::string second = readFrom(spool.second(), c.readSize + 1);
+    const std::string first = readFrom(spool.first(), c.firstRead);
+    EXPECT_GE(first.size(), c.firstRead) << c.size << " " << c.firstRead;
+    EXPECT_TRUE(first == input.substr(0, first.size())) << c.size << " " << c.firstRead;
+    EXPECT_EQ(spool.spooled(), first.size() > kBound) << c.size << " " << c.firstRead;
+    const std::string second = readFrom(spool.second());
     EXPECT_TRUE(second == input) << c.size << " " << c.firstRead << ": " << second.size() << " bytes";
   }
 }
@@ -107,13 +108,13 @@ TEST(SpooledInput, ATemporaryFileIsNeededOnlyPastTheBytesHeldInMemory) {
 
   // A RIP file's first command in its first piece: no copy on disk.
   SpooledInput early(std::make_unique<test::PieceSource>(input, std::vector<std::size_t>{65536}));
-  EXPECT_EQ(readFrom(early.first(), 65536, 65536).size(), 65536u);
-  EXPECT_TRUE(readFrom(early.second(), 65536) == input);
+  EXPECT_EQ(readFrom(early.first(), 65536).size(), 65536u);
+  EXPECT_TRUE(readFrom(early.second()) == input);
 
   // Past them the copy goes to disk, and the folder that cannot hold it is named.
   SpooledInput late(std::make_unique<test::PieceSource>(input, std::vector<std::size_t>{65536}));
   try {
-    readFrom(late.first(), 65536);
+    readFrom(late.first());
     ADD_FAILURE() << "kept past the memory held without a temporary file";
   } catch (const InputError& e) {
     EXPECT_NE(inputErrorLine(e).find("cannot keep a copy of it in /nonexistent/talvor-spool-test: "), std::string::npos)
@@ -128,8 +129,8 @@ TEST(SpooledInput, WhatNoReadingNeededIsStillReadToTheEnd) {
     std::size_t taken = 0;
     {
       SpooledInput spool(std::make_unique<CountingSource>(input, taken));
-      readFrom(spool.first(), 4096, firstRead);
-      readFrom(spool.second(), 4096, firstRead + 10);
+      readFrom(spool.first(), firstRead);
+      readFrom(spool.second(), firstRead + 10);
     }
     EXPECT_EQ(taken, input.size()) << firstRead;
   }

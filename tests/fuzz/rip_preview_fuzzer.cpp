@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "support/trickle_source.h"
+#include "rip/trickle_pieces.h"
 #include "rip/rip_render.h"
 
 using namespace talvor;
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(std::all_of(p.pixels.begin(), p.pixels.end(), [](std::uint8_t c) { return c < 16; }), "a pixel");
   }
 
-  test::TrickleSource source(std::string(bytes), 11);
+  test::TricklePieces source(std::string(bytes), 11);
   RipReader reader(source);
   std::size_t taken = 0;
   const RipPageHandler each{

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "support/trickle_source.h"
+#include "rip/trickle_pieces.h"
 #include "rip/rip_reader.h"
 
 using namespace talvor;
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   RipReader inMemory(bytes);
   const Reading a = readAll(inMemory, fileLines);
-  test::TrickleSource source(std::string(bytes), 13);
+  test::TricklePieces source(std::string(bytes), 13);
   RipReader streamed(source);
   const Reading b = readAll(streamed, fileLines);
   FUZZ_CHECK(a.items == b.items, "streamed items differ: " + fuzz::shown(bytes.substr(0, 200)));

@@ -11,7 +11,7 @@
 #include "rip/rip_menu.h"
 #include "rip/rip_page.h"
 #include "rip/text_menu.h"
-#include "support/trickle_source.h"
+#include "rip/trickle_pieces.h"
 
 namespace talvor {
 namespace {
@@ -181,7 +181,7 @@ TEST(DisplayFile, ReadAPieceAtATimeItDrawsTheSame) {
       SCOPED_TRACE(step);
       const Drawn whole = draw(bytes);
       Drawn pieces;
-      test::TrickleSource source(bytes, step);
+      test::TricklePieces source(bytes, step);
       pieces.undrawn = drawDisplayFile(source, [&pieces](TextScreenPage&& p) {
         pieces.pages.push_back(std::move(p));
         return true;
@@ -196,9 +196,9 @@ TEST(DisplayFile, ReadAPieceAtATimeItDrawsTheSame) {
       for (std::size_t u = 0; u < whole.undrawn.size(); ++u)
         EXPECT_EQ(pieces.undrawn[u].command, whole.undrawn[u].command);
     }
-  test::TrickleSource rip(test::ripLines("text\n!|c0F\n"), 1);
+  test::TricklePieces rip(test::ripLines("text\n!|c0F\n"), 1);
   EXPECT_TRUE(holdsRipCommands(rip));
-  test::TrickleSource text(ansi.bytes(), 3);
+  test::TricklePieces text(ansi.bytes(), 3);
   EXPECT_FALSE(holdsRipCommands(text));
 }
 

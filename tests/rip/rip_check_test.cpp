@@ -9,7 +9,7 @@
 #include "rip/rip_fixture.h"
 #include "rip/rip_menu.h"
 #include "rip/rip_page.h"
-#include "support/trickle_source.h"
+#include "rip/trickle_pieces.h"
 
 namespace talvor {
 namespace {
@@ -164,7 +164,7 @@ TEST(RipCheck, EachFaultGivesExactlyItsMessage) {
     const auto problems = checkRip(f.bytes);
     EXPECT_EQ(problems, f.expected) << f.what << ":\n" << problemsText(problems);
     // Read a few bytes at a time, as from a pipe: the same problems.
-    test::TrickleSource source(f.bytes, 5);
+    test::TricklePieces source(f.bytes, 5);
     std::vector<RipProblem> streamed;
     checkRip(source, [&](const RipProblem& p) { streamed.push_back(p); });
     EXPECT_EQ(streamed, f.expected) << f.what << " (streamed):\n" << problemsText(streamed);

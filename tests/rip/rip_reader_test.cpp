@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/trickle_source.h"
+#include "rip/trickle_pieces.h"
 
 namespace talvor {
 namespace {
@@ -214,7 +214,7 @@ TEST(RipReader, StreamedReadsTheSameItemsAsInMemory) {
   };
   for (const std::string& bytes : cases) {
     RipReader inMemory(bytes);
-    test::TrickleSource source(std::string(bytes), 7);
+    test::TricklePieces source(std::string(bytes), 7);
     RipReader streamed(source);
     EXPECT_EQ(readJoined(streamed), readJoined(inMemory)) << bytes;
   }
@@ -223,7 +223,7 @@ TEST(RipReader, StreamedReadsTheSameItemsAsInMemory) {
 TEST(RipReader, NothingAfterCtrlZIsRead) {
   // The DOS end of file; RIP art keeps its SAUCE record after it.
   const std::string bytes = "!|c0F|#\r\ntext\x1a|B0000HR9B\r\n!|c01\r\n";
-  test::TrickleSource source(std::string(bytes), 7);
+  test::TricklePieces source(std::string(bytes), 7);
   RipReader streamed(source);
   RipReader inMemory(bytes);
   for (RipReader* reader : {&streamed, &inMemory}) {
@@ -239,16 +239,8 @@ TEST(RipReader, NothingAfterCtrlZIsRead) {
 TEST(RipReader, StreamedCommandsPastTheLongestAreCut) {
   const std::string bytes =
       "!|@0000" + std::string(5 * kRipLongestCommand, 'x') + "end|c0F\r\n" + std::string(3 * kRipReadChunk, 't');
-  struct WholeChunks : RipByteSource {
-    std::string_view rest;
-    std::size_t read(char* buffer, std::size_t size) override {
-      const std::size_t n = std::min(size, rest.size());
-      std::copy_n(rest.data(), n, buffer);
-      rest.remove_prefix(n);
-      return n;
-    }
-  } source;
-  source.rest = bytes;
+  // All of it as one piece: the reader still takes a chunk at a time.
+  MemorySource source(bytes);
   RipReader reader(source);
   RipItem item;
   ASSERT_TRUE(reader.next(item));
