@@ -343,9 +343,12 @@ std::vector<RipUndrawn> drawDisplayFile(std::string_view bytes, const std::funct
 std::vector<RipUndrawn> drawDisplayFile(ByteSource& source, const std::function<bool(TextScreenPage&&)>& onPage) {
   DisplayFileReader reader(onPage);
   while (!reader.stopped()) {
-    const std::string_view piece = source.next();
+    std::string_view piece = source.next();
     if (piece.empty()) break;
-    reader.feed(piece);
+    // A chunk at a time, however large the source's pieces: the reader
+    // copies what it holds.
+    for (; !piece.empty() && !reader.stopped(); piece.remove_prefix(std::min(piece.size(), kRipReadChunk)))
+      reader.feed(piece.substr(0, kRipReadChunk));
   }
   reader.finish();
   return std::move(reader.undrawn());
