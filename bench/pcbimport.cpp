@@ -285,8 +285,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--smoke"))
       smoke = true;
     else {
-      std::fprintf(stderr, "usage: %s [--repeat N] [--keep DIR] [--max-ratio R] [--files-only] [--smoke]\n",
-                   argv[0]);
+      std::fprintf(stderr, "usage: %s [--repeat N] [--keep DIR] [--max-ratio R] [--files-only] [--smoke]\n", argv[0]);
       return 2;
     }
   }

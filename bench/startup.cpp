@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 static double oneRun(char* const* argv) {
   int master = -1;
-  struct winsize ws {};
+  struct winsize ws = {};
   ws.ws_row = 25;
   ws.ws_col = 80;
   const auto start = Clock::now();
@@ -37,9 +37,7 @@ static double oneRun(char* const* argv) {
   auto last = start;
   bool complete = false;
   for (;;) {
-    struct pollfd p {
-      master, POLLIN, 0
-    };
+    struct pollfd p = {master, POLLIN, 0};
     const int r = poll(&p, 1, complete ? 300 : 5000);
     if (r <= 0) break;
     char buf[65536];
@@ -53,9 +51,7 @@ static double oneRun(char* const* argv) {
   // Drain until it has gone.
   for (int i = 0; i < 100; ++i) {
     char buf[4096];
-    struct pollfd p {
-      master, POLLIN, 0
-    };
+    struct pollfd p = {master, POLLIN, 0};
     if (poll(&p, 1, 20) > 0 && read(master, buf, sizeof buf) <= 0) break;
     if (waitpid(pid, nullptr, WNOHANG) == pid) break;
   }

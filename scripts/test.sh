@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Talvor and runs every test (unit, command and end-to-end tests of
-# the real program), first in the normal build, followed by clang-tidy over
-# the sources, then again with the program and the tests built with
+# Checks the code's habits first (scripts/check-style.sh: the format of
+# the C++ files, the shell scripts' warnings), builds Talvor with warnings
+# as errors and runs every test (unit, command and end-to-end tests of the
+# real program), first in the normal build, followed by clang-tidy over the
+# sources, then again with the program and the tests built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then (when clang is
 # there) a short run of every fuzz target and a build of the program with
 # clang. TALVOR_JOBS sets how many jobs run at a time (default: one per
@@ -11,11 +13,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 jobs=${TALVOR_JOBS:-$(nproc)}
 export TALVOR_JOBS=$jobs
+"$root/scripts/check-style.sh"
 
 # Line tables (-g1) are enough to read a failure's stack, and compile a
 # quarter faster than full debug information.
+# A warning fails the build (CMAKE_COMPILE_WARNING_AS_ERROR), here and in
+# the sanitized build.
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$root/build" -j"$jobs"
 # The end-to-end suites spend most of their time waiting for a terminal's
 # screen: they run two to a core.
@@ -30,7 +35,7 @@ run_tests "$root/build"
 # meeting the library (its replaced functions found through the dynamic
 # symbol table) is tested on every release too.
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTALVOR_SANITIZE=ON \
-  -DTALVOR_BENCH=OFF -DTALVOR_STATIC_FINALCUT=OFF >/dev/null
+  -DTALVOR_BENCH=OFF -DTALVOR_STATIC_FINALCUT=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 cmake --build "$root/build-sanitize" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests "$root/build-sanitize"
 if command -v clang++ >/dev/null || command -v clang++-14 >/dev/null; then

@@ -74,18 +74,12 @@ struct ValueCompletion {
 
 ValueCompletion valueOf(Tables& tables, const KnownOption& option) {
   switch (option.value) {
-    case OptionValue::None:
-      return {"none", {}};
-    case OptionValue::File:
-      return {"file", {}};
-    case OptionValue::Text:
-      return {"text", {}};
-    case OptionValue::Kind:
-      return {"words", kindWords(tables)};
-    case OptionValue::MenuScheme:
-      return {"words", schemeWords(tables, talvor::kHighestMenuScheme)};
-    case OptionValue::ItemScheme:
-      return {"words", schemeWords(tables, talvor::kHighestItemScheme)};
+    case OptionValue::None: return {"none", {}};
+    case OptionValue::File: return {"file", {}};
+    case OptionValue::Text: return {"text", {}};
+    case OptionValue::Kind: return {"words", kindWords(tables)};
+    case OptionValue::MenuScheme: return {"words", schemeWords(tables, talvor::kHighestMenuScheme)};
+    case OptionValue::ItemScheme: return {"words", schemeWords(tables, talvor::kHighestItemScheme)};
     case OptionValue::Words: {
       std::string words;
       for (const std::string_view w : option.words) tables.add(words, w);

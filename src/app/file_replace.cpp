@@ -49,7 +49,7 @@ enum class Needs { Nothing, Question, ChangedQuestion };
 
 Needs whatReplacing(const std::string& name, const std::vector<TrackedFile>& known, KnownAs knownAs) {
   // Only a file is replaced: anything else there fails the write, which says so.
-  struct stat st {};
+  struct stat st = {};
   if (name.empty() || statName(name, st) != 0 || !S_ISREG(st.st_mode)) return Needs::Nothing;
   for (const TrackedFile& file : known) {
     if (!isSameFile(name, file.path)) continue;
@@ -64,12 +64,9 @@ Needs whatReplacing(const std::string& name, const std::vector<TrackedFile>& kno
 bool mayReplace(App& app, const std::string& name, std::string_view question, std::string_view title,
                 const std::vector<TrackedFile>& known, KnownAs knownAs) {
   switch (whatReplacing(name, known, knownAs)) {
-    case Needs::Nothing:
-      return true;
-    case Needs::ChangedQuestion:
-      return askDefaultNo(app, name + kChangedOnDiskText + "\r\n" + kOverwriteAnyway, title);
-    case Needs::Question:
-      break;
+    case Needs::Nothing: return true;
+    case Needs::ChangedQuestion: return askDefaultNo(app, name + kChangedOnDiskText + "\r\n" + kOverwriteAnyway, title);
+    case Needs::Question: break;
   }
   return askDefaultNo(app, std::string(question) + "\r\n" + fullPathOf(name), title);
 }

@@ -16,9 +16,7 @@ namespace {
 // Numbered names stop here: past it every name counts as taken.
 constexpr int kMaxRecoveryNumber = 1000;
 
-std::string numberedName(const std::string& name, int n) {
-  return n == 0 ? name : name + "." + std::to_string(n);
-}
+std::string numberedName(const std::string& name, int n) { return n == 0 ? name : name + "." + std::to_string(n); }
 
 struct BytesOut {
   std::string bytes;
@@ -61,11 +59,11 @@ std::string writeRecoveryCopy(const RecoveryCopy& copy) {
 
 std::optional<std::string> findRecoveryFile(const std::string& fileName) {
   std::optional<std::string> newest;
-  struct timespec newestTime {};
+  struct timespec newestTime = {};
   const std::string base = fileName + kRecoverySuffix;
   for (int n = 0; n < kMaxRecoveryNumber; ++n) {
     const std::string name = numberedName(base, n);
-    struct stat st {};
+    struct stat st = {};
     // Only the program's own kind of file: a link or a folder of that name is not offered.
     if (statName(name, st, false) != 0 || !S_ISREG(st.st_mode)) continue;
     const bool newer = !newest || st.st_mtim.tv_sec > newestTime.tv_sec ||

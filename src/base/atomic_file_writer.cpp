@@ -40,7 +40,7 @@ int readLinkText(const std::string& path, std::size_t sizeHint, std::string& tex
 std::string followLinks(const std::string& path) {
   std::string current = path;
   for (int hops = 0; hops <= kMaxLinks; ++hops) {
-    struct stat st {};
+    struct stat st = {};
     if (statName(current, st, false) != 0 || !S_ISLNK(st.st_mode)) return current;
     refuseUntrustedLink(current, st, hops == 0 ? std::string() : current);
     std::string text;
@@ -63,9 +63,9 @@ bool mayNotCreateThere(int err) { return err == EACCES || err == EPERM || err ==
 }  // namespace
 
 void ignoreFileSizeSignal() {
-  struct sigaction current {};
+  struct sigaction current = {};
   if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
-    struct sigaction ignore {};
+    struct sigaction ignore = {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     ::sigaction(SIGXFSZ, &ignore, nullptr);
@@ -78,7 +78,7 @@ AtomicFileWriter::AtomicFileWriter(std::string path, Target target, Run run)
   ignoreFileSizeSignal();
   target_ = targetKind_ == Target::Replace ? followLinks(path_) : path_;
 
-  struct stat st {};
+  struct stat st = {};
   const int statErr = statName(target_, st, false);
   if (statErr == 0 && targetKind_ == Target::CreateNew) throwSystemError(EEXIST, path_);
   if (statErr != 0 && statErr != ENOENT) throwSystemError(statErr, target_);
@@ -107,7 +107,7 @@ AtomicFileWriter::AtomicFileWriter(std::string path, Target target, Run run)
   if (!exists) return;
 
   // The new version takes the place of the old one: same owner, group, mode.
-  struct stat tempSt {};
+  struct stat tempSt = {};
   if (const int e = statFile(fd_.get(), tempSt)) fail(e);
   if (tempSt.st_uid != st.st_uid || tempSt.st_gid != st.st_gid) {
     if (const int e = changeOwner(fd_.get(), st.st_uid, st.st_gid)) {
@@ -130,7 +130,7 @@ FileDescriptor AtomicFileWriter::openExisting(const struct stat& st) const {
   // O_NONBLOCK: should the name turn into a FIFO meanwhile, open must not hang.
   if (const int err = openFile(target_, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0, fd))
     throwSystemError(err, target_);
-  struct stat now {};
+  struct stat now = {};
   if (statFile(fd.get(), now) != 0 || !S_ISREG(now.st_mode)) throw FileError(errtext::kPathFileAccess);
   return fd;
 }
@@ -140,7 +140,7 @@ FileDescriptor AtomicFileWriter::openExisting(const struct stat& st) const {
 void AtomicFileWriter::openForComparison(const struct stat& st) {
   FileDescriptor fd;
   if (openFile(target_, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW, 0, fd) != 0) return;
-  struct stat now {};
+  struct stat now = {};
   if (statFile(fd.get(), now) != 0 || now.st_dev != st.st_dev || now.st_ino != st.st_ino) return;
   old_ = std::move(fd);
   oldSize_ = now.st_size;
@@ -355,7 +355,7 @@ void AtomicFileWriter::commitInPlace() {
   }
   const auto size = static_cast<off_t>(buffer_.size());
   // What can be known to fail is refused before the old text is touched.
-  struct rlimit limit {};
+  struct rlimit limit = {};
   if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
       static_cast<rlim_t>(size) > limit.rlim_cur)
     fail(EFBIG);

@@ -20,7 +20,7 @@ bool sameButCase(const std::string& a, const std::string& b) {
 
 CaseVariants findCaseVariants(const std::string& path) {
   CaseVariants out{path, {}, 0};
-  struct stat st {};
+  struct stat st = {};
   if (path.empty() || ::lstat(path.c_str(), &st) == 0) return out;
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);

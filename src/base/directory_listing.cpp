@@ -44,7 +44,7 @@ void readDirectory(const std::string& path, std::vector<std::string>* subdirecto
     } else if (e->d_type != DT_UNKNOWN && e->d_type != DT_LNK) {
       isDirectory = false;
     } else {
-      struct stat st {};  // follows links: a link to a directory is a directory
+      struct stat st = {};  // follows links: a link to a directory is a directory
       isDirectory = ::fstatat(fd, name.c_str(), &st, 0) == 0 && S_ISDIR(st.st_mode);
     }
     auto* target = isDirectory ? subdirectories : others;
@@ -109,7 +109,7 @@ std::string normalDirectory(const std::string& path) {
 }
 
 bool isDirectory(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 

@@ -136,8 +136,8 @@ class RunReader {
     if (buffer_.size() < need) buffer_.resize(need);
     while (end_ < need && read_ < run_.bytes) {
       std::size_t got = 0;
-      if (const int err = readSomeAt(run_.file.get(), buffer_.data() + end_, buffer_.size() - end_,
-                                     static_cast<off_t>(read_), got))
+      if (const int err =
+              readSomeAt(run_.file.get(), buffer_.data() + end_, buffer_.size() - end_, static_cast<off_t>(read_), got))
         throw FileError(describeSystemError(err, folder_), "", err);
       if (got == 0) throw FileError(errtext::kInputPastEnd, folder_);
       end_ += got;
@@ -155,12 +155,9 @@ class RunReader {
 // compareEntries, the bytes as they are, or no order at all.
 int compareIn(EntrySpillSort::Order order, std::string_view a, std::string_view b) {
   switch (order) {
-    case EntrySpillSort::Order::Sorted:
-      return compareEntries(a, b);
-    case EntrySpillSort::Order::Bytes:
-      return a.compare(b);
-    case EntrySpillSort::Order::AsAdded:
-      break;
+    case EntrySpillSort::Order::Sorted: return compareEntries(a, b);
+    case EntrySpillSort::Order::Bytes: return a.compare(b);
+    case EntrySpillSort::Order::AsAdded: break;
   }
   return 0;
 }
@@ -191,7 +188,8 @@ void EntrySpillSort::add(std::string_view entry) {
   }
   if (!entry.empty()) std::memcpy(reinterpret_cast<char*>(room_.get()) + used_, entry.data(), entry.size());
   ++held_;
-  *heldItems() = {keyOf(entry, order_ == Order::Sorted), static_cast<std::uint32_t>(used_), static_cast<std::uint32_t>(entry.size())};
+  *heldItems() = {keyOf(entry, order_ == Order::Sorted), static_cast<std::uint32_t>(used_),
+                  static_cast<std::uint32_t>(entry.size())};
   used_ += entry.size();
 }
 

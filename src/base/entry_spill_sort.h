@@ -34,8 +34,8 @@ class EntrySpillSort final : public EntrySink {
   enum class Order { Sorted, AsAdded, Bytes };
   struct Budget {
     std::size_t runBytes = std::size_t{16} << 20;  // entries and their places held at once
-    std::size_t fanIn = 16;                         // runs merged at a time (at least 2)
-    std::string folder;                             // for the runs; empty: $TMPDIR, else /tmp
+    std::size_t fanIn = 16;                        // runs merged at a time (at least 2)
+    std::string folder;                            // for the runs; empty: $TMPDIR, else /tmp
   };
 
   explicit EntrySpillSort(Order order = Order::Sorted) : EntrySpillSort(order, Budget{}) {}

@@ -12,7 +12,7 @@ bool parentDirectoryExists(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return true;  // relative to the current directory
   const std::string dir = slash == 0 ? "/" : path.substr(0, slash);
-  struct stat st {};
+  struct stat st = {};
   return statName(dir, st) == 0 && S_ISDIR(st.st_mode);
 }
 

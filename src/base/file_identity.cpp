@@ -12,13 +12,13 @@ FileIdentity identityOf(const struct stat& st) { return {st.st_dev, st.st_ino}; 
 }  // namespace
 
 std::optional<FileIdentity> identityOfName(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   if (path.empty() || statName(path, st) != 0) return std::nullopt;
   return identityOf(st);
 }
 
 std::optional<FileIdentity> identityOfDescriptor(int fd) {
-  struct stat st {};
+  struct stat st = {};
   if (statFile(fd, st) != 0) return std::nullopt;
   return identityOf(st);
 }

@@ -17,7 +17,7 @@ constexpr std::size_t kBufferSize = 1 << 16;
 // a regular file gives -1.
 int openRegularFile(const std::string& path, FileDescriptor& fd) {
   if (path.empty()) return ENOENT;
-  struct stat st {};
+  struct stat st = {};
   if (const int err = statName(path, st)) return err;
   if (!S_ISREG(st.st_mode)) return -1;
   // O_NONBLOCK: should the name turn into a FIFO meanwhile, open must not hang.
@@ -53,7 +53,7 @@ std::string readWholeFile(const std::string& path) {
 std::string readWholeFile(const std::string& path, FileStamp& stamp) {
   const FileDescriptor fd = requireRegularFile(path);
   std::string data;
-  struct stat st {};
+  struct stat st = {};
   if (const int err = statFile(fd.get(), st)) throwSystemError(err, path);
   stamp = FileStamp::of(st);
   if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));

@@ -12,7 +12,7 @@ bool operator==(const FileStamp& a, const FileStamp& b) {
 }
 
 std::optional<FileStamp> stampOf(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   if (path.empty() || statName(path, st) != 0) return std::nullopt;
   return FileStamp::of(st);
 }

@@ -13,7 +13,7 @@ struct FileStamp {
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
-  struct timespec modified {};
+  struct timespec modified = {};
 
   static FileStamp of(const struct stat& st);
   friend bool operator==(const FileStamp& a, const FileStamp& b);

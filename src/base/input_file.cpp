@@ -61,7 +61,7 @@ std::string nameOnDisk(const std::string& name) {
 InputFile InputFile::open(const std::string& name) {
   InputFile file;
   file.name_ = name;
-  struct stat st {};
+  struct stat st = {};
   if (name == "-") {
     file.standardInput_ = true;
     file.path_ = name;

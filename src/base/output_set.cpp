@@ -52,8 +52,8 @@ OutputSet::~OutputSet() = default;  // each writer removes its temporary file
 AtomicFileWriter& OutputSet::add(std::string path) {
   // One of many: the leftovers of killed runs go in one look at each folder
   // (commit), not one per file.
-  auto file = std::make_unique<AtomicFileWriter>(path, AtomicFileWriter::Target::Replace,
-                                                 AtomicFileWriter::Run::OneOfMany);
+  auto file =
+      std::make_unique<AtomicFileWriter>(path, AtomicFileWriter::Target::Replace, AtomicFileWriter::Run::OneOfMany);
   members_.push_back({std::move(path), std::move(file)});
   return *members_.back().file;
 }
@@ -88,8 +88,7 @@ static Published publishAll(std::vector<OutputSet::Member>& members, const std::
 // publishAll() in a child process, which a kill of the run (even kill -9)
 // does not stop half way: a set whose renames began is completed. The child
 // ignores the signals that end the run and makes system calls only.
-static Published publishAllInAChild(std::vector<OutputSet::Member>& members,
-                                    const std::vector<std::string>& folders) {
+static Published publishAllInAChild(std::vector<OutputSet::Member>& members, const std::vector<std::string>& folders) {
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return publishAll(members, folders);
   FileDescriptor readEnd(pipeEnds[0]), writeEnd(pipeEnds[1]);

@@ -76,7 +76,7 @@ void removeStaleTemporaries(const std::string& dir, const std::function<bool(std
     if (!isTarget(target)) continue;
     const long pid = temporaryOwner(name, target);
     if (pid <= 0 || pid == self || !processGone(pid)) continue;
-    struct stat st {};
+    struct stat st = {};
     if (::fstatat(::dirfd(d.get()), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
       ::unlinkat(::dirfd(d.get()), e->d_name, 0);
   }

@@ -359,9 +359,8 @@ int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
         "a converted file of " + std::string(oldKind.cliName) + ", not of " + std::string(kind.cliName));
   // The loaded list as the main window holds it, refreshed as Refresh does.
   RefreshResult kept;
-  writeProduced(output, kind, out, [&](const auto& take) {
-    asSorting(list, join.folder(), [&] { kept = join.finish(take); });
-  });
+  writeProduced(output, kind, out,
+                [&](const auto& take) { asSorting(list, join.folder(), [&] { kept = join.finish(take); }); });
   if (parsed.has("-v")) err << refreshSummary(kept) << '\n';
   return cli::kExitDone;
 }

@@ -405,8 +405,8 @@ std::vector<MenuSet> listSets(const MakeRipPlan& plan, const InputFile& input, c
   if (plan.levels) {
     for (const int level : chosenLevels(plan, input, in))
       sets.push_back({level, setNames(plan, kind, level), [&in, &kind, &input, level] {
-                        return SetEntries(refreshed(
-                            kind, in.oldEntries, cli::readPcbListBytes(input.path(), in.listBytes, kind, level)));
+                        return SetEntries(refreshed(kind, in.oldEntries,
+                                                    cli::readPcbListBytes(input.path(), in.listBytes, kind, level)));
                       }});
   } else if (!in.oldEntries.empty()) {
     sets.push_back({std::nullopt, setNames(plan, kind, std::nullopt),
@@ -415,8 +415,8 @@ std::vector<MenuSet> listSets(const MakeRipPlan& plan, const InputFile& input, c
     // The one menu of a list as read goes from the entries as the reader
     // keeps them, in the list's order, without a string each.
     if (kind.sorted) sortAsAdded(in.listEntries);  // as cli::inListOrder
-    sets.push_back({std::nullopt, setNames(plan, kind, std::nullopt),
-                    [&in] { return SetEntries(std::cref(in.listEntries)); }});
+    sets.push_back(
+        {std::nullopt, setNames(plan, kind, std::nullopt), [&in] { return SetEntries(std::cref(in.listEntries)); }});
   }
   return sets;
 }
@@ -474,8 +474,8 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   if (config) inputs.push_back({&*config, "the BBS name's file"});
 
   MenuInputs in;
-  const std::vector<MenuSet> sets = plan.list.kind == nullptr ? convertedSets(plan, inputFile, in)
-                                                              : listSets(plan, inputFile, oldFile, in, inputs);
+  const std::vector<MenuSet> sets =
+      plan.list.kind == nullptr ? convertedSets(plan, inputFile, in) : listSets(plan, inputFile, oldFile, in, inputs);
   // Every name is known and checked before the first file is made.
   std::deque<std::string> roles;
   cli::refuseOutputsOverInputs(inputs, outputsOf(sets, roles));

@@ -113,7 +113,7 @@ std::string screenToPng(const RipScreen& screen, int scale) {
 // other than a regular file (a device such as /dev/full, a folder) is
 // refused as a write to OUT itself would be, and nothing is made beside it.
 void requireFileName(const std::string& out) {
-  struct stat st {};
+  struct stat st = {};
   if (statName(out, st) != 0 || S_ISREG(st.st_mode)) return;
   if (S_ISDIR(st.st_mode)) throwSystemError(EISDIR, out);
   throw FileError(errtext::kPathFileAccess);
@@ -190,8 +190,8 @@ void reportUndrawn(const std::string& file, const std::vector<RipUndrawn>& undra
   for (const RipUndrawn& u : undrawn) {
     if (u.others) {
       err << "talvor: " << file << ":" << u.firstLine << ": " << u.count
-          << (u.count == 1 ? " more command" : " more commands") << " not drawn, of kinds not named here (only the first "
-          << kUndrawnKinds << " kinds are)\n";
+          << (u.count == 1 ? " more command" : " more commands")
+          << " not drawn, of kinds not named here (only the first " << kUndrawnKinds << " kinds are)\n";
       continue;
     }
     // ANSI codes and PCBoard's @CODE@s as written; RIP commands (one is "@") with their "|".
@@ -330,10 +330,9 @@ bool drawPages(DrawnFile& drawn, PreviewRun& run, const std::optional<FontOption
         return;
       }
       RipReader reader(source);
-      const RipPageHandler handler{[&](std::size_t n) { return run.wants(n); },
-                                   [&](const RipScreen& screen) { return run.take(screen); },
-                                   [&](std::size_t line) { found.overBoundAt = line; },
-                                   drawingScreens * kRipWidth * kRipHeight};
+      const RipPageHandler handler{
+          [&](std::size_t n) { return run.wants(n); }, [&](const RipScreen& screen) { return run.take(screen); },
+          [&](std::size_t line) { found.overBoundAt = line; }, drawingScreens * kRipWidth * kRipHeight};
       found.pages = renderRipStream(reader, handler, &found.undrawn, font ? &font->font.glyphs : nullptr);
     });
   } catch (const std::bad_alloc&) {
@@ -355,8 +354,8 @@ int previewResult(const PreviewRun& run, const DrawnPages& found, std::uint64_t 
   }
   if (run.failed) return cli::kExitBadInput;
   if (!run.all && !run.written) {
-    run.err << "talvor: " << shown << ": has " << found.pages << (found.pages == 1 ? " page" : " pages")
-            << ", no page " << run.wanted << "\n";
+    run.err << "talvor: " << shown << ": has " << found.pages << (found.pages == 1 ? " page" : " pages") << ", no page "
+            << run.wanted << "\n";
     return cli::kExitBadInput;
   }
   return cli::kExitDone;

@@ -14,7 +14,6 @@
 namespace talvor::cli {
 namespace {
 
-
 // "Line 67" as the readers give it becomes "line 67".
 std::string lowerFirst(std::string text) {
   if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');

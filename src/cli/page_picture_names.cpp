@@ -30,8 +30,7 @@ bool isPagePictureName(std::string_view fileName, std::string_view out) {
   if (fileName.size() < stem.size() + suffix.size() + 2 || fileName.substr(0, stem.size()) != stem ||
       fileName.substr(fileName.size() - suffix.size()) != suffix || fileName[stem.size()] != '-')
     return false;
-  const std::string_view digits =
-      fileName.substr(stem.size() + 1, fileName.size() - stem.size() - 1 - suffix.size());
+  const std::string_view digits = fileName.substr(stem.size() + 1, fileName.size() - stem.size() - 1 - suffix.size());
   return digits.find_first_not_of("0123456789") == std::string_view::npos;
 }
 

@@ -50,7 +50,7 @@ std::string shown(const RunFile& file, std::string_view stream) {
 
 std::optional<FileIdentity> outputIdentity(const RunFile& output) {
   if (!isStandardStream(output.name)) return identityOfName(output.name);
-  struct stat st {};
+  struct stat st = {};
   if (statFile(STDOUT_FILENO, st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   return identityOfDescriptor(STDOUT_FILENO);
 }

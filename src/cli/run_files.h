@@ -11,7 +11,6 @@
 
 namespace talvor::cli {
 
-
 // A file of a run and what it is to the command ("the input", "the plain
 // text menu").
 struct RunFile {

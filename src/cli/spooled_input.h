@@ -9,11 +9,11 @@
 // whole input; one that reads it all (a display file has no command) has
 // it all on disk, and a piece at a time in memory. The first reading keeps
 // each piece it hands on whole, used or not: the second begins with them.
+#include <sys/types.h>
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "base/byte_source.h"
 #include "base/posix_file.h"
@@ -61,13 +61,13 @@ class SpooledInput {
   void keep(std::string_view bytes);
 
   std::unique_ptr<ByteSource> in_;
-  bool ended_ = false;      // in_ has said its end
-  std::string replay_;      // a piece of file_, handed on again
-  std::string held_;        // the kept bytes, while they fit in memory
-  FileDescriptor file_;     // the kept bytes, once they do not
-  std::string folder_;      // where file_ is
-  off_t kept_ = 0;          // bytes kept
-  off_t replayed_ = 0;      // of them, handed on again
+  bool ended_ = false;   // in_ has said its end
+  std::string replay_;   // a piece of file_, handed on again
+  std::string held_;     // the kept bytes, while they fit in memory
+  FileDescriptor file_;  // the kept bytes, once they do not
+  std::string folder_;   // where file_ is
+  off_t kept_ = 0;       // bytes kept
+  off_t replayed_ = 0;   // of them, handed on again
   Reading first_{*this, false};
   Reading second_{*this, true};
 };

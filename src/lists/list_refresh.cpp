@@ -103,11 +103,13 @@ std::string countAndNames(std::size_t count, const char* what, const std::vector
 std::string refreshItemName(const KindInfo& kind, std::string_view entry) {
   const auto trimmed = [](std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
-    return std::string(first == std::string_view::npos ? std::string_view() : trimTrailingBlanksView(text.substr(first)));
+    return std::string(first == std::string_view::npos ? std::string_view()
+                                                       : trimTrailingBlanksView(text.substr(first)));
   };
   if (kind.nameWidth > 0) return trimmed(entry.substr(0, std::min(kind.nameWidth, entry.size())));
   const std::string_view field = fromColumn(entry, kind.descriptionColumn);
-  std::string name = trimmed(kind.descriptionWidth == 0 ? field : field.substr(0, std::min(kind.descriptionWidth, field.size())));
+  std::string name =
+      trimmed(kind.descriptionWidth == 0 ? field : field.substr(0, std::min(kind.descriptionWidth, field.size())));
   if (!name.empty() || kind.numberColumn == 0) return name;
   return trimmed(fromColumn(entry, kind.numberColumn));
 }

@@ -32,7 +32,8 @@ Record parseRecord(std::string_view record) {
   while (record[at] != '\0' || record[at + 1] != '\0') at += record[at] == '\0' ? 2 : 1;
   Record parsed;
   parsed.key = record.substr(0, at);
-  for (std::size_t i = at + 2; i < at + 10; ++i) parsed.place = parsed.place << 8 | static_cast<unsigned char>(record[i]);
+  for (std::size_t i = at + 2; i < at + 10; ++i)
+    parsed.place = parsed.place << 8 | static_cast<unsigned char>(record[i]);
   parsed.entry = record.substr(at + 10);
   return parsed;
 }

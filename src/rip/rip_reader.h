@@ -82,8 +82,8 @@ class RipReader {
 
   ByteSource* source_ = nullptr;
   std::string_view piece_;  // of source_, not read in yet
-  bool ended_ = true;   // nothing more to read from source_
-  std::string buffer_;  // streamed: the bytes held, in_ views them
+  bool ended_ = true;       // nothing more to read from source_
+  std::string buffer_;      // streamed: the bytes held, in_ views them
   std::string_view in_;
   char lastByte_ = '\0';
   std::size_t pos_ = 0;

@@ -382,7 +382,8 @@ std::size_t renderRipStream(RipReader& reader, const RipPageHandler& handler, st
 RipRendering renderRipPages(std::string_view bytes, const Font8x8* font) {
   RipRendering rendering;
   RipReader reader(bytes);
-  const RipPageHandler keepAll{{}, [&](const RipScreen& screen) {
+  const RipPageHandler keepAll{{},
+                               [&](const RipScreen& screen) {
                                  rendering.pages.push_back(screen.picture());
                                  return true;
                                },

@@ -42,7 +42,7 @@ constexpr int kWorkCopyTicks = 20;
 // The terminal's size as the kernel has it (columns, rows), or nothing
 // when it cannot be told.
 std::optional<std::pair<int, int>> kernelTerminalSize() {
-  struct winsize size {};
+  struct winsize size = {};
   if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return std::nullopt;
   return std::pair<int, int>{size.ws_col, size.ws_row};
 }

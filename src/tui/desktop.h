@@ -59,7 +59,7 @@ class Desktop final : public finalcut::FWidget {
   std::unique_ptr<finalcut::FDialog> tooSmall_;
   bool ended_ = false;
   unsigned ticks_ = 0;
-  bool resizePending_ = false;  // a SIGWINCH not yet passed on to the library
+  bool resizePending_ = false;    // a SIGWINCH not yet passed on to the library
   bool wholeRepaintDue_ = false;  // the terminal was smaller than the screen since the last repaint
 };
 

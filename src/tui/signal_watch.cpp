@@ -36,7 +36,7 @@ std::atomic<int> gResized{0};
 std::atomic<int> gEnding{kRunning};
 int gWakeRead = -1;
 int gWakeWrite = -1;
-struct termios gTerminalModes {};
+struct termios gTerminalModes = {};
 bool gHaveTerminalModes = false;
 
 // The work the watchdog writes; never destroyed, so that a signal during
@@ -63,9 +63,7 @@ void writeAll(int fd, std::string_view bytes) {
   constexpr std::size_t kPiece = 128;
   constexpr int kWaitMs = 100;
   while (!bytes.empty()) {
-    struct pollfd out {
-      fd, POLLOUT, 0
-    };
+    struct pollfd out = {fd, POLLOUT, 0};
     const int ready = ::poll(&out, 1, kWaitMs);
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0 || (out.revents & POLLOUT) == 0) return;
@@ -133,8 +131,7 @@ void watch() {
   }
   const int sig = gEndingSignal.load();
   const auto answerBy = std::chrono::steady_clock::now() + kLoopAnswerTime;
-  while (gEnding.load() == kRunning && std::chrono::steady_clock::now() < answerBy)
-    std::this_thread::sleep_for(10ms);
+  while (gEnding.load() == kRunning && std::chrono::steady_clock::now() < answerBy) std::this_thread::sleep_for(10ms);
   int running = kRunning;
   if (gEnding.compare_exchange_strong(running, kWatchdogSaving)) saveAndEnd(sig);
   // The loop has it; once its work is saved, it has a while to end.
@@ -145,7 +142,7 @@ void watch() {
 }
 
 void handle(int sig, void (*handler)(int), int flags = 0) {
-  struct sigaction sa {};
+  struct sigaction sa = {};
   sa.sa_handler = handler;
   sa.sa_flags = flags;
   sigemptyset(&sa.sa_mask);
@@ -158,7 +155,7 @@ void startSignalWatch() {
   gHaveTerminalModes = ::tcgetattr(STDIN_FILENO, &gTerminalModes) == 0;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return;  // no watchdog: the loop alone answers
-  ::fcntl(fds[1], F_SETFL, O_NONBLOCK);       // a handler never waits
+  ::fcntl(fds[1], F_SETFL, O_NONBLOCK);      // a handler never waits
   gWakeRead = fds[0];
   gWakeWrite = fds[1];
   // The watchdog takes no signal: they all reach the loop's thread.

@@ -42,8 +42,8 @@ int TypeToFind::typed(char c, Clock::time_point now, const std::vector<std::stri
     const std::size_t next = selected < 0 ? 0 : (static_cast<std::size_t>(selected) + 1) % entries.size();
     // One letter, or the same one again: on to the next entry with it. More
     // letters: the entry shown may still be the one sought.
-    found = findFrom(entries, oneLetterRepeated ? next : (selected < 0 ? 0 : static_cast<std::size_t>(selected)),
-                     sought_);
+    found =
+        findFrom(entries, oneLetterRepeated ? next : (selected < 0 ? 0 : static_cast<std::size_t>(selected)), sought_);
   }
   missed_ = found < 0;
   return found;

@@ -99,7 +99,7 @@ TEST(FileWindowDrives, ThisSystemsDrivesAreDirectories) {
   ASSERT_FALSE(drives.empty());
   EXPECT_EQ(drives[0], "/");
   for (const auto& d : drives) {
-    struct stat st {};
+    struct stat st = {};
     EXPECT_TRUE(::stat(d.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) << d;
     for (const char* pseudo : {"/proc", "/sys", "/dev/pts"}) EXPECT_NE(d, pseudo);
   }

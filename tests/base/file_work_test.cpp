@@ -110,7 +110,7 @@ TEST(AtomicWriter, KeepsTheModeOfTheFileItReplaces) {
   AtomicFileWriter w(dir.file("f"));
   w.write("new");
   w.commit();
-  struct stat st {};
+  struct stat st = {};
   ::stat(dir.file("f").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 }

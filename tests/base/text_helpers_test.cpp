@@ -99,7 +99,10 @@ TEST(TextHelpers, TrailingBlanksAndColumns) {
   EXPECT_EQ(upperAscii("abz\x82{"), "ABZ\x82{");
   // The bytes next to the letters ('@', '[', '`', '{') and the PC
   // character set's letters stay as they are.
-  EXPECT_EQ(lowerAscii("AZ@[`{\x80\x90" "ALL"), "az@[`{\x80\x90" "all");
+  EXPECT_EQ(lowerAscii("AZ@[`{\x80\x90"
+                       "ALL"),
+            "az@[`{\x80\x90"
+            "all");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ const std::string kLong = [] {
 }();
 
 struct stat statOf(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   ::stat(path.c_str(), &st);
   return st;
 }

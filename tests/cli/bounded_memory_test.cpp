@@ -147,7 +147,8 @@ TEST(BoundedMemory, ConvertSortsALargeListInPieces) {
   // order, each name many times. Half the input of the other tests is
   // still more than the budget would hold.
   std::string falling;
-  for (int i = 9999; i >= 0; --i) falling += "D" + std::to_string(1000000 + i) + ",,0,0,0,..\\GEN\\,0,N,0.0000,0.0000\r\n";
+  for (int i = 9999; i >= 0; --i)
+    falling += "D" + std::to_string(1000000 + i) + ",,0,0,0,..\\GEN\\,0,N,0.0000,0.0000\r\n";
   const std::size_t size = kInputSize / 2;
   writeLarge(dir.file("DOORS.LST"), "", falling, "", size);
   // As writeLarge lays them out: whole stretches to a block of at least a
@@ -191,8 +192,8 @@ TEST(BoundedMemory, ConvertSortsALargeListInPieces) {
   EXPECT_TRUE(dir.read("New") == old);
 
   writeLarge(dir.file("DIR.LST"), "", std::string(4096, '\0'), "");
-  const Bounded nuls = runBounded(dir, {"convert", "--kind", "directories", "-", "-o", dir.file("RipDirs")},
-                                  dir.file("DIR.LST"));
+  const Bounded nuls =
+      runBounded(dir, {"convert", "--kind", "directories", "-", "-o", dir.file("RipDirs")}, dir.file("DIR.LST"));
   EXPECT_EQ(nuls.status, 1);
   EXPECT_EQ(nuls.err, "talvor: standard input: " + std::to_string(kInputSize) +
                           " bytes, all NUL: not a DIR.LST (nothing was written)\n");

@@ -199,9 +199,9 @@ TEST_F(ConvertLists, KeepDescriptionsAsWithTheListsHeldWhole) {
     dir.write("OLD", c.old);
     std::string summary;
     const std::string expected = refreshedInMemory(kind, "LIST", "OLD", summary);
-    EXPECT_EQ(cli({"convert", "--kind", std::string(kind.cliName), "LIST", "--keep-descriptions", "OLD", "-o", "conv",
-                   "-v"}),
-              0)
+    EXPECT_EQ(
+        cli({"convert", "--kind", std::string(kind.cliName), "LIST", "--keep-descriptions", "OLD", "-o", "conv", "-v"}),
+        0)
         << err.str();
     EXPECT_EQ(err.str(), summary);
     EXPECT_TRUE(dir.read("conv") == expected) << testing::PrintToString(dir.read("conv").substr(0, 200));

@@ -30,19 +30,14 @@ TEST(PagePictureNames, NumberGoesBeforeDotPngInAnyCase) {
 
 TEST(PagePictureNames, KnowsThePicturesOfAnyPageAndNothingElse) {
   const test::Case<std::tuple<const char*, const char*>, bool> cases[] = {
-      {{"menu-1.png", "menu.png"}, true},
-      {{"menu-0042.png", "out/menu.png"}, true},  // OUT's folder part aside
-      {{"menu-7.PNG", "menu.PNG"}, true},
-      {{"menu-7", "menu"}, true},
-      {{"menu-.png", "menu.png"}, false},  // no number
-      {{"menu-1a.png", "menu.png"}, false},
-      {{"menu1.png", "menu.png"}, false},  // no dash
-      {{"menu.png", "menu.png"}, false},   // OUT itself
-      {{"menu-1.PNG", "menu.png"}, false},  // the case of the extension as given
-      {{"menu-1.png", "Menu.png"}, false},
-      {{"other-1.png", "menu.png"}, false},
-      {{"menu-1-2.png", "menu.png"}, false},
-      {{"menu-1.png.tmp", "menu.png"}, false},
+      {{"menu-1.png", "menu.png"}, true},    {{"menu-0042.png", "out/menu.png"}, true},  // OUT's folder part aside
+      {{"menu-7.PNG", "menu.PNG"}, true},    {{"menu-7", "menu"}, true},
+      {{"menu-.png", "menu.png"}, false},                                         // no number
+      {{"menu-1a.png", "menu.png"}, false},  {{"menu1.png", "menu.png"}, false},  // no dash
+      {{"menu.png", "menu.png"}, false},                                          // OUT itself
+      {{"menu-1.PNG", "menu.png"}, false},                                        // the case of the extension as given
+      {{"menu-1.png", "Menu.png"}, false},   {{"other-1.png", "menu.png"}, false},
+      {{"menu-1-2.png", "menu.png"}, false}, {{"menu-1.png.tmp", "menu.png"}, false},
   };
   test::expectTable(cases, [](const char* name, const char* out) { return isPagePictureName(name, out); });
 }

@@ -61,19 +61,19 @@ class Completion : public ::testing::Test {
     const Words words = compWords(line, splitAtEquals);
     std::string array;
     for (const std::string& w : words) array += " " + shellWord(w);
-    const std::string script =
-        "cd " + shellWord(folder.path()) + " || exit 90\n" +  //
-        ". " + shellWord(completion) + " || exit 91\n" +
-        // The function bash calls, as the file registers it.
-        "registered=$(complete -p talvor) || exit 92\n"
-        "fn=${registered#*-F }; fn=${fn%% *}\n" +
-        (splitAtEquals ? "" : "COMP_WORDBREAKS=${COMP_WORDBREAKS//=/}\n") +  //
-        "COMP_WORDS=(" + array + ")\n" +                                     //
-        "COMP_CWORD=" + std::to_string(words.size() - 1) + "\n" +            //
-        "COMP_LINE=" + shellWord(line) + "; COMP_POINT=${#COMP_LINE}\n"
-        "COMPREPLY=()\n"
-        "\"$fn\" talvor \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"\n"
-        "for w in \"${COMPREPLY[@]}\"; do printf '%s\\n' \"$w\"; done\n";
+    const std::string script = "cd " + shellWord(folder.path()) + " || exit 90\n" +  //
+                               ". " + shellWord(completion) + " || exit 91\n" +
+                               // The function bash calls, as the file registers it.
+                               "registered=$(complete -p talvor) || exit 92\n"
+                               "fn=${registered#*-F }; fn=${fn%% *}\n" +
+                               (splitAtEquals ? "" : "COMP_WORDBREAKS=${COMP_WORDBREAKS//=/}\n") +  //
+                               "COMP_WORDS=(" + array + ")\n" +                                     //
+                               "COMP_CWORD=" + std::to_string(words.size() - 1) + "\n" +            //
+                               "COMP_LINE=" + shellWord(line) +
+                               "; COMP_POINT=${#COMP_LINE}\n"
+                               "COMPREPLY=()\n"
+                               "\"$fn\" talvor \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"\n"
+                               "for w in \"${COMPREPLY[@]}\"; do printf '%s\\n' \"$w\"; done\n";
     std::string output;
     EXPECT_EQ(runShell("bash --norc --noprofile -c " + shellWord(script), output), 0) << line << "\n" << output;
     Words offered;
@@ -202,15 +202,9 @@ TEST_F(Completion, OffersTheValuesOfEachOptionFromItsTable) {
           for (const std::string& scheme : offered) EXPECT_NO_THROW(cli::parseScheme(scheme, highest, "scheme"));
           break;
         }
-        case cli::OptionValue::Words:
-          EXPECT_EQ(offered, sorted(Words(o.words.begin(), o.words.end())));
-          break;
-        case cli::OptionValue::File:
-          EXPECT_EQ(offered, kFiles);
-          break;
-        case cli::OptionValue::Text:
-          EXPECT_EQ(offered, Words());
-          break;
+        case cli::OptionValue::Words: EXPECT_EQ(offered, sorted(Words(o.words.begin(), o.words.end()))); break;
+        case cli::OptionValue::File: EXPECT_EQ(offered, kFiles); break;
+        case cli::OptionValue::Text: EXPECT_EQ(offered, Words()); break;
         case cli::OptionValue::None:  // a flag: the next word is a file, or another option
           EXPECT_EQ(offered, kFiles);
           break;

@@ -40,7 +40,7 @@ using Stamps = std::map<std::string, std::pair<ino_t, std::pair<long, long>>>;
 Stamps stampsOf(const std::string& folder) {
   Stamps stamps;
   for (const auto& e : fs::directory_iterator(folder)) {
-    struct stat st {};
+    struct stat st = {};
     ::lstat(e.path().c_str(), &st);
     stamps[e.path().filename().string()] = {st.st_ino, {st.st_mtim.tv_sec, st.st_mtim.tv_nsec}};
   }

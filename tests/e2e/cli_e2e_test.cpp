@@ -52,7 +52,7 @@ TEST_F(CliE2E, ConvertThenMakeRipKeepsMenusCurrent) {
   EXPECT_NE(dir.read("Doors").find("\r\n1  Card Games" + std::string(13, ' ') + "3  Legend\r\n"), std::string::npos);
 
   // Run again: the files are replaced without a question.
-  struct stat before {};
+  struct stat before = {};
   ASSERT_EQ(::stat(dir.file("DoorsR").c_str(), &before), 0);
   ASSERT_EQ(talvor("make-rip Ripdoors --bbs 'Night Owl'"), 0) << output;
   EXPECT_NE(dir.read("DoorsR").find("<>Night Owl Doors Menu 1-1<>"), std::string::npos);

@@ -68,7 +68,7 @@ Stamps stampsOf(const std::string& folder) {
   Stamps stamps;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
     if (e.is_directory()) continue;
-    struct stat st {};
+    struct stat st = {};
     ::lstat(e.path().c_str(), &st);
     stamps[e.path().string()] = {st.st_ino, {st.st_mtim.tv_sec, st.st_mtim.tv_nsec}};
   }

@@ -20,7 +20,7 @@ const std::string kRipdoors2 =
     "TRADEWAR                        2\r\n";
 
 ino_t inodeOf(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 

@@ -54,9 +54,7 @@ bool RawTerminal::readFor(std::chrono::milliseconds time, const std::string& tex
   const auto end = std::chrono::steady_clock::now() + time;
   bool found = !text.empty() && seen_.find(text) != std::string::npos;
   while (!found && std::chrono::steady_clock::now() < end) {
-    struct pollfd p {
-      master_, POLLIN, 0
-    };
+    struct pollfd p = {master_, POLLIN, 0};
     if (::poll(&p, 1, 20) <= 0) continue;
     char buf[65536];
     const ssize_t n = ::read(master_, buf, sizeof buf);
@@ -74,7 +72,7 @@ void RawTerminal::type(const std::string& bytes) {
 }
 
 void RawTerminal::setSize(int width, int height) const {
-  struct winsize ws {};
+  struct winsize ws = {};
   ws.ws_col = static_cast<unsigned short>(width);
   ws.ws_row = static_cast<unsigned short>(height);
   ::ioctl(master_, TIOCSWINSZ, &ws);

@@ -116,7 +116,9 @@ TEST_F(SignalsE2E, AnEndingSignalSavesAndEndsEvenWhenTheScreenIsStuck) {
   ASSERT_TRUE(t.started());
   ASSERT_TRUE(t.readFor(5s, "nfo"));
   t.type("\x1bo");  // About: OK
-  t.type("\x1b" "f");
+  t.type(
+      "\x1b"
+      "f");
   t.type("t");
   t.type(std::string(80, '\x7f') + "NEWS.TXT\r");
   ASSERT_TRUE(t.readFor(3s, "File Name:")) << t.output();

@@ -9,8 +9,8 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "rip/trickle_pieces.h"
 #include "rip/rip_render.h"
+#include "rip/trickle_pieces.h"
 
 using namespace talvor;
 
@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RipReader reader(source);
   std::size_t taken = 0;
   const RipPageHandler each{
-      {}, [&](const RipScreen& screen) {
+      {},
+      [&](const RipScreen& screen) {
         FUZZ_CHECK(screen.number == taken + 1, std::to_string(screen.number));
         FUZZ_CHECK(taken < all.pages.size() &&
                        std::equal(screen.pixels.begin(), screen.pixels.end(), all.pages[taken].pixels.begin()),

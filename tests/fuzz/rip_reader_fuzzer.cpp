@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "rip/trickle_pieces.h"
 #include "rip/rip_reader.h"
+#include "rip/trickle_pieces.h"
 
 using namespace talvor;
 

@@ -101,8 +101,7 @@ TEST(Refresh, SummaryNamesWhatIsAddedAndDropped) {
   EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kDoors), {door("MINE", "Mine", 1)}, {door("OLD", "", 2)})),
             "0 kept, 1 added (OLD), 1 dropped (MINE)");
   // Conferences and directories by their text, or their number when it is blank.
-  EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kConferences), {conference("Main Board", 0)},
-                                          {conference("", 7)})),
+  EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kConferences), {conference("Main Board", 0)}, {conference("", 7)})),
             "0 kept, 1 added (7), 1 dropped (Main Board)");
   EXPECT_EQ(refreshSummary(refreshEntries(*kindInfo(kDirectories), {}, {directory("  Uploads", 1)})),
             "0 kept, 1 added (Uploads), 0 dropped");

@@ -142,9 +142,9 @@ TEST(FieldSelection, KeysOnASelectedOrAPlainField) {
 }
 
 TEST(FieldSelection, OnlyEscAndTheWindowsKeysGoToTheWindow) {
-  const FieldKey fieldKeys[] = {FieldKey::Typed,       FieldKey::Erase,         FieldKey::Move,
-                                FieldKey::Confirm,     FieldKey::SelectAll,     FieldKey::SelectToEnd,
-                                FieldKey::SelectToStart, FieldKey::ClearAll,    FieldKey::ClearToEnd};
+  const FieldKey fieldKeys[] = {FieldKey::Typed,         FieldKey::Erase,     FieldKey::Move,
+                                FieldKey::Confirm,       FieldKey::SelectAll, FieldKey::SelectToEnd,
+                                FieldKey::SelectToStart, FieldKey::ClearAll,  FieldKey::ClearToEnd};
   const FieldState plain{8, 8, {}};
   const FieldState selected{8, 8, {0, 8}};
   for (const FieldKey key : fieldKeys)

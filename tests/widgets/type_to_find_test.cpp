@@ -60,8 +60,7 @@ TEST(TypeToFind, AWordThatFitsNoEntryIsRefusedToItsEnd) {
   };
   const Row table[] = {
       {"no entry with the first letter", {{'O', 0}, {'N', 100}, {'E', 200}}, {-1, -1, -1}, "O"},
-      {"the word fits until its second letter", {{'l', 0}, {'x', 100}, {'o', 200}, {'r', 300}}, {1, -1, -1, -1},
-       "lx"},
+      {"the word fits until its second letter", {{'l', 0}, {'x', 100}, {'o', 200}, {'r', 300}}, {1, -1, -1, -1}, "lx"},
       // "T" after the miss would find TRADEWAR: it is part of the word refused.
       {"a letter that alone would fit", {{'z', 0}, {'t', 100}}, {-1, -1}, "z"},
       {"the same letter again", {{'z', 0}, {'z', 100}, {'z', 200}}, {-1, -1, -1}, "z"},

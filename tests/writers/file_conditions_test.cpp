@@ -47,7 +47,7 @@ class EveryWriter : public ::testing::TestWithParam<const Writer*> {
   std::vector<std::string> strays() const { return hiddenIn(dir.path()); }
 
   static struct stat statOf(const std::string& name, bool followLinks = true) {
-    struct stat st {};
+    struct stat st = {};
     if (followLinks)
       ::stat(name.c_str(), &st);
     else
@@ -272,10 +272,14 @@ TEST_P(EveryWriter, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
     bool followed;
     std::string said;  // when not followed
   };
-  const std::string notFollowed = "Error!!!  A symbolic link of user nobody in a world-writable sticky folder: not followed";
+  const std::string notFollowed =
+      "Error!!!  A symbolic link of user nobody in a world-writable sticky folder: not followed";
   const Row rows[] = {
       {"nobody's link, root's folder", 0, {{target(), nobody}}, false, notFollowed},
-      {"root's link leading to nobody's", 0, {{target(), 0}, {"hop", nobody}}, false,
+      {"root's link leading to nobody's",
+       0,
+       {{target(), 0}, {"hop", nobody}},
+       false,
        "Error!!!  Leads to ./hop, a symbolic link of user nobody in a world-writable sticky folder: not followed"},
       {"root's own link", nobody, {{target(), 0}}, true, ""},
       {"nobody's link, nobody's folder", nobody, {{target(), nobody}}, true, ""},

@@ -12,11 +12,11 @@
 #include "app/app.h"
 #include "app/list/convfile_commands.h"
 #include "base/file_errors.h"
+#include "recovery_fixture.h"
 #include "support/child_process.h"
 #include "support/file_faults.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
-#include "recovery_fixture.h"
 #include "writers.h"
 
 namespace talvor {
@@ -90,13 +90,13 @@ TEST_P(EveryWriterWithAFault, IsSaidAndLeavesTheOldFile) {
 
 TEST_P(EveryWriterWithAFault, NoRoomForATemporaryFileWritesTheFileInPlace) {
   dir.write(target(), kOld);
-  struct stat before {};
+  struct stat before = {};
   ::stat(target().c_str(), &before);
   {
     FailingCall noTemporary(FileOp::TempCreate, 1, EACCES);
     EXPECT_EQ(w().run(true), w().savedText());
   }
-  struct stat after {};
+  struct stat after = {};
   ::stat(target().c_str(), &after);
   EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written over
   EXPECT_EQ(dir.read(target()), w().newBytes());

@@ -3,12 +3,12 @@
 // call, the folder holds the whole old set or the whole new one, and a
 // failure leaves no temporary file. The set holds no descriptors between its
 // files, and a run waits while another one puts its set in place.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 #include <csignal>
 #include <filesystem>
@@ -40,8 +40,8 @@ void writeDoors(const test::TempDir& dir, int levels) {
 }
 
 std::vector<std::string> menuArgs(const std::string& bbs) {
-  return {"make-rip", "DOORS.LST",           "--kind",   "doors",       "--levels", "all", "--text-menus",
-          "--bbs",    bbs,         "--keep-descriptions", "Ripdoors"};
+  return {"make-rip", "DOORS.LST",           "--kind",  "doors", "--levels", "all", "--text-menus", "--bbs",
+          bbs,        "--keep-descriptions", "Ripdoors"};
 }
 
 int runMakeRip(const std::string& bbs, std::string* said = nullptr) {
@@ -51,8 +51,8 @@ int runMakeRip(const std::string& bbs, std::string* said = nullptr) {
   return status;
 }
 
-const std::vector<std::string> kSet = {"Doors0R", "Doors0G", "Doors0", "Doors1R", "Doors1G", "Doors1",
-                                       "Doors2R", "Doors2G", "Doors2"};
+const std::vector<std::string> kSet = {"Doors0R", "Doors0G", "Doors0",  "Doors1R", "Doors1G",
+                                       "Doors1",  "Doors2R", "Doors2G", "Doors2"};
 
 class MenuSet : public ::testing::Test {
  protected:
@@ -194,24 +194,25 @@ TEST(MenuSetDescriptors, EveryLevelWritesUnderALowLimitAndTooFewIsSaidAsSuch) {
   writeDoors(dir, 256);
   const auto underLimit = [](bool spare) {
     return test::runInChild([spare] {
-      const struct rlimit low {32, 32};
-      if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return std::string("setrlimit failed");
-      if (!spare) {
-        // The run's failure met once with descriptors free: the sanitizer's
-        // check of a polymorphic type opens a pipe the first time it sees
-        // the type, and would take a full table for a fault of its own.
-        {
-          std::ostringstream out, err;
-          runCommandLine({"make-rip", "--bbs", "Owl BBS", "NO-SUCH-LIST"}, out, err);
-        }
-        // No descriptor to spare: every one under the limit taken.
-        while (::open("/dev/null", O_RDONLY) >= 0) {
-        }
-      }
-      std::string said;
-      const int status = runMakeRip("Owl BBS", &said);
-      return std::to_string(status) + " " + said;
-    }).output;
+             const struct rlimit low = {32, 32};
+             if (::setrlimit(RLIMIT_NOFILE, &low) != 0) return std::string("setrlimit failed");
+             if (!spare) {
+               // The run's failure met once with descriptors free: the sanitizer's
+               // check of a polymorphic type opens a pipe the first time it sees
+               // the type, and would take a full table for a fault of its own.
+               {
+                 std::ostringstream out, err;
+                 runCommandLine({"make-rip", "--bbs", "Owl BBS", "NO-SUCH-LIST"}, out, err);
+               }
+               // No descriptor to spare: every one under the limit taken.
+               while (::open("/dev/null", O_RDONLY) >= 0) {
+               }
+             }
+             std::string said;
+             const int status = runMakeRip("Owl BBS", &said);
+             return std::to_string(status) + " " + said;
+           })
+        .output;
   };
   EXPECT_EQ(underLimit(true), "0 ");
   EXPECT_TRUE(std::filesystem::exists("Doors255"));

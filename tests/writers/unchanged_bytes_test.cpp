@@ -35,11 +35,11 @@ TEST_P(EveryWriterSavingTheSameBytes, LeavesTheFileUntouched) {
   // An hour back, so that a rewrite would show.
   const struct timespec past[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, w().target().c_str(), past, 0), 0);
-  struct stat before {};
+  struct stat before = {};
   ::stat(w().target().c_str(), &before);
 
   EXPECT_EQ(w().run(true), w().savedText());
-  struct stat after {};
+  struct stat after = {};
   ::stat(w().target().c_str(), &after);
   EXPECT_EQ(dir.read(w().target()), w().newBytes());
   EXPECT_EQ(after.st_ino, before.st_ino);

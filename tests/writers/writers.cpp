@@ -25,7 +25,7 @@ const std::vector<std::string> kDoorEntries = {"CARDS    Card Games             
 bool asksToOverwrite(const std::string& name) {
   const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st {};
+  struct stat st = {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   ::close(fd);
   return regular;

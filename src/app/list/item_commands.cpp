@@ -22,7 +22,8 @@ std::string descriptionTitle(const KindInfo& kind, std::string_view entry) {
   } else {
     std::string_view number = numberField(entry, kind);
     number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
-    if (!number.empty()) item = std::string(kind.kind == kConferences ? "conference " : "directory ") + std::string(number);
+    if (!number.empty())
+      item = std::string(kind.kind == kConferences ? "conference " : "directory ") + std::string(number);
   }
   return item.empty() ? std::string(kDescriptionTitle) : std::string(kDescriptionTitle) + " of " + item;
 }
@@ -97,8 +98,8 @@ void describeFileOrderKind(App& app, ListBox& list, std::size_t index) {
   const std::string defaultText = trimTrailingBlanks(fromColumn(e, 10));
 
   const KindInfo& info = *kindInfo(app.state.FileType);
-  const std::string answer =
-      app.op.inputBox(kDescriptionPrompt, descriptionTitle(info, e), defaultText, InputKind::Text, info.descriptionLimit);
+  const std::string answer = app.op.inputBox(kDescriptionPrompt, descriptionTitle(info, e), defaultText,
+                                             InputKind::Text, info.descriptionLimit);
   if (answer.empty() || answer == defaultText) {  // cancelled, or confirmed as it stood
     giveFocus(app, FocusTarget::De4);
     return;

@@ -17,7 +17,6 @@
 namespace talvor {
 namespace {
 
-
 // Both files are one set: complete before either replaces its old version.
 void writeFiles(App& app, const KindInfo& kind, const TextMenuNames& names, bool ansi, bool plain, ColourCodes codes,
                 const std::string& bbsName) {

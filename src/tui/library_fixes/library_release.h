@@ -23,15 +23,15 @@
 // Function (a pointer type declared at namespace scope); nullptr when there
 // is none.
 #ifdef TALVOR_FINALCUT_ARCHIVE
-#define TALVOR_LIBRARY_DEFINITION(Function, symbol)                                                          \
-  extern "C" void talvor_library_##symbol();                                                                 \
-  namespace talvor::fc {                                                                                     \
-  inline Function library_##symbol() { return reinterpret_cast<Function>(&talvor_library_##symbol); }        \
+#define TALVOR_LIBRARY_DEFINITION(Function, symbol)                                                   \
+  extern "C" void talvor_library_##symbol();                                                          \
+  namespace talvor::fc {                                                                              \
+  inline Function library_##symbol() { return reinterpret_cast<Function>(&talvor_library_##symbol); } \
   }
 #else
-#define TALVOR_LIBRARY_DEFINITION(Function, symbol)                                                          \
-  namespace talvor::fc {                                                                                     \
-  inline Function library_##symbol() { return reinterpret_cast<Function>(dlsym(RTLD_NEXT, #symbol)); }       \
+#define TALVOR_LIBRARY_DEFINITION(Function, symbol)                                                    \
+  namespace talvor::fc {                                                                               \
+  inline Function library_##symbol() { return reinterpret_cast<Function>(dlsym(RTLD_NEXT, #symbol)); } \
   }
 #endif
 

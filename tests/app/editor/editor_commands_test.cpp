@@ -206,10 +206,10 @@ TEST(EditorSave, RoundTripsKeepTheBytes) {
 TEST(EditorSave, AnUnchangedFileIsNotWritten) {
   Editor s;
   s.load("DIR.LST", "C:\\PCB\\DIR1 \r\n");
-  struct stat before {};
+  struct stat before = {};
   ASSERT_EQ(::stat(s.dir.file("DIR.LST").c_str(), &before), 0);
   editorSave(s.app);
-  struct stat after {};
+  struct stat after = {};
   ASSERT_EQ(::stat(s.dir.file("DIR.LST").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);

@@ -42,7 +42,7 @@ struct Editor {
 };
 
 void setModificationTime(const std::string& path, time_t when) {
-  const struct utimbuf times {when, when};
+  const struct utimbuf times = {when, when};
   ASSERT_EQ(::utime(path.c_str(), &times), 0);
 }
 

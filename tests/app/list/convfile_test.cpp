@@ -231,7 +231,7 @@ TEST(Save, AWriteFailingPartWayLeavesTheOldFileWhole) {
   s.dir.write("Ripconfs", old);
   s.op.answerInput("Ripconfs").answerMessage(Answer::Yes);
 
-  struct rlimit saved {};
+  struct rlimit saved = {};
   ::getrlimit(RLIMIT_FSIZE, &saved);
   auto* previous = std::signal(SIGXFSZ, SIG_IGN);
   struct rlimit small = saved;

@@ -98,11 +98,14 @@ TEST(Description, NewTextKeepsNameAndNumber) {
       // a blank again
       {{kDoors, door("LONGDOORNAME", " 3"), "Long door"}, {"LONGDOOR", "AME", "LONGDOOR Long door              3"}},
       // a door described before
-      {{kDoors, "GAME     Old text               12", "New"}, {"GAME", "Old text", "GAME     New                    12"}},
+      {{kDoors, "GAME     Old text               12", "New"},
+       {"GAME", "Old text", "GAME     New                    12"}},
       // a conference, blanks typed
-      {{kConferences, conf("Main Board", " 0"), "  Chat  "}, {"conference 0", "Main Board", "  Chat                 0"}},
+      {{kConferences, conf("Main Board", " 0"), "  Chat  "},
+       {"conference 0", "Main Board", "  Chat                 0"}},
       // a conference, long answer
-      {{kConferences, conf("Main", " 7"), "A description of thirty chars."}, {"conference 7", "Main", "A description of thirt 7"}},
+      {{kConferences, conf("Main", " 7"), "A description of thirty chars."},
+       {"conference 7", "Main", "A description of thirt 7"}},
       {{kDirectories, field("Uploads", 36, " 105"), "New uploads"},
        {"directory 105", "Uploads", "New uploads                          105"}},
       // a directory with a number beyond 8 columns: columns 37-44 are blanked
@@ -151,9 +154,9 @@ TEST(Description, ConfirmingTheTextAsItStandsIsNoChange) {
     s.op.answerInput(shown);
     descriptionCommand(s.app);
     // A conference this short has no number field: the title names no item.
-    const std::string box =
-        kind == kConferences ? "input \"Enter/Edit Description below\" title \"Enter/Edit Description\" default \""
-                             : descriptionBox("ENTRY");
+    const std::string box = kind == kConferences
+                                ? "input \"Enter/Edit Description below\" title \"Enter/Edit Description\" default \""
+                                : descriptionBox("ENTRY");
     EXPECT_EQ(s.op.log().at(1).substr(0, box.size() + shown.size()), box + shown);
     EXPECT_EQ(s.list().entries(), before);
     EXPECT_EQ(s.app.state.UnsavedChanges, 0);

@@ -25,8 +25,7 @@ using Entries = std::vector<std::string>;
 // A list not read from a PCBoard list this run is offered the lowest level
 // of kDoorsFile that keeps what it can of the loaded doors: TRADEWAR's 20,
 // not NEWDOOR's 200.
-const std::string kLevelBox =
-    "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"20\"";
+const std::string kLevelBox = "input \"Enter the Maximum Security Level for this menu\" title \"Level\" default \"20\"";
 
 using test::door;
 
@@ -88,10 +87,14 @@ TEST_F(Refresh, DoorsKeepTheirDescriptions) {
   loadDoors();
   op.answerInput("255");
   refreshFrom("DOORS.LST", kDoorsFile);
-  const Log expected = {
-      "tone click",          kLevelBox,    "busy open \"Loading, Please Wait...\"",
-      "busy frames 1 2 3 4", "busy close", "message \"2 kept, 2 added (LORD2, NEWDOOR), 2 dropped (LORD, SYSOPDOR)\" title \"Refresh\" ok",
-      "tone click",          "focus de"};
+  const Log expected = {"tone click",
+                        kLevelBox,
+                        "busy open \"Loading, Please Wait...\"",
+                        "busy frames 1 2 3 4",
+                        "busy close",
+                        "message \"2 kept, 2 added (LORD2, NEWDOOR), 2 dropped (LORD, SYSOPDOR)\" title \"Refresh\" ok",
+                        "tone click",
+                        "focus de"};
   EXPECT_EQ(op.log(), expected);
   EXPECT_EQ(app.main.de.entries(), Entries({door("BLACKJCK", "Card Games", 1), door("LORD2", "", 2),
                                             door("NEWDOOR", "", 4), door("TRADEWAR", "Trade Wars 2002", 3)}));
@@ -118,7 +121,8 @@ TEST_F(Refresh, TheLevelCountsAsInALoad) {
   op.answerInput("30");  // NEWDOOR needs 200
   refreshFrom("DOORS.LST", kDoorsFile);
   EXPECT_EQ(app.main.de.count(), 3u);
-  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"2 kept, 1 added (LORD2), 2 dropped (LORD, SYSOPDOR)\" title \"Refresh\" ok");
+  EXPECT_EQ(op.log().at(op.log().size() - 3),
+            "message \"2 kept, 1 added (LORD2), 2 dropped (LORD, SYSOPDOR)\" title \"Refresh\" ok");
 }
 
 TEST_F(Refresh, ACancelledLevelOrABadFileChangesNothing) {
@@ -153,13 +157,15 @@ TEST_F(Refresh, BulletinsAskNoLevelAndAnEmptyListDropsAll) {
   app.main.de4.assign({"BLT1     System News", "RULES    House Rules"});
   refreshFrom("BLT.LST", test::field("C:\\PCB\\GEN\\BLT1", 30, '\0') + test::field("C:\\PCB\\GEN\\NEWS", 30, '\0'));
   EXPECT_EQ(app.main.de4.entries(), Entries({"BLT1     System News", "NEWS"}));
-  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"1 kept, 1 added (NEWS), 1 dropped (RULES)\" title \"Refresh\" ok");
+  EXPECT_EQ(op.log().at(op.log().size() - 3),
+            "message \"1 kept, 1 added (NEWS), 1 dropped (RULES)\" title \"Refresh\" ok");
   EXPECT_EQ(op.log().back(), "focus de4");
 
   closeWindow(app, WindowKind::FileWindow);
   refreshFrom("BLT.LST", "");
   EXPECT_TRUE(app.main.de4.entries().empty());
-  EXPECT_EQ(op.log().at(op.log().size() - 3), "message \"0 kept, 0 added, 2 dropped (BLT1, NEWS)\" title \"Refresh\" ok");
+  EXPECT_EQ(op.log().at(op.log().size() - 3),
+            "message \"0 kept, 0 added, 2 dropped (BLT1, NEWS)\" title \"Refresh\" ok");
   EXPECT_EQ(app.state.UnsavedChanges, 1);
 }
 

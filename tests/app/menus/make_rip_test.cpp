@@ -116,7 +116,7 @@ TEST_F(MakeRip, TheAnimationGoesOnWhereItStoodAndTicksOncePerEntry) {
 TEST_F(MakeRip, ExitsWriteNothing) {
   // The answers; the log.
   const test::Case<std::vector<std::string>, Log> table[] = {
-      {{""}, {kClick, fileNamePrompt("DoorsR"), "focus de"}},                               // file name cancelled
+      {{""}, {kClick, fileNamePrompt("DoorsR"), "focus de"}},  // file name cancelled
       // BBS name left empty: said why
       {{"DoorsR", ""}, lines({{kClick, fileNamePrompt("DoorsR"), bbsNamePrompt("")}, kNoBbsName, {"focus de"}})},
       {{"   ", "Sample BBS"}, {kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(""), "focus de"}},  // a name of blanks
@@ -146,7 +146,8 @@ TEST_F(MakeRip, DefaultBbsNameIsTheFirstLineOfRipcfg) {
     if (present) dir.write("ripcfg.cfg", content);
     op.answerInput("DoorsR").answerInput("");
     makeRipCommand(app);
-    EXPECT_EQ(op.takeLog(), lines({{kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(offered)}, kNoBbsName, {"focus de"}}));
+    EXPECT_EQ(op.takeLog(),
+              lines({{kClick, fileNamePrompt("DoorsR"), bbsNamePrompt(offered)}, kNoBbsName, {"focus de"}}));
   });
 }
 

@@ -120,7 +120,8 @@ TEST_F(MakeTextMenus, ExistingFilesAreAskedAboutInOneQuestion) {
   op.answerInput("Doors").answerMessage(Answer::Yes).answerMessage(Answer::No).answerInput("Owl");
   makeTextMenusCommand(app);
   const Log log = op.takeLog();
-  EXPECT_EQ(Log(log.begin(), log.begin() + 6), Log({kClick, namePrompt("Doors"), kWarning, both, kClick, kColourCodes}));
+  EXPECT_EQ(Log(log.begin(), log.begin() + 6),
+            Log({kClick, namePrompt("Doors"), kWarning, both, kClick, kColourCodes}));
   EXPECT_EQ(dir.read("Doors"), expected("Owl").plain);
   EXPECT_NE(dir.read("DoorsG"), "drawn by hand");
 
