@@ -29,8 +29,8 @@ class BoundedLineReader {
   std::size_t maxLineBytes_;
   std::string_view piece_;
   std::size_t pos_ = 0;
-  std::string line_;        // a line that runs across pieces
-  bool ended_ = false;      // the source ended, or a Ctrl-Z was met
+  std::string line_;          // a line that runs across pieces
+  bool ended_ = false;        // the source ended, or a Ctrl-Z was met
   bool lfMayFollow_ = false;  // the last line ended in a CR: an LF next is its pair
   std::size_t lineNumber_ = 0;
 };

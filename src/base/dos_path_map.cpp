@@ -74,8 +74,7 @@ std::string withoutTrailingSlashes(std::string path) {
 void DosPathMap::add(std::string_view value) {
   const std::string shown = "the map '" + std::string(value) + "'";
   const std::size_t eq = value.find('=');
-  if (eq == std::string_view::npos)
-    throw DosMapError(shown + " has no '=': give DOS=LINUX, as in 'C:\\PCB=/srv/pcb'");
+  if (eq == std::string_view::npos) throw DosMapError(shown + " has no '=': give DOS=LINUX, as in 'C:\\PCB=/srv/pcb'");
   const std::string_view dos = value.substr(0, eq);
   const std::string_view linuxSide = value.substr(eq + 1);
   if (dos.empty()) throw DosMapError(shown + " has no DOS folder before '='");
@@ -96,8 +95,8 @@ void DosPathMap::add(std::string_view value) {
 void DosPathMap::add(DosFolderMapping mapping) {
   for (const DosFolderMapping& m : mappings_)
     if (sameIgnoringCase(m.dosFolder, mapping.dosFolder))
-      throw DosMapError("the DOS folder " + mapping.dosFolder + " is mapped twice (to " + m.linuxFolder +
-                        " and " + mapping.linuxFolder + ")");
+      throw DosMapError("the DOS folder " + mapping.dosFolder + " is mapped twice (to " + m.linuxFolder + " and " +
+                        mapping.linuxFolder + ")");
   mappings_.push_back(std::move(mapping));
 }
 
@@ -157,8 +156,8 @@ DosPathResult DosPathMap::resolve(std::string_view dosPath, std::string_view dos
     result.outcome = Outcome::Missing;
     result.reached = folderOf(current);
     result.missing = current;
-    result.message = result.dosPath + " leads nowhere: " + best->dosFolder + " is mapped to " + current +
-                     ", which is no folder";
+    result.message =
+        result.dosPath + " leads nowhere: " + best->dosFolder + " is mapped to " + current + ", which is no folder";
     return result;
   }
   for (std::size_t i = bestLength; i < path.names.size(); ++i) {
@@ -192,9 +191,8 @@ std::optional<std::string> DosPathMap::dosFolderOf(std::string_view linuxFolder)
   const DosFolderMapping* best = nullptr;
   for (const DosFolderMapping& m : mappings_) {
     const std::string& root = m.linuxFolder;
-    const bool holds = folder == root ||
-                       (folder.size() > root.size() && folder.compare(0, root.size(), root) == 0 &&
-                        (root == "/" || folder[root.size()] == '/'));
+    const bool holds = folder == root || (folder.size() > root.size() && folder.compare(0, root.size(), root) == 0 &&
+                                          (root == "/" || folder[root.size()] == '/'));
     if (holds && (best == nullptr || root.size() > best->linuxFolder.size())) best = &m;
   }
   if (best == nullptr) return std::nullopt;

@@ -21,18 +21,18 @@ class DosMapError : public std::runtime_error {
 };
 
 struct DosFolderMapping {
-  std::string dosFolder;    // "C:\PCB": drive letter upper case, "\" separators, no "\" at the end ("C:" a drive's root)
+  std::string dosFolder;  // "C:\PCB": drive letter upper case, "\" separators, no "\" at the end ("C:" a drive's root)
   std::string linuxFolder;  // "/srv/pcb": absolute, no "/" at the end (but "/" itself)
 };
 
 // Where a DOS path leads.
 struct DosPathResult {
   enum class Outcome {
-    Found,         // linuxPath exists
-    Missing,       // the name `missing` is not in the folder `reached`
-    Ambiguous,     // two or more names of `reached` differ from `missing` only in case
-    OutsideMaps,   // dosPath lies in no mapped folder
-    ClimbsOut,     // ".." goes above the root of a drive
+    Found,        // linuxPath exists
+    Missing,      // the name `missing` is not in the folder `reached`
+    Ambiguous,    // two or more names of `reached` differ from `missing` only in case
+    OutsideMaps,  // dosPath lies in no mapped folder
+    ClimbsOut,    // ".." goes above the root of a drive
   };
   Outcome outcome = Outcome::Found;
   std::string dosPath;    // the path made absolute, "." and ".." taken away ("C:\PCB\GEN\BLT1")

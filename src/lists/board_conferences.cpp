@@ -39,12 +39,12 @@ std::string* fieldOf(BoardConference& c, std::size_t line) {
 }
 
 [[noreturn]] void throwShort(unsigned conference, std::size_t lineInRecord, std::size_t fileLine, unsigned highest) {
-  const std::string what =
-      lineInRecord == 1 ? "CNAMES holds " + std::to_string(conference) + " conference" +
-                              (conference == 1 ? "" : "s") + ", and PCBOARD.DAT's highest conference " +
-                              std::to_string(highest) + " needs " + std::to_string(std::size_t{highest} + 1)
-                        : "the record of conference " + std::to_string(conference) + " is cut at its line " +
-                              std::to_string(lineInRecord) + " of " + std::to_string(kCnamesLinesPerRecord);
+  const std::string what = lineInRecord == 1
+                               ? "CNAMES holds " + std::to_string(conference) + " conference" +
+                                     (conference == 1 ? "" : "s") + ", and PCBOARD.DAT's highest conference " +
+                                     std::to_string(highest) + " needs " + std::to_string(std::size_t{highest} + 1)
+                               : "the record of conference " + std::to_string(conference) + " is cut at its line " +
+                                     std::to_string(lineInRecord) + " of " + std::to_string(kCnamesLinesPerRecord);
   throw FileError(std::string(errtext::kInputPastEnd) + ": " + what, "line " + std::to_string(fileLine));
 }
 

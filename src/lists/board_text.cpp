@@ -22,12 +22,17 @@ std::string hexByte(unsigned char b) {
 
 }  // namespace
 
-std::string_view boardTextField(std::string_view line) { return trimTrailingBlanksView(line); }
+std::string boardTextField(std::string_view line) {
+  std::string text(line);
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  text.resize(trimTrailingBlanksView(text).size());
+  return text;
+}
 
-std::string_view boardPathField(std::string_view line) {
-  std::string_view text = trimTrailingBlanksView(line);
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+std::string boardPathField(std::string_view line) {
+  std::string text = boardTextField(line);
+  text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
+  return text;
 }
 
 void checkNoBinaryBytes(std::string_view line, std::size_t lineNumber) {

@@ -7,10 +7,11 @@
 
 namespace talvor {
 
-// A text field: trailing blanks removed.
-std::string_view boardTextField(std::string_view line);
-// A path or number field: blanks removed at both ends.
-std::string_view boardPathField(std::string_view line);
+// A text field: each tab a blank (hand-edited files hold them), trailing
+// blanks removed.
+std::string boardTextField(std::string_view line);
+// A path or number field: the same, and blanks removed at the start too.
+std::string boardPathField(std::string_view line);
 
 // Throws FileError ("line N") when line holds a control byte other than a
 // tab: a NUL or the like means a binary file, not the text one expected.

@@ -24,7 +24,7 @@ enum FieldIndex : std::size_t { kName = 0, kExtension = 1, kYes = 4, kNo = 5 };
 bool letterOrDigit(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // Up to six fields; false when the line has another number of them.
-bool splitFields(std::string_view line, std::array<std::string_view, kFields>& fields) {
+bool splitFields(std::string_view line, std::array<std::string, kFields>& fields) {
   std::size_t count = 0;
   for (;;) {
     const std::size_t comma = line.find(',');
@@ -56,7 +56,7 @@ std::string extensionOf(std::string_view field, std::size_t line) {
 std::vector<BoardLanguage> readBoardLanguages(ByteSource& in) {
   BoundedLineReader lines(in, kPcbmlMaxLineBytes);
   std::vector<BoardLanguage> languages;
-  std::array<std::string_view, kFields> fields;
+  std::array<std::string, kFields> fields;
   std::string_view line;
   while (lines.next(line)) {
     const std::size_t number = lines.lineNumber();

@@ -26,7 +26,7 @@ Field fieldOfLine(std::size_t line) {
 }
 
 void checkVersion(std::string_view line) {
-  const std::string_view found = boardTextField(line);
+  const std::string found = boardTextField(line);
   if (found == kPcboardDatVersion15 || found == kPcboardDatVersion14) return;
   throw FileError("Not a PCBoard data file: its version line is " + quotedForMessage(found) + ", not \"" +
                       kPcboardDatVersion15 + "\"",
@@ -34,7 +34,7 @@ void checkVersion(std::string_view line) {
 }
 
 unsigned highestConferenceOf(std::string_view line) {
-  const std::string_view text = boardPathField(line);
+  const std::string text = boardPathField(line);
   unsigned value = 0;
   bool digits = !text.empty();
   for (const char c : text) {
@@ -84,7 +84,8 @@ PcboardDat readPcboardDat(ByteSource& in) {
 }
 
 PcboardDat readPcboardDatFile(const std::string& name) {
-  if (name == "-") throw FileError(std::string(errtext::kBadFileName) + ": PCBOARD.DAT is read from a file, not standard input");
+  if (name == "-")
+    throw FileError(std::string(errtext::kBadFileName) + ": PCBOARD.DAT is read from a file, not standard input");
   const InputFile file = InputFile::open(name);
   const auto bytes = file.bytes();
   return readPcboardDat(*bytes);

@@ -12,13 +12,13 @@
 namespace talvor {
 
 struct PcboardDat {
-  std::string version;       // line 1, as found
-  std::string helpFolder;    // line 24: the folder of the help files (a DOS path)
-  std::string pcbTextPath;   // line 27: PCBTEXT
-  std::string cnamesPath;    // line 31: CNAMES, the conference list
-  std::string joinMenu;      // line 42: the conference join menu (CNFN)
-  std::string languagesPath; // line 49: PCBML.DAT
-  std::string boardName;     // line 94
+  std::string version;             // line 1, as found
+  std::string helpFolder;          // line 24: the folder of the help files (a DOS path)
+  std::string pcbTextPath;         // line 27: PCBTEXT
+  std::string cnamesPath;          // line 31: CNAMES, the conference list
+  std::string joinMenu;            // line 42: the conference join menu (CNFN)
+  std::string languagesPath;       // line 49: PCBML.DAT
+  std::string boardName;           // line 94
   unsigned highestConference = 0;  // line 108: conferences 0 to this
 };
 

@@ -25,7 +25,9 @@ TEST(BoundedLineReader, SplitsAsDosDoesInAnyPieces) {
       {"a\r\nb\r\n", "a|b|"},
       {"a\nb", "a|b|"},            // LF alone; a last line without an end counts
       {"a\rb\r\r\nc", "a|b||c|"},  // CR alone, then CR LF: one line end each
-      {"a\r\n\x1A" "b\r\n", "a|"},  // Ctrl-Z ends the text
+      {"a\r\n\x1A"
+       "b\r\n",
+       "a|"},  // Ctrl-Z ends the text
       {"ab\x1A", "ab|"},
       {"", ""},
       {"\r\n", "|"},

@@ -21,9 +21,8 @@ TEST(CasePattern, FollowsAllLowerOrAllUpperAndLeavesMixedCase) {
       {{"", "Ab"}, "Ab"},
       {{"caf\x82", "CAF\x82R"}, "caf\x82r"},  // PC character set bytes stay
   };
-  test::expectTable(cases, [](const std::string& existing, const std::string& name) {
-    return inCasePatternOf(existing, name);
-  });
+  test::expectTable(
+      cases, [](const std::string& existing, const std::string& name) { return inCasePatternOf(existing, name); });
 }
 
 }  // namespace

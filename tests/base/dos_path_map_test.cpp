@@ -127,8 +127,7 @@ TEST_F(DosTree, GuessesFromTheHelpFolder) {
   ASSERT_EQ(guessed->mappings().size(), 1u);
   EXPECT_EQ(guessed->mappings()[0].dosFolder, "C:\\PCB");
   EXPECT_EQ(guessed->mappings()[0].linuxFolder, dir.file("c/pcb"));
-  EXPECT_EQ(resolved(*guessed, "..\\PCB\\MAIN\\DOORS.LST"),
-            "FOUND ~/c/pcb/main/DOORS.LST (C:\\PCB\\MAIN\\DOORS.LST)");
+  EXPECT_EQ(resolved(*guessed, "..\\PCB\\MAIN\\DOORS.LST"), "FOUND ~/c/pcb/main/DOORS.LST (C:\\PCB\\MAIN\\DOORS.LST)");
   EXPECT_EQ(guessDosPathMap(dir.file("pcbonly"), "d:\\HELP")->mappings()[0].dosFolder, "D:");
   // No guess fits: a relative or driveless help folder, a drive's root, or
   // no folder of that name beside PCBOARD.DAT.

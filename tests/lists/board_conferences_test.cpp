@@ -71,15 +71,19 @@ TEST(BoardConferences, TooFewRecordsOrOneCutShortNamesTheFirstMissingLine) {
   const std::string two = test::boardConferenceRecord("A") + test::boardConferenceRecord("B");
   const std::string cutInB = firstLines(two, 63);  // 30 lines of B
   const test::Case<std::tuple<std::string, unsigned>, std::string> cases[] = {
-      {{"", 0}, "line 1: Input past end of file: CNAMES holds 0 conferences, and PCBOARD.DAT's highest "
-                "conference 0 needs 1"},
-      {{two, 2}, "line 67: Input past end of file: CNAMES holds 2 conferences, and PCBOARD.DAT's highest "
-                 "conference 2 needs 3"},
-      {{firstLines(two, 33), 2}, "line 34: Input past end of file: CNAMES holds 1 conference, and "
-                                   "PCBOARD.DAT's highest conference 2 needs 3"},
+      {{"", 0},
+       "line 1: Input past end of file: CNAMES holds 0 conferences, and PCBOARD.DAT's highest "
+       "conference 0 needs 1"},
+      {{two, 2},
+       "line 67: Input past end of file: CNAMES holds 2 conferences, and PCBOARD.DAT's highest "
+       "conference 2 needs 3"},
+      {{firstLines(two, 33), 2},
+       "line 34: Input past end of file: CNAMES holds 1 conference, and "
+       "PCBOARD.DAT's highest conference 2 needs 3"},
       {{cutInB, 1}, "line 64: Input past end of file: the record of conference 1 is cut at its line 31 of 33"},
-      {{"A\r\n\x1A" + two, 0}, "line 2: Input past end of file: the record of conference 0 is cut at its line 2 "
-                               "of 33"},
+      {{"A\r\n\x1A" + two, 0},
+       "line 2: Input past end of file: the record of conference 0 is cut at its line 2 "
+       "of 33"},
       {{test::boardConferenceRecord("A") + std::string(2000, 'n'), 1},
        "line 34: Line longer than 1024 bytes: not a PCBoard text file"},
   };

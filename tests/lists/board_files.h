@@ -45,7 +45,9 @@ inline std::string boardConferenceRecord(const std::string& name, bool isPublic 
       case 28: r += "..\\" + name + "\\SCRIPT.LST"; break;
       case 30: r += name + "F"; break;
       case 31: r += "D:\\" + name + "\\DIR.LST"; break;
-      case 26: case 29: case 32: break;
+      case 26:
+      case 29:
+      case 32: break;
       default: r += "0"; break;
     }
     r += eol;

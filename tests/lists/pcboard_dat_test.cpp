@@ -25,8 +25,12 @@ std::string errorOf(const std::string& bytes) {
 }
 
 const std::map<std::size_t, std::string> kBoardLines = {
-    {24, "C:\\PCB\\HELP\\"}, {27, "C:\\PCB\\GEN\\PCBTEXT"}, {31, " C:\\PCB\\CNAMES  "},
-    {42, "C:\\PCB\\GEN\\CNFN"}, {49, "C:\\PCB\\PCBML.DAT"}, {94, "  The \x8A Board  "},
+    {24, "C:\\PCB\\HELP\\"},
+    {27, "C:\\PCB\\GEN\\PCBTEXT"},
+    {31, " C:\\PCB\\CNAMES  "},
+    {42, "C:\\PCB\\GEN\\CNFN"},
+    {49, "C:\\PCB\\PCBML.DAT"},
+    {94, "  The \x8A Board  "},
     {108, " 12 "},
 };
 
@@ -69,8 +73,9 @@ TEST(PcboardDat, RefusesWhatIsNoPcboardDatNamingTheLine) {
       {test::pcboardDat({{1, "*** PCBoard Version 16.0 data file ***"}}),
        "line 1: Not a PCBoard data file: its version line is \"*** PCBoard Version 16.0 data file ***\", not \"*** "
        "PCBoard Version 14.5 & 15.0 data file ***\""},
-      {test::pcboardDat({{1, "MZ\x90"}}), "line 1: Not a PCBoard data file: its version line is \"MZ\x90\", not \"*** "
-                                          "PCBoard Version 14.5 & 15.0 data file ***\""},
+      {test::pcboardDat({{1, "MZ\x90"}}),
+       "line 1: Not a PCBoard data file: its version line is \"MZ\x90\", not \"*** "
+       "PCBoard Version 14.5 & 15.0 data file ***\""},
       {test::pcboardDat({{1, std::string(70, 'v')}}),
        "line 1: Not a PCBoard data file: its version line is \"" + std::string(60, 'v') +
            "...\", not \"*** PCBoard Version 14.5 & 15.0 data file ***\""},
@@ -94,6 +99,17 @@ TEST(PcboardDat, RefusesWhatIsNoPcboardDatNamingTheLine) {
   test::expectTable(cases, errorOf);
   EXPECT_EQ(errorOf(test::pcboardDat({{108, "65534"}})), "read");
   EXPECT_EQ(errorOf(test::pcboardDat({{1, std::string(kPcboardDatVersion15) + "  "}})), "read");
+}
+
+TEST(PcboardDat, MakesTabsBlanks) {
+  // No control byte reaches a field: the board name goes onto menus.
+  const std::string bytes = test::pcboardDat(
+      {{1, std::string(kPcboardDatVersion15) + "\t"}, {94, "Big\tBoard\t"}, {31, "\tC:\\PCB\\CNAMES\t"}, {108, "\t3"}});
+  test::PieceSource in(bytes, {});
+  const PcboardDat dat = readPcboardDat(in);
+  EXPECT_EQ(dat.boardName, "Big Board");
+  EXPECT_EQ(dat.cnamesPath, "C:\\PCB\\CNAMES");
+  EXPECT_EQ(dat.highestConference, 3u);
 }
 
 TEST(PcboardDat, OpensARegularFileAloneInAnyCase) {
