@@ -176,6 +176,7 @@ DosPathResult DosPathMap::resolve(std::string_view dosPath, std::string_view dos
       result.outcome = Outcome::Missing;
       result.reached = current;
       result.missing = name;
+      result.lastNameMissing = last && !exists(variants.path);
       result.message = result.dosPath + " leads nowhere: " + current + " holds no " + (last ? "" : "folder ");
       result.message += name + " (in any case)";
       return result;

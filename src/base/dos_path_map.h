@@ -39,7 +39,10 @@ struct DosPathResult {
   std::string linuxPath;  // Found: the path as the disk names it
   std::string reached;    // Missing, Ambiguous: the last folder found (a Linux path)
   std::string missing;    // Missing, Ambiguous: the DOS name not found there
-  std::string message;    // not Found: a sentence for the operator
+  // Missing: the name missing is the path's last, so that `reached` is the
+  // folder it would be in (a file to be written there).
+  bool lastNameMissing = false;
+  std::string message;  // not Found: a sentence for the operator
   bool found() const { return outcome == Outcome::Found; }
 };
 
@@ -60,7 +63,10 @@ class DosPathMap {
   // with a drive letter); one without a drive ("\PCB\GEN") is on dosHome's
   // drive; separators "\" or "/". The mapped folder of the longest DOS
   // prefix (names compared ignoring case) gives the start; each name after
-  // it is looked up in the case the disk has it (base/case_variant.h).
+  // it is looked up in the case the disk has it (base/case_variant.h): the
+  // name as written when the disk has it so, as the program's inputs are
+  // found, else the one name differing only in case; two or more such
+  // names are Ambiguous.
   DosPathResult resolve(std::string_view dosPath, std::string_view dosHome) const;
 
   // The DOS folder that linuxFolder (absolute, as mapped) stands for, by

@@ -99,6 +99,10 @@ TEST_F(DosTree, LeadsThroughTheLongestPrefixInAnyCase) {
   test::expectTable(cases, [&](const std::string& p) { return resolved(map, p); });
   EXPECT_NE(map.resolve("C:\\PCB\\GEN\\BLT2", "C:\\PCB").message.find("holds no BLT2"), std::string::npos);
   EXPECT_NE(map.resolve("GEN\\BLT1\\X", "C:\\PCB").message.find("holds no folder BLT1"), std::string::npos);
+  // Only a missing last name leaves its folder found (for a file to write).
+  EXPECT_TRUE(map.resolve("GEN\\BLT2", "C:\\PCB").lastNameMissing);
+  EXPECT_FALSE(map.resolve("GEN\\BLT1\\X", "C:\\PCB").lastNameMissing);
+  EXPECT_FALSE(map.resolve("NOPE\\BLT1", "C:\\PCB").lastNameMissing);
 }
 
 TEST_F(DosTree, RefusesDotDotOutOfEveryMappedFolder) {

@@ -94,9 +94,9 @@ TEST(BoardConferences, TooFewRecordsOrOneCutShortNamesTheFirstMissingLine) {
   });
 }
 
-TEST(BoardConferences, HoldsOneRecordAtATime) {
-  // 65,535 conferences (about 2.2 million lines) come through one record's
-  // room; the source hands them out in small pieces.
+TEST(BoardConferences, VisitsEveryConferenceOfTheLargestBoard) {
+  // 65,535 conferences (about 2.2 million lines), numbered in order, the
+  // unused ones keeping their places; the source hands them out in pieces.
   std::string cnames;
   for (int i = 0; i < 65535; ++i) cnames += test::boardConferenceRecord(i % 2 ? "" : "C");
   test::PieceSource in(cnames, {4096});
