@@ -12,11 +12,11 @@
 #include "base/entry_spill_sort.h"
 #include "base/file_errors.h"
 #include "base/file_io.h"
+#include "base/run_outputs.h"
 #include "cli/cli_commands.h"
 #include "cli/inputs.h"
 #include "cli/options.h"
 #include "cli/run_errors.h"
-#include "cli/run_files.h"
 #include "cli/standard_input.h"
 #include "lists/convfile_format.h"
 #include "lists/list_refresh.h"
@@ -338,7 +338,7 @@ int convert(const CliArgs& args, std::ostream& out, std::ostream& err) {
   const InputFile list = cli::openInput(listPath);
   const std::optional<InputFile> oldFile = oldPath != nullptr ? cli::openInputIfAny(*oldPath) : std::nullopt;
   // OLD is no input here: it is read whole before CONVERTED replaces it.
-  cli::refuseOutputsOverInputs({{&list, "the PCBoard list"}}, {{output, "the converted file"}});
+  refuseOutputsOverInputs({{&list, "the PCBoard list"}}, {{output, "the converted file"}});
 
   if (!oldFile) {
     // No earlier converted file (or a first run): every entry is added.

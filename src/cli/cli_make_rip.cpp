@@ -16,12 +16,12 @@
 #include "base/file_errors.h"
 #include "base/file_io.h"
 #include "base/output_set.h"
+#include "base/run_outputs.h"
 #include "base/text_helpers.h"
 #include "cli/cli_commands.h"
 #include "cli/inputs.h"
 #include "cli/options.h"
 #include "cli/run_errors.h"
-#include "cli/run_files.h"
 #include "cli/standard_input.h"
 #include "lists/bbs_config.h"
 #include "lists/list_refresh.h"
@@ -390,7 +390,7 @@ std::vector<int> chosenLevels(const MakeRipPlan& plan, const InputFile& input, c
 // A PCBoard list: one menu set of the list as read (read a piece at a
 // time, once), or one per level (its bytes kept and read again for each).
 std::vector<MenuSet> listSets(const MakeRipPlan& plan, const InputFile& input, const std::optional<InputFile>& oldFile,
-                              MenuInputs& in, std::vector<cli::RunInput>& inputs) {
+                              MenuInputs& in, std::vector<RunInput>& inputs) {
   const KindInfo& kind = *plan.list.kind;
   in.kind = &kind;
   if (plan.levels)
@@ -422,8 +422,8 @@ std::vector<MenuSet> listSets(const MakeRipPlan& plan, const InputFile& input, c
 }
 
 // The outputs of the run, with what each is for the messages (kept in roles).
-std::vector<cli::RunFile> outputsOf(const std::vector<MenuSet>& sets, std::deque<std::string>& roles) {
-  std::vector<cli::RunFile> outputs;
+std::vector<RunFile> outputsOf(const std::vector<MenuSet>& sets, std::deque<std::string>& roles) {
+  std::vector<RunFile> outputs;
   const auto output = [&](const std::string& name, const std::string& role) {
     outputs.push_back({name, roles.emplace_back(role)});
   };
@@ -470,7 +470,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
   const InputFile inputFile = cli::openInput(plan.input);
   const std::optional<InputFile> oldFile =
       plan.keepDescriptions != nullptr ? cli::openInputIfAny(*plan.keepDescriptions) : std::nullopt;
-  std::vector<cli::RunInput> inputs = {{&inputFile, "the input"}};
+  std::vector<RunInput> inputs = {{&inputFile, "the input"}};
   if (config) inputs.push_back({&*config, "the BBS name's file"});
 
   MenuInputs in;
@@ -478,7 +478,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
       plan.list.kind == nullptr ? convertedSets(plan, inputFile, in) : listSets(plan, inputFile, oldFile, in, inputs);
   // Every name is known and checked before the first file is made.
   std::deque<std::string> roles;
-  cli::refuseOutputsOverInputs(inputs, outputsOf(sets, roles));
+  refuseOutputsOverInputs(inputs, outputsOf(sets, roles));
 
   // Every file of the run is written, synced and closed before the first
   // replaces its old version (OutputSet).

@@ -14,13 +14,12 @@
 #include "base/file_io.h"
 #include "base/path_parts.h"
 #include "base/posix_file.h"
+#include "base/run_outputs.h"
 #include "base/temp_file_names.h"
 #include "cli/inputs.h"
 #include "cli/options.h"
-#include "cli/output_clashes.h"
 #include "cli/page_picture_names.h"
 #include "cli/run_errors.h"
-#include "cli/run_files.h"
 #include "cli/spooled_input.h"
 #include "cli/standard_input.h"
 #include "rip/display_file.h"
@@ -389,12 +388,12 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   // No output may be the file drawn: the single picture, and every page's
   // name that exists already (a name that does not cannot be it).
-  std::vector<cli::RunFile> pictures;
+  std::vector<RunFile> pictures;
   for (const std::string& name : choice.all ? cli::existingPagePictures(output) : std::vector<std::string>{output})
     pictures.push_back({name, "the picture"});
-  std::vector<cli::RunInput> inputs{{&*drawn.input, drawn.displayFile ? "the display file" : "the RIP file"}};
+  std::vector<RunInput> inputs{{&*drawn.input, drawn.displayFile ? "the display file" : "the RIP file"}};
   if (font) inputs.push_back({&font->file, "the font"});
-  cli::refuseOutputsOverInputs(inputs, choice.all ? cli::clashingOutputs(inputs, pictures) : pictures);
+  refuseOutputsOverInputs(inputs, choice.all ? clashingOutputs(inputs, pictures) : pictures);
   PreviewRun run{choice.file, output, choice.all, choice.wanted, choice.scale, out, err};
   if (choice.all)
     removeStaleTemporaries(folderOf(output), [&](std::string_view t) { return cli::isPagePictureName(t, output); });

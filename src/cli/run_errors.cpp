@@ -4,12 +4,6 @@
 
 namespace talvor::cli {
 
-InputError::InputError(std::string file, std::string where, std::string description)
-    : std::runtime_error(description),
-      file_(std::move(file)),
-      where_(std::move(where)),
-      description_(std::move(description)) {}
-
 std::string inputErrorLine(const InputError& e) {
   std::string line = "talvor: " + e.file() + ": ";
   if (!e.where().empty()) line += e.where() + ": ";

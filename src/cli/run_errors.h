@@ -2,9 +2,10 @@
 // How a command ends: its errors, the message each gives and the exit code.
 #include <functional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "base/run_failures.h"
 
 namespace talvor::cli {
 
@@ -12,25 +13,14 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitBadInput = 1;  // or a failed write: nothing replaced
 inline constexpr int kExitUsage = 2;
 
-// Wrong usage: the message, on one line, after "talvor: COMMAND: ".
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Wrong usage: the message, on one line, after "talvor: COMMAND: ". A
+// run refused below the command line is shown the same way.
+using UsageError = RunRefused;
 
 // Bad input or a failed write, shown as "talvor: FILE: where: description"
 // ("talvor: CNAMES: line 67: Input past end of file"); without where when
 // no place in the file is known.
-class InputError : public std::runtime_error {
- public:
-  InputError(std::string file, std::string where, std::string description);
-  const std::string& file() const { return file_; }
-  const std::string& where() const { return where_; }
-  const std::string& description() const { return description_; }
-
- private:
-  std::string file_, where_, description_;
-};
+using talvor::InputError;
 
 // The message line of an input error, with its line end.
 std::string inputErrorLine(const InputError& e);

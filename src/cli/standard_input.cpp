@@ -13,10 +13,6 @@ constexpr std::size_t kReadChunk = std::size_t{1} << 18;
 
 }  // namespace
 
-bool isStandardStream(std::string_view name) { return name == "-"; }
-
-std::string shownInputName(const std::string& name) { return isStandardStream(name) ? "standard input" : name; }
-
 std::string readStandardInput() {
   std::string bytes;
   StandardInputSource in;

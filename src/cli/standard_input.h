@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "base/byte_source.h"
+#include "base/standard_stream.h"
 
 namespace talvor::cli {
 
-// "-" as a file name: standard input where a file is read, standard output
-// where one is written.
-bool isStandardStream(std::string_view name);
-
-// A name as messages give it: "standard input" for "-".
-std::string shownInputName(const std::string& name);
+using talvor::isStandardStream;
+using talvor::shownInputName;
 
 // The whole of standard input. Throws InputError.
 std::string readStandardInput();

@@ -9,7 +9,7 @@
 #include "base/file_identity.h"
 #include "base/input_file.h"
 
-namespace talvor::cli {
+namespace talvor {
 
 // A file of a run and what it is to the command ("the input", "the plain
 // text menu").
@@ -29,11 +29,19 @@ struct RunInput {
   std::string_view role;
 };
 
-// Throws UsageError, before anything is written, when an output is one of
+// Throws RunRefused, before anything is written, when an output is one of
 // the inputs (the file opened, whatever name, case, hard link or symbolic
 // link leads to it) or two outputs are one file: the run would replace what
 // it reads, or lose one of its outputs. "-" among the outputs is standard
 // output, which counts only when it is a regular file.
 void refuseOutputsOverInputs(const std::vector<RunInput>& inputs, const std::vector<RunFile>& outputs);
 
-}  // namespace talvor::cli
+// Among many outputs (every page of preview --all), the few that may be an
+// input or one another: each file is looked at once and its identity kept
+// in a hash set, so that the time grows with the number of outputs, not its
+// square. refuseOutputsOverInputs then names the clash. The outputs that
+// exist and are one of the inputs or the same file as another output, in
+// their order; empty when none is.
+std::vector<RunFile> clashingOutputs(const std::vector<RunInput>& inputs, const std::vector<RunFile>& outputs);
+
+}  // namespace talvor

@@ -1,16 +1,19 @@
-#include "cli/run_files.h"
+#include "base/run_outputs.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/file_identity.h"
 #include "base/posix_file.h"
-#include "cli/run_errors.h"
-#include "cli/standard_input.h"
+#include "base/run_failures.h"
+#include "base/standard_stream.h"
 
-namespace talvor::cli {
+namespace talvor {
 namespace {
 
 // Where a file not made yet will be: its name with the links of its last
@@ -46,6 +49,13 @@ std::string shown(const RunFile& file, std::string_view stream) {
   return isStandardStream(file.name) ? std::string(stream) : "'" + file.name + "'";
 }
 
+struct IdentityHash {
+  std::size_t operator()(const FileIdentity& id) const noexcept {
+    return std::hash<unsigned long long>()(static_cast<unsigned long long>(id.inode)) * 31u +
+           std::hash<unsigned long long>()(static_cast<unsigned long long>(id.device));
+  }
+};
+
 }  // namespace
 
 std::optional<FileIdentity> outputIdentity(const RunFile& output) {
@@ -62,17 +72,37 @@ void refuseOutputsOverInputs(const std::vector<RunInput>& inputs, const std::vec
       // An output not made yet cannot be read.
       if (!output || input.file->identity() != output) continue;
       const RunFile read{input.file->path(), input.role};
-      throw UsageError(std::string(outputs[o].role) + " " + shown(outputs[o], "on standard output") +
+      throw RunRefused(std::string(outputs[o].role) + " " + shown(outputs[o], "on standard output") +
                        " would replace " + std::string(input.role) + " " + shown(read, "on standard input") +
                        (read.name == outputs[o].name ? "" : " (the same file)") + "; nothing was written");
     }
     for (std::size_t before = 0; before < o; ++before) {
       if (!sameOutput(outputs[before], outputs[o])) continue;
-      throw UsageError(std::string(outputs[before].role) + " " + shown(outputs[before], "on standard output") +
+      throw RunRefused(std::string(outputs[before].role) + " " + shown(outputs[before], "on standard output") +
                        " and " + std::string(outputs[o].role) + " " + shown(outputs[o], "on standard output") +
                        " are the same file; nothing was written");
     }
   }
 }
 
-}  // namespace talvor::cli
+std::vector<RunFile> clashingOutputs(const std::vector<RunInput>& inputs, const std::vector<RunFile>& outputs) {
+  std::unordered_set<FileIdentity, IdentityHash> read;
+  for (const RunInput& input : inputs)
+    if (const std::optional<FileIdentity>& id = input.file->identity()) read.insert(*id);
+  std::unordered_map<FileIdentity, std::size_t, IdentityHash> firstOutput;
+  std::vector<bool> clashes(outputs.size(), false);
+  for (std::size_t o = 0; o < outputs.size(); ++o) {
+    // An output not made yet cannot be read, nor be another existing one.
+    const std::optional<FileIdentity> id = outputIdentity(outputs[o]);
+    if (!id) continue;
+    if (read.contains(*id)) clashes[o] = true;
+    const auto [earlier, isFirst] = firstOutput.try_emplace(*id, o);
+    if (!isFirst) clashes[earlier->second] = clashes[o] = true;
+  }
+  std::vector<RunFile> found;
+  for (std::size_t o = 0; o < outputs.size(); ++o)
+    if (clashes[o]) found.push_back(outputs[o]);
+  return found;
+}
+
+}  // namespace talvor
