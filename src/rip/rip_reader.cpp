@@ -295,6 +295,9 @@ bool RipReader::readCommand(RipItem& item) {
   bool endsLine = stop == Stop::LineEnd;
   std::string_view command;
   if (stop != Stop::Continued) {
+    // What is looked at after the command (its "|" or line end) is read in
+    // first: reading more may move the bytes that command views.
+    need(i + 2);
     command = in_.substr(start, i - start);
     pos_ = i;
   } else {
