@@ -11,7 +11,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(doors_list cnames dir_list blt_list script_list converted_file
                                      editor_file cp437 numbers rip_menu rip_reader rip_check rip_preview
-                                     display_file)
+                                     display_file board)
 
 cxx=$(command -v clang++ || command -v clang++-14 || true)
 if [ -z "$cxx" ]; then
