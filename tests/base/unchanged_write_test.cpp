@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "base/atomic_file_writer.h"
+#include "support/as_other_user.h"
 #include "support/temp_dir.h"
 
 namespace talvor {
@@ -110,12 +111,11 @@ TEST(UnchangedWrite, ThroughASymbolicLinkTheTargetStays) {
 }
 
 TEST(UnchangedWrite, AFileThatCannotBeReadIsReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
   test::TempDir dir;
   writeOld(dir, "f", "same\r\n");
   ::chmod(dir.file("f").c_str(), 0200);
   const struct stat before = statOf(dir.file("f"));
-  EXPECT_FALSE(save(dir.file("f"), "same\r\n"));
+  EXPECT_EQ(test::asOtherUser(dir.path(), [&dir] { EXPECT_FALSE(save(dir.file("f"), "same\r\n")); }), "");
   EXPECT_FALSE(untouched(before, statOf(dir.file("f"))));
   EXPECT_EQ(statOf(dir.file("f")).st_mode & 0777, 0200u);
 }

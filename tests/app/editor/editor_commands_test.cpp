@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/editor/editor_model.h"
 #include "base/file_errors.h"
+#include "support/as_other_user.h"
 #include "support/scripted_operator.h"
 #include "support/table.h"
 #include "support/temp_dir.h"
@@ -299,21 +300,27 @@ TEST(EditorSave, AFailedSaveIsReportedAndTheEditorStaysOpen) {
   });
 }
 
-TEST(EditorSave, ADirectoryWithoutWritePermissionKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+// A writable file there would be written in place (base/atomic_file_writer.h).
+TEST(EditorSave, AReadOnlyFileInAReadOnlyDirectoryKeepsItsOldText) {
   Editor s;
   std::filesystem::create_directory(s.dir.file("RO"));
   s.dir.write("RO/MENU", "old\r\n");
   editorLoad(s.app, s.dir.file("RO/MENU"));
   s.op.takeLog();
   s.editor.file.type(U'x');
+  ASSERT_EQ(::chmod(s.dir.file("RO/MENU").c_str(), 0444), 0);
   ASSERT_EQ(::chmod(s.dir.file("RO").c_str(), 0555), 0);
-  editorSave(s.app);
+  EXPECT_EQ(test::asOtherUser(s.dir.path(),
+                              [&s] {
+                                editorSave(s.app);
+                                EXPECT_EQ(s.op.log(),
+                                          Log({"tone warning", "message \"Error!!!  Permission denied\" title \"\" ok",
+                                               "tone click", "focus editor"}));
+                                s.expectStillOpen();
+                                EXPECT_EQ(s.editor.file.text(), "xold\r\n");
+                              }),
+            "");
   ::chmod(s.dir.file("RO").c_str(), 0755);
-  EXPECT_EQ(s.op.log(), Log({"tone warning", "message \"Error!!!  Permission denied\" title \"\" ok", "tone click",
-                             "focus editor"}));
-  s.expectStillOpen();
-  EXPECT_EQ(s.editor.file.text(), "xold\r\n");
   EXPECT_EQ(s.dir.read("RO/MENU"), "old\r\n");
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "base/file_errors.h"
+#include "support/as_other_user.h"
 #include "support/scripted_operator.h"
 #include "support/table.h"
 #include "support/temp_dir.h"
@@ -253,17 +254,22 @@ TEST(Save, AWriteFailingPartWayLeavesTheOldFileWhole) {
   EXPECT_EQ(s.op.framesShown().size(), entries.size());
 }
 
-TEST(Save, ADirectoryWithoutWritePermissionKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions";
+// A writable file there would be written in place (base/atomic_file_writer.h).
+TEST(Save, AReadOnlyFileInAReadOnlyDirectoryIsKept) {
   Session s(kConferences, {"Main                   0"});
   s.dir.write("Ripconfs", " 2\r\nOld\r\n");
+  ::chmod(s.dir.file("Ripconfs").c_str(), 0444);
   ::chmod(s.dir.path().c_str(), 0555);
-  s.op.answerInput("Ripconfs").answerMessage(Answer::Yes);
-  saveCommand(s.app);
+  EXPECT_EQ(test::asOtherUser(s.dir.path(),
+                              [&s] {
+                                s.op.answerInput("Ripconfs").answerMessage(Answer::Yes);
+                                saveCommand(s.app);
+                                EXPECT_EQ(s.op.log(), failedSave("Permission denied", s.dir.file("Ripconfs"), ""));
+                                EXPECT_EQ(s.app.state.UnsavedChanges, 1);
+                              }),
+            "");
   ::chmod(s.dir.path().c_str(), 0755);
   EXPECT_EQ(s.dir.read("Ripconfs"), " 2\r\nOld\r\n");
-  EXPECT_EQ(s.op.log(), failedSave("Permission denied", s.dir.file("Ripconfs"), ""));
-  EXPECT_EQ(s.app.state.UnsavedChanges, 1);
 }
 
 // A converted file loaded into the window, as the file window's OK does.

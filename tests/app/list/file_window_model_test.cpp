@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/windows.h"
 #include "base/file_errors.h"
+#include "support/as_other_user.h"
 #include "support/directory_tree.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
@@ -157,14 +158,17 @@ TEST(FileWindowEvents, DriveChange) {
 }
 
 TEST(FileWindowEvents, AnUnreadableDriveIsNotReady) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every directory";
   Tree t;
   ::chmod((t.root + "/alpha").c_str(), 0);
   Window s;
   s.w.open(s.op, WindowPurpose::LoadList, s.app.state.FileType, {"/", t.root + "/alpha"}, t.root);
-  s.w.driveChange(s.op, 1);
-  EXPECT_EQ(s.op.log(), errorLog("Disk not ready"));
-  EXPECT_EQ(s.w.lblOpenPath, t.root);
+  EXPECT_EQ(test::asOtherUser(t.root,
+                              [&s, &t] {
+                                s.w.driveChange(s.op, 1);
+                                EXPECT_EQ(s.op.log(), errorLog("Disk not ready"));
+                                EXPECT_EQ(s.w.lblOpenPath, t.root);
+                              }),
+            "");
 }
 
 TEST(FileWindowEvents, AVanishedDirectoryIsReportedAndNothingMoves) {

@@ -11,6 +11,7 @@
 #include "app/windows.h"
 #include "lists/fixtures.h"
 #include "lists/item_layout.h"
+#include "support/as_other_user.h"
 #include "support/scripted_operator.h"
 #include "support/temp_dir.h"
 
@@ -314,14 +315,17 @@ TEST(LoadCommand, NamesThatCannotBeReadAreReportedBeforeThePrompt) {
 }
 
 TEST(LoadCommand, PermissionDenied) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   Load s;
   s.choose("DOORS.LST", kDoorsFile, 2);
   ::chmod(s.window.txtOpenFile.c_str(), 0);
-  s.run();
   Log expected = {"tone click"};
   for (const auto& line : errorLog("Error!!!  Permission denied")) expected.push_back(line);
-  EXPECT_EQ(s.op.log(), expected);
+  EXPECT_EQ(test::asOtherUser(s.dir.path(),
+                              [&s, &expected] {
+                                s.run();
+                                EXPECT_EQ(s.op.log(), expected);
+                              }),
+            "");
 }
 
 TEST(LoadCommand, NoKindSelected) {
