@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <vector>
 
 #include "support/child_process.h"
 #include "support/temp_dir.h"
@@ -138,8 +139,17 @@ TEST_P(EveryWriter, ADeviceOrFifoIsRefusedAndStaysWhatItWas) {
   EXPECT_TRUE(S_ISCHR(statOf("/dev/null").st_mode));
 }
 
-TEST_P(EveryWriter, DevNullTypedAsTheNameIsRefused) {
-  if (!w().takesAnyName()) GTEST_SKIP() << "its file has a fixed name";
+// The writers the operator gives a name to (Config's is fixed).
+class EveryWriterTakingAnyName : public EveryWriter {};
+std::vector<const Writer*> takingAnyName() {
+  std::vector<const Writer*> writers;
+  for (const Writer* w : test::replacingWriters())
+    if (w->takesAnyName()) writers.push_back(w);
+  return writers;
+}
+INSTANTIATE_TEST_SUITE_P(Writers, EveryWriterTakingAnyName, ::testing::ValuesIn(takingAnyName()), writerName);
+
+TEST_P(EveryWriterTakingAnyName, DevNullTypedAsTheNameIsRefused) {
   EXPECT_EQ(w().runOn("/dev/null", false), "Error!!!  Path/File access error");
   EXPECT_TRUE(S_ISCHR(statOf("/dev/null").st_mode));
   for (const std::string& name : hiddenIn("/dev")) EXPECT_NE(name.rfind(".null.talvor-", 0), 0u) << name;
@@ -184,29 +194,47 @@ TEST_P(EveryWriter, ASymbolicLinkIsWrittenThroughAndStays) {
   }
 }
 
+// A group of the user's other than the one its new files get, when it has one.
+gid_t anotherGroupOfTheUser() {
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+  groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+  for (const gid_t g : groups)
+    if (g != ::getegid()) return g;
+  return ::getegid();
+}
+
 TEST_P(EveryWriter, OwnerGroupAndModeAreKept) {
-  if (!test::runningAsRoot()) GTEST_SKIP() << "only root can save a file another user owns and keep it theirs";
+  // Root saves a file of nobody's and must keep it nobody's; any other user
+  // can only own its files, but may put them in another of its groups.
+  const uid_t owner = test::runningAsRoot() ? test::nobodyUid() : ::geteuid();
+  const gid_t group = test::runningAsRoot() ? test::nobodyGid() : anotherGroupOfTheUser();
   dir.write(target(), kOld);
-  ::chown(target().c_str(), test::nobodyUid(), test::nobodyGid());
+  ASSERT_EQ(::chown(target().c_str(), owner, group), 0);
   ::chmod(target().c_str(), 0640);
   EXPECT_EQ(w().run(true), w().savedText());
   const struct stat st = statOf(target());
   EXPECT_EQ(dir.read(target()), w().newBytes());
-  EXPECT_EQ(st.st_uid, test::nobodyUid());
-  EXPECT_EQ(st.st_gid, test::nobodyGid());
+  EXPECT_EQ(st.st_uid, owner);
+  EXPECT_EQ(st.st_gid, group);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST_P(EveryWriter, AFileWhoseOwnerCannotBeKeptIsWrittenInPlace) {
   // The user may write the file and replace it, but not give a new one
-  // another owner: the file itself is written, its owner stays.
-  if (!test::runningAsRoot()) GTEST_SKIP() << "needs a file of another user";
-  ::chown(dir.path().c_str(), test::nobodyUid(), test::nobodyGid());
+  // another owner: the file itself is written, its owner stays. As root,
+  // root's file in nobody's folder, saved as nobody. Only root can make a
+  // file of another user: any other user's run saves its own file, whose
+  // owner it keeps by replacing it.
+  if (test::runningAsRoot()) ::chown(dir.path().c_str(), test::nobodyUid(), test::nobodyGid());
   dir.write(target(), kOld);
   ::chmod(target().c_str(), 0666);
+  const struct stat before = statOf(target());
   EXPECT_EQ(runAsNobody(true), w().savedText());
   EXPECT_EQ(dir.read(target()), w().newBytes());
-  EXPECT_EQ(statOf(target()).st_uid, 0u);
+  EXPECT_EQ(statOf(target()).st_uid, before.st_uid);
+  if (test::runningAsRoot()) {
+    EXPECT_EQ(statOf(target()).st_ino, before.st_ino);
+  }
   EXPECT_TRUE(strays().empty());
 }
 
