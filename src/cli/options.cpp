@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <iterator>
 
-#include "base/cp437.h"
 #include "cli/run_errors.h"
 #include "rip/schemes.h"
 
@@ -98,29 +96,6 @@ int parseScheme(std::string_view text, int highest, std::string_view option) {
   if (schemeByName(text, highest, scheme)) return scheme;
   throw UsageError("unknown " + std::string(option) + " '" + std::string(text) + "': 0 to " + std::to_string(highest) +
                    ", or " + schemeNameList(highest, " or "));
-}
-
-std::string parseBbsName(std::string_view utf8) {
-  std::string name;
-  for (std::size_t at = 0; at < utf8.size();) {
-    const std::size_t start = at;
-    const char32_t ch = decodeUtf8(utf8, at);
-    const std::optional<unsigned char> byte = typedCharToCp437(ch);
-    if (byte) {
-      name.push_back(static_cast<char>(*byte));
-      continue;
-    }
-    if (ch == 0xFFFD && utf8.substr(start, at - start) != "\xEF\xBF\xBD")
-      throw UsageError("--bbs takes text of the locale (UTF-8): byte " + std::to_string(start + 1) +
-                       " of the name is not UTF-8");
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-    std::string shown(code);
-    if (ch >= 0x20 && ch != 0x7F && !(ch >= 0x80 && ch < 0xA0))
-      shown += " '" + std::string(utf8.substr(start, at - start)) + "'";
-    throw UsageError("--bbs: " + shown + " is not a character of the PC character set (CP437)");
-  }
-  return name;
 }
 
 std::string helpOption(std::string_view option, std::string_view text) {

@@ -65,12 +65,6 @@ double parseLevel(const ParsedArgs& args, const KindInfo& kind);
 // name as the main window shows it ("Red", "gray"), case aside.
 int parseScheme(std::string_view text, int highest, std::string_view option);
 
-// --bbs's value, text of the locale (UTF-8), as the PC character set's
-// bytes the menus hold. Throws UsageError for a character that has no
-// printable code there (a control character among them) or bytes that are
-// not UTF-8.
-std::string parseBbsName(std::string_view utf8);
-
 // One option of a command's help: "  --name VALUE" padded to column 22,
 // then text wrapped at 78 columns (and at each "\n"), its later lines
 // indented to column 22.

@@ -20,6 +20,12 @@ std::string storedBbsName();
 // The same from ripcfg.cfg opened already.
 std::string storedBbsName(const InputFile& config);
 
+// --bbs's value, text of the locale (UTF-8), as the PC character set's
+// bytes the menus hold. Throws RunRefused for a character that has no
+// printable code there (a control character among them) or bytes that are
+// not UTF-8.
+std::string bbsNameOfText(std::string_view utf8);
+
 // The BBS name a menu's titles use: at most kBbsNameLength characters of it.
 std::string menuBbsName(std::string_view name);
 

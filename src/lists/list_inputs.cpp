@@ -1,4 +1,4 @@
-#include "cli/inputs.h"
+#include "lists/list_inputs.h"
 
 #include <cstdint>
 #include <memory>
@@ -6,12 +6,12 @@
 #include "base/dos_line_reader.h"
 #include "base/entry_order.h"
 #include "base/file_errors.h"
-#include "cli/run_errors.h"
-#include "cli/standard_input.h"
+#include "base/run_failures.h"
+#include "base/standard_stream.h"
 #include "lists/convfile_format.h"
 #include "lists/pcb_list.h"
 
-namespace talvor::cli {
+namespace talvor {
 namespace {
 
 // "Line 67" as the readers give it becomes "line 67".
@@ -176,4 +176,4 @@ std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::stri
   return entries;
 }
 
-}  // namespace talvor::cli
+}  // namespace talvor

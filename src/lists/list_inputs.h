@@ -1,0 +1,69 @@
+#pragma once
+// The inputs of a run: opened at its start, and read as the window loads
+// the same file (a PCBoard list, a converted file). Failures are
+// InputErrors (base/run_failures.h) naming the file.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/entry_list.h"
+#include "base/input_file.h"
+#include "lists/list_kind.h"
+
+namespace talvor {
+
+// The input a name given to the run stands for, opened now, at
+// the start of the run (base/input_file.h): "-" standard input, else the
+// name, or the one name of its folder that differs from it only in case
+// when it does not exist. Throws InputError (also when two or more do).
+InputFile openInput(const std::string& name);
+// The same, or nullopt when nothing of that name exists (in any case): an
+// earlier converted file not made yet.
+std::optional<InputFile> openInputIfAny(const std::string& name);
+
+// The name messages give an input: the name found on disk, or "standard
+// input".
+std::string shownInput(const InputFile& input);
+
+// All the bytes of an input. Throws InputError.
+std::string readInputBytes(const InputFile& input);
+
+// The entries of a PCBoard list of kind read from its bytes; errors name
+// file. Throws InputError, also for a record list of nothing but NUL bytes
+// (as readPcbListInto).
+std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
+                                          double maxLevel);
+
+// The security levels a menu per level is made for (lists/pcb_list.h).
+// Throws InputError.
+std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes, const KindInfo& kind);
+
+// The entries of a PCBoard list of kind, as the load command reads it. The
+// input is read from its start a piece at a time, each entry put into out
+// as it is made. Throws InputError, also for a DIR.LST, BLT.LST or
+// SCRIPT.LST of nothing but NUL bytes (not a list).
+void readPcbListInto(const InputFile& input, const KindInfo& kind, double maxLevel, EntrySink& out);
+std::vector<std::string> readPcbListFile(const InputFile& input, const KindInfo& kind, double maxLevel);
+// Throws as readPcbListInto does for a record list of nothing but NUL
+// bytes, after a look that ends at the first other byte: before a list is
+// sorted, so that such a file costs no sorting. Standard input, which can
+// be read only once, is left for readPcbListInto to refuse.
+void refuseNulRecordList(const InputFile& input, const KindInfo& kind);
+
+// A converted file: its kind and entries. Throws InputError, also when the
+// first line names no kind.
+struct CommandList {
+  const KindInfo* kind = nullptr;
+  std::vector<std::string> entries;
+};
+CommandList readConvertedListFile(const InputFile& input);
+// The same a line at a time: the kind, each entry put into out as it is
+// read. Throws as readConvertedListFile does.
+const KindInfo& readConvertedListInto(const InputFile& input, EntrySink& out);
+
+// The entries in the order the main window's list of the kind holds them
+// after a load (the sorted list sorts them).
+std::vector<std::string> inListOrder(const KindInfo& kind, std::vector<std::string> entries);
+
+}  // namespace talvor
