@@ -32,17 +32,26 @@ std::filesystem::path futurePlace(const std::string& name) {
   return ec ? path : place;
 }
 
+// What an output of the run is seen as, looked at once: where a file not
+// made yet will be, and the file it would replace.
+struct SeenOutput {
+  std::filesystem::path place;
+  std::optional<FileIdentity> identity;
+};
+
+SeenOutput seenOutput(const RunFile& output) {
+  SeenOutput seen;
+  if (!isStandardStream(output.name)) seen.place = futurePlace(output.name);
+  seen.identity = outputIdentity(output);
+  return seen;
+}
+
 // Two outputs of the run that will be one file.
-bool sameOutput(const RunFile& a, const RunFile& b) {
-  if (isStandardStream(a.name) != isStandardStream(b.name)) {
-    const std::optional<FileIdentity> first = outputIdentity(a);
-    return first && first == outputIdentity(b);
-  }
+bool sameOutput(const RunFile& a, const SeenOutput& seenA, const RunFile& b, const SeenOutput& seenB) {
+  if (isStandardStream(a.name) != isStandardStream(b.name)) return seenA.identity && seenA.identity == seenB.identity;
   if (isStandardStream(a.name)) return true;
-  const std::optional<FileIdentity> first = identityOfName(a.name);
-  const std::optional<FileIdentity> second = identityOfName(b.name);
-  if (first || second) return first == second;
-  return futurePlace(a.name) == futurePlace(b.name);
+  if (seenA.identity || seenB.identity) return seenA.identity == seenB.identity;
+  return seenA.place == seenB.place;
 }
 
 std::string shown(const RunFile& file, std::string_view stream) {
@@ -66,8 +75,11 @@ std::optional<FileIdentity> outputIdentity(const RunFile& output) {
 }
 
 void refuseOutputsOverInputs(const std::vector<RunInput>& inputs, const std::vector<RunFile>& outputs) {
+  std::vector<SeenOutput> seen;
+  seen.reserve(outputs.size());
+  for (const RunFile& output : outputs) seen.push_back(seenOutput(output));
   for (std::size_t o = 0; o < outputs.size(); ++o) {
-    const std::optional<FileIdentity> output = outputIdentity(outputs[o]);
+    const std::optional<FileIdentity>& output = seen[o].identity;
     for (const RunInput& input : inputs) {
       // An output not made yet cannot be read.
       if (!output || input.file->identity() != output) continue;
@@ -77,7 +89,7 @@ void refuseOutputsOverInputs(const std::vector<RunInput>& inputs, const std::vec
                        (read.name == outputs[o].name ? "" : " (the same file)") + "; nothing was written");
     }
     for (std::size_t before = 0; before < o; ++before) {
-      if (!sameOutput(outputs[before], outputs[o])) continue;
+      if (!sameOutput(outputs[before], seen[before], outputs[o], seen[o])) continue;
       throw RunRefused(std::string(outputs[before].role) + " " + shown(outputs[before], "on standard output") +
                        " and " + std::string(outputs[o].role) + " " + shown(outputs[o], "on standard output") +
                        " are the same file; nothing was written");

@@ -7,6 +7,7 @@
 #include "base/entry_order.h"
 #include "base/file_errors.h"
 #include "base/run_failures.h"
+#include "base/run_inputs.h"
 #include "base/standard_stream.h"
 #include "lists/convfile_format.h"
 #include "lists/pcb_list.h"
@@ -14,38 +15,10 @@
 namespace talvor {
 namespace {
 
-// "Line 67" as the readers give it becomes "line 67".
-std::string lowerFirst(std::string text) {
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
-  return text;
-}
-
-InputError fromFileError(const std::string& path, const FileError& e) {
-  return InputError(shownInputName(path), lowerFirst(e.where()), e.description());
-}
-
-// The same for an input already open.
-InputError fromFileError(const InputFile& input, const FileError& e) { return fromFileError(input.path(), e); }
+// A failure of an input already open.
+InputError fromFileError(const InputFile& input, const FileError& e) { return inputErrorOf(input.path(), e); }
 
 }  // namespace
-
-InputFile openInput(const std::string& name) {
-  try {
-    return InputFile::open(name);
-  } catch (const FileError& e) {
-    throw fromFileError(name, e);
-  }
-}
-
-std::optional<InputFile> openInputIfAny(const std::string& name) {
-  try {
-    return InputFile::openIfAny(name);
-  } catch (const FileError& e) {
-    throw fromFileError(name, e);
-  }
-}
-
-std::string shownInput(const InputFile& input) { return shownInputName(input.path()); }
 
 std::string readInputBytes(const InputFile& input) {
   try {
@@ -96,7 +69,7 @@ std::vector<std::string> readPcbListBytes(const std::string& file, std::string_v
   try {
     return readPcbList(kind, bytes, maxLevel, {});
   } catch (const FileError& e) {
-    throw fromFileError(file, e);
+    throw inputErrorOf(file, e);
   }
 }
 
@@ -104,7 +77,7 @@ std::vector<int> readMenuLevels(const std::string& file, std::string_view bytes,
   try {
     return menuLevelsOf(kind, bytes);
   } catch (const FileError& e) {
-    throw fromFileError(file, e);
+    throw inputErrorOf(file, e);
   }
 }
 

@@ -9,22 +9,10 @@
 
 #include "base/entry_list.h"
 #include "base/input_file.h"
+#include "base/run_inputs.h"
 #include "lists/list_kind.h"
 
 namespace talvor {
-
-// The input a name given to the run stands for, opened now, at
-// the start of the run (base/input_file.h): "-" standard input, else the
-// name, or the one name of its folder that differs from it only in case
-// when it does not exist. Throws InputError (also when two or more do).
-InputFile openInput(const std::string& name);
-// The same, or nullopt when nothing of that name exists (in any case): an
-// earlier converted file not made yet.
-std::optional<InputFile> openInputIfAny(const std::string& name);
-
-// The name messages give an input: the name found on disk, or "standard
-// input".
-std::string shownInput(const InputFile& input);
 
 // All the bytes of an input. Throws InputError.
 std::string readInputBytes(const InputFile& input);

@@ -1,0 +1,76 @@
+#include "lists/menu_sources.h"
+
+#include "base/entry_order.h"
+#include "base/run_failures.h"
+#include "lists/list_inputs.h"
+#include "lists/list_refresh.h"
+
+namespace talvor {
+namespace {
+
+// Entries of a list refreshed as Refresh from PCBoard List does, then in
+// the list's order.
+std::vector<std::string> refreshed(const KindInfo& kind, const std::vector<std::string>& oldEntries,
+                                   std::vector<std::string> entries) {
+  if (!oldEntries.empty()) entries = refreshEntries(kind, oldEntries, entries).entries;
+  return inListOrder(kind, std::move(entries));
+}
+
+// A PCBoard list: one menu set of the list as read, or one per level.
+void readListSources(const MenuSourcePlan& plan, const InputFile& input, const InputFile* old, MenuSources& out) {
+  const KindInfo& kind = *plan.kind;
+  out.kind = &kind;
+  if (plan.perLevel)
+    out.listBytes = readInputBytes(input);
+  else
+    readPcbListInto(input, kind, plan.maxLevel, out.listEntries);
+  // OLD's entries, as convert takes them: an OLD not made yet keeps nothing.
+  if (old != nullptr) {
+    CommandList oldList = readConvertedListFile(*old);
+    if (oldList.kind != &kind)
+      throw InputError(
+          shownInput(*old), "line 1",
+          "a converted file of " + std::string(oldList.kind->cliName) + ", not of " + std::string(kind.cliName));
+    out.oldEntries = std::move(oldList.entries);
+  }
+  std::vector<int> levels;
+  if (plan.perLevel) {
+    levels = plan.allLevels ? readMenuLevels(input.path(), out.listBytes, kind) : plan.levels;
+    if (levels.empty())
+      throw InputError(shownInput(input), "",
+                       "names no " + std::string(kind.cliName) + ": there is no level to make a menu for");
+  }
+  out.oldEntries = inListOrder(kind, std::move(out.oldEntries));
+  if (plan.perLevel) {
+    for (const int level : levels)
+      out.sets.push_back({level, [&out, &kind, &input, level] {
+                            return SetEntries(refreshed(kind, out.oldEntries,
+                                                        readPcbListBytes(input.path(), out.listBytes, kind, level)));
+                          }});
+  } else if (!out.oldEntries.empty()) {
+    out.sets.push_back({std::nullopt, [&out, &kind] {
+                          return SetEntries(refreshed(kind, out.oldEntries, out.listEntries.strings()));
+                        }});
+  } else {
+    // The one menu of a list as read goes from the entries as the reader
+    // keeps them, in the list's order, without a string each.
+    out.sets.push_back({std::nullopt, [&out] { return SetEntries(std::cref(out.listEntries)); }});
+    if (kind.sorted) sortAsAdded(out.listEntries);  // as inListOrder
+  }
+}
+
+}  // namespace
+
+void readMenuSources(const MenuSourcePlan& plan, const InputFile& input, const InputFile* old, MenuSources& out) {
+  if (plan.kind != nullptr) {
+    readListSources(plan, input, old, out);
+    return;
+  }
+  // A converted file: one menu set, of its entries in the list's order.
+  CommandList list = readConvertedListFile(input);
+  out.kind = list.kind;
+  out.converted = inListOrder(*out.kind, std::move(list.entries));
+  out.sets.push_back({std::nullopt, [&out] { return SetEntries(std::move(out.converted)); }});
+}
+
+}  // namespace talvor

@@ -1,0 +1,66 @@
+#pragma once
+// What the menus of one run are made from: the list read from the run's
+// input (a converted file, or a PCBoard list with the descriptions of an
+// earlier converted file), and for each menu set how its entries are got
+// when it is written. A list is read a piece at a time once, or, for a
+// menu per level, its bytes kept and read again for each level, so that
+// one level's entries are held at a time.
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "base/entry_list.h"
+#include "base/input_file.h"
+#include "lists/list_kind.h"
+
+namespace talvor {
+
+// How the input is read, as plain values.
+struct MenuSourcePlan {
+  const KindInfo* kind = nullptr;  // a PCBoard list of kind; null: a converted file
+  double maxLevel = 255;           // a list is read up to this level
+  // One menu set per level: those listed, or (allLevels) every level the
+  // list names; neither: one menu set.
+  bool perLevel = false;
+  bool allLevels = false;
+  std::vector<int> levels;
+};
+
+// The entries of one menu set as the writers take them: the list as the
+// reader keeps it (no string each), or a string each.
+using SetEntries = std::variant<std::reference_wrapper<const EntryList>, std::vector<std::string>>;
+
+// One menu set: its level (for a menu per level), and its entries, in the
+// list's order, got when it is written (once).
+struct MenuSource {
+  std::optional<int> level;
+  std::function<SetEntries()> entries;
+};
+
+// The menu sets of a run and what they are read from, kept while they are
+// written (the sets refer to it: it stays where it is).
+struct MenuSources {
+  MenuSources() = default;
+  MenuSources(const MenuSources&) = delete;
+  MenuSources& operator=(const MenuSources&) = delete;
+  MenuSources(MenuSources&&) = delete;
+  MenuSources& operator=(MenuSources&&) = delete;
+  ~MenuSources() = default;
+
+  const KindInfo* kind = nullptr;
+  std::vector<MenuSource> sets;
+
+  std::vector<std::string> converted;  // a converted file's entries
+  std::string listBytes;               // a list read again for each level
+  EntryList listEntries;               // a list read once
+  std::vector<std::string> oldEntries;
+};
+
+// Reads input (and old, the converted file of the descriptions, when
+// given) into out. Throws InputError: a file that cannot be read, an old
+// of another kind, a menu per level of a list that names no level.
+void readMenuSources(const MenuSourcePlan& plan, const InputFile& input, const InputFile* old, MenuSources& out);
+
+}  // namespace talvor
