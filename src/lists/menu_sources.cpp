@@ -3,17 +3,28 @@
 #include "base/entry_order.h"
 #include "base/run_failures.h"
 #include "lists/list_inputs.h"
-#include "lists/list_refresh.h"
+#include "lists/refresh_join.h"
 
 namespace talvor {
 namespace {
 
-// Entries of a list refreshed as Refresh from PCBoard List does, then in
-// the list's order.
+// Entries of a list (added by read) refreshed with OLD's as Refresh from
+// PCBoard List does, in the list's order: both lists go through sorts with
+// runs on disk (lists/refresh_join.h), so the refresh takes no more memory
+// as they grow. Without OLD's entries, the list's entries in its order.
 std::vector<std::string> refreshed(const KindInfo& kind, const std::vector<std::string>& oldEntries,
-                                   std::vector<std::string> entries) {
-  if (!oldEntries.empty()) entries = refreshEntries(kind, oldEntries, entries).entries;
-  return inListOrder(kind, std::move(entries));
+                                   const std::function<void(EntrySink&)>& read) {
+  std::vector<std::string> entries;
+  if (oldEntries.empty()) {
+    EntryStrings sink(entries);
+    read(sink);
+    return inListOrder(kind, std::move(entries));
+  }
+  RefreshJoin join(kind);
+  read(join.fresh());
+  for (const std::string& entry : oldEntries) join.loaded().add(entry);
+  join.finish([&entries](std::string_view entry) { entries.emplace_back(entry); });
+  return entries;
 }
 
 // A PCBoard list: one menu set of the list as read, or one per level.
@@ -44,12 +55,17 @@ void readListSources(const MenuSourcePlan& plan, const InputFile& input, const I
   if (plan.perLevel) {
     for (const int level : levels)
       out.sets.push_back({level, [&out, &kind, &input, level] {
-                            return SetEntries(refreshed(kind, out.oldEntries,
-                                                        readPcbListBytes(input.path(), out.listBytes, kind, level)));
+                            return SetEntries(refreshed(kind, out.oldEntries, [&](EntrySink& entries) {
+                              for (const std::string& entry :
+                                   readPcbListBytes(input.path(), out.listBytes, kind, level))
+                                entries.add(entry);
+                            }));
                           }});
   } else if (!out.oldEntries.empty()) {
     out.sets.push_back({std::nullopt, [&out, &kind] {
-                          return SetEntries(refreshed(kind, out.oldEntries, out.listEntries.strings()));
+                          return SetEntries(refreshed(kind, out.oldEntries, [&out](EntrySink& entries) {
+                            for (const std::string_view entry : out.listEntries) entries.add(entry);
+                          }));
                         }});
   } else {
     // The one menu of a list as read goes from the entries as the reader
