@@ -35,7 +35,8 @@ void readListSources(const MenuSourcePlan& plan, const InputFile& input, const I
     out.listBytes = readInputBytes(input);
   else
     readPcbListInto(input, kind, plan.maxLevel, out.listEntries);
-  // OLD's entries, as convert takes them: an OLD not made yet keeps nothing.
+  // OLD's entries in the file's order, as convert takes them (the refresh
+  // puts them in the list's order): an OLD not made yet keeps nothing.
   if (old != nullptr) {
     CommandList oldList = readConvertedListFile(*old);
     if (oldList.kind != &kind)
@@ -51,7 +52,6 @@ void readListSources(const MenuSourcePlan& plan, const InputFile& input, const I
       throw InputError(shownInput(input), "",
                        "names no " + std::string(kind.cliName) + ": there is no level to make a menu for");
   }
-  out.oldEntries = inListOrder(kind, std::move(out.oldEntries));
   if (plan.perLevel) {
     for (const int level : levels)
       out.sets.push_back({level, [&out, &kind, &input, level] {

@@ -52,10 +52,10 @@ struct MenuSources {
   const KindInfo* kind = nullptr;
   std::vector<MenuSource> sets;
 
-  std::vector<std::string> converted;  // a converted file's entries
-  std::string listBytes;               // a list read again for each level
-  EntryList listEntries;               // a list read once
-  std::vector<std::string> oldEntries;
+  std::vector<std::string> converted;   // a converted file's entries
+  std::string listBytes;                // a list read again for each level
+  EntryList listEntries;                // a list read once
+  std::vector<std::string> oldEntries;  // in OLD's order
 };
 
 // Reads input (and old, the converted file of the descriptions, when

@@ -274,6 +274,28 @@ TEST_F(MakeRipLevels, KeepDescriptionsWithOneLevel) {
   for (const char* hidden : {"Trade Wars", "Sysop Tools", "Gone"}) EXPECT_EQ(menu.find(hidden), std::string::npos);
 }
 
+// Two doors whose entries differ only in case are matched to OLD's in the
+// order the list holds them, as convert matches them: each run of make-rip
+// and convert then make-rip give the same menu, with or without levels.
+TEST_F(MakeRipLevels, DescriptionsOfDoorsEqualButForCaseGoAsConvertGivesThem) {
+  dir.write("DOORS.LST",
+            "LORD,,10,0,1,..\\DOORS\\,0,N,0.0000,0.0000\r\nlord,,10,0,1,..\\DOORS\\,0,N,0.0000,0.0000\r\n");
+  dir.write("Ripdoors", " 1\r\n" + door("LORD", "Legend", 3) + door("lord", "legend", 3));
+  ASSERT_EQ(cli({"convert", "--kind", "doors", "DOORS.LST", "--keep-descriptions", "Ripdoors", "-o", "converted"}), 0)
+      << err.str();
+  ASSERT_EQ(cli({"make-rip", "converted", "--bbs", "Owl", "-o", "chainedR"}), 0) << err.str();
+  const std::string chained = dir.read("chainedR");
+  ASSERT_NE(chained, "");
+  for (const Args& more : {Args{}, Args{"--levels", "10"}}) {
+    ASSERT_EQ(cli(with({"make-rip", "DOORS.LST", "--kind", "doors", "--keep-descriptions", "Ripdoors", "--bbs", "Owl",
+                        "-o", "DirectR"},
+                       more)),
+              0)
+        << err.str();
+    EXPECT_EQ(dir.read(more.empty() ? "DirectR" : "Direct10R"), chained) << more.size();
+  }
+}
+
 TEST_F(MakeRipLevels, PcBoardColourCodesInTheAnsiMenuAlone) {
   ASSERT_EQ(cli({"make-rip", "Ripdoors", "--bbs", "Owl", "--text-menus", "-o", "escR"}), 0);
   ASSERT_EQ(cli({"make-rip", "Ripdoors", "--bbs", "Owl", "--text-menus", "--colour-codes", "PCBoard"}), 0) << err.str();
