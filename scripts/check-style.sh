@@ -17,6 +17,14 @@ if ! clang-format --dry-run -Werror "${sources[@]}" 2>"$log"; then
   status=1
 fi
 
+# clang-format 14 and 19 write "struct stat st {};" each its own way: the
+# house writes "struct stat st = {};", which both keep as it is.
+if grep -nE '\bstruct [A-Za-z_0-9]+ [A-Za-z_0-9]+ ?\{' "${sources[@]}" | grep -vE '\bstruct [A-Za-z_0-9]+ [A-Za-z_0-9]+ ?\{$' >"$log"; then
+  sed 's/^/  /' "$log" >&2
+  echo "check-style: write a struct's initialiser as \"struct stat st = {};\" (clang-format 14 and 19 differ on the other form)" >&2
+  status=1
+fi
+
 mapfile -t scripts < <(git ls-files '*.sh' .ci/run)
 if ! shellcheck -S warning "${scripts[@]}"; then
   echo "check-style: shellcheck warns about the scripts above" >&2

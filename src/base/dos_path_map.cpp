@@ -51,12 +51,12 @@ std::string dosText(char drive, const std::vector<std::string>& names, std::size
 std::string dosText(const DosParts& parts) { return dosText(parts.drive, parts.names, parts.names.size()); }
 
 bool isFolder(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool exists(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   return ::stat(path.c_str(), &st) == 0;
 }
 

@@ -75,7 +75,7 @@ class RecordLines {
 };
 
 bool recordExists(const std::string& path) {
-  struct stat st {};
+  struct stat st = {};
   if (::lstat(path.c_str(), &st) == 0) return true;
   if (errno == ENOENT) return false;
   throwSystemError(errno, path);
@@ -160,7 +160,7 @@ std::optional<std::uint64_t> WrittenRecord::hashOf(const std::string& path) cons
 
 ReplaceVerdict WrittenRecord::mayReplace(const std::string& path, std::optional<std::uint64_t> newHash) const {
   using Reason = ReplaceVerdict::Reason;
-  struct stat st {};
+  struct stat st = {};
   if (::stat(path.c_str(), &st) != 0) {
     const int err = errno;
     if (err != ENOENT && err != ENOTDIR) throwSystemError(err, path);
