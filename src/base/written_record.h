@@ -17,7 +17,8 @@
 // Memory: the record is read into a table of two 64-bit hashes a file (the
 // path's and the bytes'), 16 bytes, where its line takes 20 or more: the
 // table never holds more than the record itself. The files noted since the
-// last save are kept with their paths until the next save.
+// last save are kept with their paths until the next save (saveDue()).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,7 @@ namespace talvor {
 inline constexpr const char* kWrittenRecordHeader = "Talvor written files 1";
 // Room for a path of PATH_MAX bytes, each of them escaped.
 inline constexpr std::size_t kWrittenRecordMaxLineBytes = 16 * 1024;
+inline constexpr std::size_t kWrittenRecordMinPending = 4096;
 
 // Whether an existing file may be replaced, and why.
 struct ReplaceVerdict {
@@ -75,9 +77,13 @@ class WrittenRecord {
   // After a set of files is committed: path (absolute) now holds bytes of
   // that hash. Kept in memory until save().
   void noteWritten(const std::string& path, std::uint64_t hash);
-  // Files noted since the last save: a run saves when these grow large, and
-  // at its end.
+  // Files noted since the last save.
   std::size_t pendingCount() const { return pending_.size(); }
+  // True when the files noted are a quarter of those saved, or at least
+  // kWrittenRecordMinPending: a run that saves whenever this says so (and at
+  // its end) writes the record a bounded number of times over (each save
+  // grows it by a quarter), and holds the paths of a quarter of it at most.
+  bool saveDue() const { return pending_.size() >= std::max(kWrittenRecordMinPending, table_.size() / 4); }
 
   // Writes the record anew, atomically (base/atomic_file_writer.h): its
   // lines as read, those of the files noted replaced. The work is the size

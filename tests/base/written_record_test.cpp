@@ -159,6 +159,27 @@ TEST(WrittenRecord, KeepsPathsWithLineEndsAndCtrlZ) {
   EXPECT_EQ(again.mayReplace(odd).reason, Reason::AsWritten);
 }
 
+// Saves come due as the noted files grow to a quarter of those saved, so a
+// run writes the record a bounded number of times over.
+TEST(WrittenRecord, SaveIsDueAtAQuarterOfTheRecord) {
+  test::TempDir dir;
+  WrittenRecord record = WrittenRecord::load(dir.file("written.txt"));
+  const auto note = [&](std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) record.noteWritten("/m/" + std::to_string(record.size()), 1);
+  };
+  note(kWrittenRecordMinPending - 1);
+  EXPECT_FALSE(record.saveDue());
+  note(1);
+  EXPECT_TRUE(record.saveDue());
+  note(4 * kWrittenRecordMinPending);
+  record.save();
+  EXPECT_FALSE(record.saveDue());
+  note(kWrittenRecordMinPending + kWrittenRecordMinPending / 4 - 1);  // a quarter of the 5 saved is 1.25
+  EXPECT_FALSE(record.saveDue());
+  note(1);
+  EXPECT_TRUE(record.saveDue());
+}
+
 TEST(WrittenRecord, RefusesARelativePath) {
   WrittenRecord record = WrittenRecord::load("/nonexistent-folder/written.txt");
   EXPECT_THROW(record.noteWritten("menus/DOORSR", 1), FileError);
