@@ -9,6 +9,7 @@
 #include "base/run_failures.h"
 #include "base/run_inputs.h"
 #include "base/standard_stream.h"
+#include "base/text_helpers.h"
 #include "lists/convfile_format.h"
 #include "lists/pcb_list.h"
 
@@ -113,18 +114,28 @@ std::vector<std::string> readPcbListFile(const InputFile& input, const KindInfo&
   return entries.strings();
 }
 
-CommandList readConvertedListFile(const InputFile& input) {
+const KindInfo& readConvertedListFile(const InputFile& input, EntrySink& out) {
   const std::string bytes = readInputBytes(input);
-  ConvertedList list;
   try {
-    list = parseConvertedFile(bytes, {});
+    const ListKind kind = convertedFileKind(bytes);
+    if (kind == kNone)
+      throw InputError(shownInput(input), "line 1",
+                       "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
+    DosLines lines(bytes, CtrlZ::EndsText);
+    std::string_view line;
+    lines.next(line);  // the kind
+    while (lines.next(line)) out.add(line);
+    return *kindInfo(kind);
   } catch (const FileError& e) {
     throw fromFileError(input, e);
   }
-  if (list.kind == kNone)
-    throw InputError(shownInput(input), "line 1",
-                     "not a converted file (its first line names no kind; a PCBoard list needs --kind)");
-  return {kindInfo(list.kind), std::move(list.entries)};
+}
+
+CommandList readConvertedListFile(const InputFile& input) {
+  CommandList list;
+  EntryStrings entries(list.entries);
+  list.kind = &readConvertedListFile(input, entries);
+  return list;
 }
 
 const KindInfo& readConvertedListInto(const InputFile& input, EntrySink& out) {

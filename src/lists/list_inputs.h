@@ -46,6 +46,9 @@ struct CommandList {
   std::vector<std::string> entries;
 };
 CommandList readConvertedListFile(const InputFile& input);
+// The same, each entry put into out (the file's bytes held while it is
+// read); returns the kind.
+const KindInfo& readConvertedListFile(const InputFile& input, EntrySink& out);
 // The same a line at a time: the kind, each entry put into out as it is
 // read. Throws as readConvertedListFile does.
 const KindInfo& readConvertedListInto(const InputFile& input, EntrySink& out);

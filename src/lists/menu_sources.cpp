@@ -83,10 +83,9 @@ void readMenuSources(const MenuSourcePlan& plan, const InputFile& input, const I
     return;
   }
   // A converted file: one menu set, of its entries in the list's order.
-  CommandList list = readConvertedListFile(input);
-  out.kind = list.kind;
-  out.converted = inListOrder(*out.kind, std::move(list.entries));
-  out.sets.push_back({std::nullopt, [&out] { return SetEntries(std::move(out.converted)); }});
+  out.kind = &readConvertedListFile(input, out.listEntries);
+  out.sets.push_back({std::nullopt, [&out] { return SetEntries(std::cref(out.listEntries)); }});
+  if (out.kind->sorted) sortAsAdded(out.listEntries);  // as inListOrder
 }
 
 }  // namespace talvor

@@ -52,9 +52,8 @@ struct MenuSources {
   const KindInfo* kind = nullptr;
   std::vector<MenuSource> sets;
 
-  std::vector<std::string> converted;   // a converted file's entries
   std::string listBytes;                // a list read again for each level
-  EntryList listEntries;                // a list read once
+  EntryList listEntries;                // a list or a converted file read once
   std::vector<std::string> oldEntries;  // in OLD's order
 };
 
