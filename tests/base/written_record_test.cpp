@@ -180,6 +180,14 @@ TEST(WrittenRecord, SaveIsDueAtAQuarterOfTheRecord) {
   EXPECT_TRUE(record.saveDue());
 }
 
+TEST(WrittenRecord, AnEscapeCutAtTheEndIsRefused) {
+  // The bytes after the view must not complete it.
+  const std::string text = "/a%4F/b";
+  EXPECT_EQ(unescapeRecordPath(std::string_view(text).substr(0, 4)), std::nullopt);
+  EXPECT_EQ(unescapeRecordPath(std::string_view(text).substr(0, 3)), std::nullopt);
+  EXPECT_EQ(unescapeRecordPath(text), "/aO/b");
+}
+
 TEST(WrittenRecord, RefusesARelativePath) {
   WrittenRecord record = WrittenRecord::load("/nonexistent-folder/written.txt");
   EXPECT_THROW(record.noteWritten("menus/DOORSR", 1), FileError);
