@@ -245,7 +245,8 @@ bool BoardPlanner::planFiles(const MenuSpec& spec, PlannedMenu& menu, std::vecto
     return fail("a menu name has no extension: PCBoard adds the language's to it");
 
   // One menu file, one list: a menu named twice must be made from the same list.
-  const std::uint64_t menuKey = fnv1a(lowerAscii(folder + "/" + base));
+  // The folder's real path: two drives or links to one folder are one folder.
+  const std::uint64_t menuKey = fnv1a(lowerAscii(realPathOf(folder) + "/" + base));
   const std::uint64_t listKey = fnv1a(menu.list.converted);
   const unsigned owner = spec.conference.value_or(kJoinMenuOwner);
   const auto [earlier, first] =

@@ -19,8 +19,10 @@
 // Memory: the plan of one conference at a time, and what the later
 // conferences are checked against: for each menu planned, a 64-bit key of
 // its folder and name with the key of its list and the conference that
-// planned it first, and for each converted file its key (about 50 bytes a
-// menu in all: a few MB for 65,535 conferences).
+// planned it first, and for each converted file its key (about 100 bytes a
+// menu in all, some 13 MB for 65,535 conferences of 2 menus each; see
+// bench/board_plan.sh). The keys are 64-bit FNV-1a hashes: two different
+// menus taken for one would need a collision of those.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -223,6 +223,25 @@ TEST_F(HandMadeBoard, ListsAskedForOnlyRipMenus) {
   EXPECT_TRUE(planner.plan(unused).menus.empty());
 }
 
+TEST_F(HandMadeBoard, OneFolderThroughTwoDrivesIsOneFolder) {
+  fs::create_directory_symlink(root + "/c/PCB/Gen", root + "/gen-link");
+  map.add("F:=" + root + "/gen-link");
+  BoardPlanner planner(map, {}, {root + "/c/PCB/PCBOARD.DAT", "C:\\PCB", root + "/state", false});
+  BoardConference first;
+  first.name = "Main Board";
+  first.doors = {"C:\\PCB\\GEN\\DOORS", "C:\\PCB\\MAIN\\DOORS.LST"};
+  BoardConference second;
+  second.number = 1;
+  second.name = "Linked";
+  second.bulletins = {"F:\\DOORS", "C:\\PCB\\MAIN\\BLT.LST"};
+  EXPECT_TRUE(planner.plan(first).errors.empty());
+  const ConferencePlan plan = planner.plan(second);
+  ASSERT_EQ(plan.errors.size(), 1U);
+  EXPECT_EQ(boardProblemText(plan.errors[0]),
+            "CNAMES line 57 (conference 1): the bulletin menu F:\\DOORS: its files are those of a menu of "
+            "conference 0 (CNAMES line 21), made from another list");
+}
+
 // The level copies found beside a list, for the names its folder holds.
 std::string levelCopiesOf(const std::string& list, const std::vector<std::string>& names) {
   test::TempDir dir;
