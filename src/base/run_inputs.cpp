@@ -17,6 +17,12 @@ InputError inputErrorOf(const std::string& path, const FileError& e) {
   return InputError(shownInputName(path), lowerFirst(e.where()), e.description());
 }
 
+void readStandardInputOnce(const std::vector<std::string>& names) {
+  int count = 0;
+  for (const std::string& name : names) count += isStandardStream(name) ? 1 : 0;
+  if (count > 1) throw RunRefused("standard input (-) can be read only once");
+}
+
 InputFile openInput(const std::string& name) {
   try {
     return InputFile::open(name);

@@ -3,12 +3,17 @@
 // failures named as the run's messages name them.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/file_errors.h"
 #include "base/input_file.h"
 #include "base/run_failures.h"
 
 namespace talvor {
+
+// Throws RunRefused when "-" stands more than once among names: standard
+// input can be read only once.
+void readStandardInputOnce(const std::vector<std::string>& names);
 
 // The input a name given to the run stands for, opened now: "-" standard
 // input, else the name, or the one name of its folder that differs from it

@@ -222,7 +222,6 @@ int makeRip(const CliArgs& args, std::ostream& out) {
     return cli::kExitDone;
   }
   const MenuJob plan = planOf(parsed);
-  cli::readStandardInputOnce({plan.input, plan.keepDescriptions.value_or("")});
   makeMenus(plan, out);
   return cli::kExitDone;
 }

@@ -29,10 +29,4 @@ std::string_view StandardInputSource::next() {
   return {buffer_.data(), got};
 }
 
-void readStandardInputOnce(const std::vector<std::string>& names) {
-  int count = 0;
-  for (const std::string& name : names) count += isStandardStream(name) ? 1 : 0;
-  if (count > 1) throw UsageError("standard input (-) can be read only once");
-}
-
 }  // namespace talvor::cli

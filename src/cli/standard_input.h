@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/byte_source.h"
+#include "base/run_inputs.h"
 #include "base/standard_stream.h"
 
 namespace talvor::cli {
@@ -26,7 +27,6 @@ class StandardInputSource final : public ByteSource {
   std::string buffer_;
 };
 
-// Throws UsageError when "-" stands more than once among names: standard
-// input can be read only once.
-void readStandardInputOnce(const std::vector<std::string>& names);
+// Throws UsageError when "-" stands more than once among names.
+using talvor::readStandardInputOnce;
 }  // namespace talvor::cli

@@ -12,18 +12,18 @@ namespace {
 // PCBoard List does, in the list's order: both lists go through sorts with
 // runs on disk (lists/refresh_join.h), so the refresh takes no more memory
 // as they grow. Without OLD's entries, the list's entries in its order.
-std::vector<std::string> refreshed(const KindInfo& kind, const std::vector<std::string>& oldEntries,
-                                   const std::function<void(EntrySink&)>& read) {
-  std::vector<std::string> entries;
+EntryList refreshed(const KindInfo& kind, const std::vector<std::string>& oldEntries,
+                    const std::function<void(EntrySink&)>& read) {
+  EntryList entries;
   if (oldEntries.empty()) {
-    EntryStrings sink(entries);
-    read(sink);
-    return inListOrder(kind, std::move(entries));
+    read(entries);
+    if (kind.sorted) sortAsAdded(entries);  // as inListOrder
+    return entries;
   }
   RefreshJoin join(kind);
   read(join.fresh());
   for (const std::string& entry : oldEntries) join.loaded().add(entry);
-  join.finish([&entries](std::string_view entry) { entries.emplace_back(entry); });
+  join.finish([&entries](std::string_view entry) { entries.add(entry); });
   return entries;
 }
 

@@ -28,9 +28,10 @@ struct MenuSourcePlan {
   std::vector<int> levels;
 };
 
-// The entries of one menu set as the writers take them: the list as the
-// reader keeps it (no string each), or a string each.
-using SetEntries = std::variant<std::reference_wrapper<const EntryList>, std::vector<std::string>>;
+// The entries of one menu set as the writers take them, without a string
+// each: the list as the reader keeps it, or a level's (or a refreshed
+// list's) made for the set.
+using SetEntries = std::variant<std::reference_wrapper<const EntryList>, EntryList>;
 
 // One menu set: its level (for a menu per level), and its entries, in the
 // list's order, got when it is written (once).

@@ -99,9 +99,6 @@ struct MenuSetFiles {
   }
 };
 
-std::vector<std::string> stringsOf(const EntryList& entries) { return entries.strings(); }
-const std::vector<std::string>& stringsOf(const std::vector<std::string>& entries) { return entries; }
-
 // The outputs of the run, with what each is for the messages (kept in roles).
 std::vector<RunFile> outputsOf(const std::vector<MenuSource>& sets, const std::vector<MenuSetNames>& names,
                                std::deque<std::string>& roles) {
@@ -125,7 +122,7 @@ std::vector<RunFile> outputsOf(const std::vector<MenuSource>& sets, const std::v
 void writeMenuSet(const MenuSource& set, const MenuSetNames& names, const KindInfo& kind, const MenuJob& job,
                   std::string_view bbsName, std::ostream& standardOutput, OutputSet& run) {
   std::visit(
-      [&](const auto& entries) {
+      [&](const EntryList& entries) {
         if (!hasDescriptions(kind, entries))
           throw InputError(shownInputName(job.input), set.level ? "level " + std::to_string(*set.level) : "",
                            "no descriptions entered: the menu would have no items");
@@ -133,7 +130,7 @@ void writeMenuSet(const MenuSource& set, const MenuSetNames& names, const KindIn
         writeRipMenu(*files.rip, kind, job.colours, bbsName, entries, {});
         if (files.ansi)
           writeTextMenus({files.ansi.get(), files.plain.get(), job.colourCodes}, kind, job.colours, bbsName,
-                         stringsOf(entries), {});
+                         entries.strings(), {});
       },
       set.entries());
   guardSet([&run] { run.finishAll(); });
@@ -154,6 +151,7 @@ TextMenuNames textMenuNamesFor(const std::string& ripName) {
 void makeMenus(const MenuJob& job, std::ostream& standardOutput) {
   const std::optional<InputFile> config = job.bbsText ? std::nullopt : openInputIfAny(kConfigFileName);
   const std::string bbsName = bbsNameOf(job, config);
+  readStandardInputOnce({job.input, job.keepDescriptions.value_or("")});
   // Every input is opened now; everything later asks the open files.
   const InputFile inputFile = openInput(job.input);
   const std::optional<InputFile> oldFile = job.keepDescriptions ? openInputIfAny(*job.keepDescriptions) : std::nullopt;
