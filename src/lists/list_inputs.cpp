@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/byte_source.h"
 #include "base/dos_line_reader.h"
 #include "base/entry_order.h"
 #include "base/file_errors.h"
@@ -64,11 +65,12 @@ void refuseNulRecords(const std::string& file, const KindInfo& kind, std::uint64
 
 }  // namespace
 
-std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
-                                          double maxLevel) {
+void readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind, double maxLevel,
+                      EntrySink& out) {
   refuseNulRecords(file, kind, bytes.size(), bytes.find_first_not_of('\0') == std::string_view::npos);
   try {
-    return readPcbList(kind, bytes, maxLevel, {});
+    MemorySource in(bytes);
+    readPcbList(kind, in, maxLevel, {}, out);
   } catch (const FileError& e) {
     throw inputErrorOf(file, e);
   }

@@ -17,11 +17,11 @@ namespace talvor {
 // All the bytes of an input. Throws InputError.
 std::string readInputBytes(const InputFile& input);
 
-// The entries of a PCBoard list of kind read from its bytes; errors name
-// file. Throws InputError, also for a record list of nothing but NUL bytes
-// (as readPcbListInto).
-std::vector<std::string> readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind,
-                                          double maxLevel);
+// The entries of a PCBoard list of kind read from its bytes, each put into
+// out as it is made; errors name file. Throws InputError, also for a record
+// list of nothing but NUL bytes (as readPcbListInto).
+void readPcbListBytes(const std::string& file, std::string_view bytes, const KindInfo& kind, double maxLevel,
+                      EntrySink& out);
 
 // The security levels a menu per level is made for (lists/pcb_list.h).
 // Throws InputError.

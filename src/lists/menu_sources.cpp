@@ -52,21 +52,22 @@ void readListSources(const MenuSourcePlan& plan, const InputFile& input, const I
       throw InputError(shownInput(input), "",
                        "names no " + std::string(kind.cliName) + ": there is no level to make a menu for");
   }
-  if (plan.perLevel) {
-    for (const int level : levels)
-      out.sets.push_back({level, [&out, &kind, &input, level] {
-                            return SetEntries(refreshed(kind, out.oldEntries, [&](EntrySink& entries) {
-                              for (const std::string& entry :
-                                   readPcbListBytes(input.path(), out.listBytes, kind, level))
-                                entries.add(entry);
-                            }));
-                          }});
-  } else if (!out.oldEntries.empty()) {
-    out.sets.push_back({std::nullopt, [&out, &kind] {
-                          return SetEntries(refreshed(kind, out.oldEntries, [&out](EntrySink& entries) {
+  // A menu set per level, or of the list refreshed with OLD's descriptions:
+  // its entries made when it is written, a level read from the bytes kept.
+  const auto madeSet = [&out, &kind, &input](std::optional<int> level) {
+    return MenuSource{level, [&out, &kind, &input, level] {
+                        return SetEntries(refreshed(kind, out.oldEntries, [&](EntrySink& entries) {
+                          if (level)
+                            readPcbListBytes(input.path(), out.listBytes, kind, *level, entries);
+                          else
                             for (const std::string_view entry : out.listEntries) entries.add(entry);
-                          }));
-                        }});
+                        }));
+                      }};
+  };
+  if (plan.perLevel) {
+    for (const int level : levels) out.sets.push_back(madeSet(level));
+  } else if (!out.oldEntries.empty()) {
+    out.sets.push_back(madeSet(std::nullopt));
   } else {
     // The one menu of a list as read goes from the entries as the reader
     // keeps them, in the list's order, without a string each.
