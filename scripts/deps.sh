@@ -24,7 +24,8 @@ clang_major() {
 }
 
 packages=(build-essential cmake pkg-config libfinal-dev libgpm-dev libgtest-dev tmux procps fonts-pc hershey-fonts-data
-          libfreetype-dev libpng-dev util-linux clang clang-tidy clang-format shellcheck time man-db systemd)
+          libfreetype-dev libpng-dev util-linux clang clang-tidy clang-format shellcheck time man-db systemd
+          python3)
 major=$(clang_major)
 if [ -n "$major" ]; then
   packages+=("libclang-rt-$major-dev")
