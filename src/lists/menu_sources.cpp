@@ -56,12 +56,12 @@ void readListSources(const MenuSourcePlan& plan, const InputFile& input, const I
   // its entries made when it is written, a level read from the bytes kept.
   const auto madeSet = [&out, &kind, &input](std::optional<int> level) {
     return MenuSource{level, [&out, &kind, &input, level] {
-                        return SetEntries(refreshed(kind, out.oldEntries, [&](EntrySink& entries) {
-                          if (level)
-                            readPcbListBytes(input.path(), out.listBytes, kind, *level, entries);
-                          else
-                            for (const std::string_view entry : out.listEntries) entries.add(entry);
-                        }));
+                        return SetEntries{nullptr, refreshed(kind, out.oldEntries, [&](EntrySink& entries) {
+                                            if (level)
+                                              readPcbListBytes(input.path(), out.listBytes, kind, *level, entries);
+                                            else
+                                              for (const std::string_view entry : out.listEntries) entries.add(entry);
+                                          })};
                       }};
   };
   if (plan.perLevel) {
@@ -71,7 +71,7 @@ void readListSources(const MenuSourcePlan& plan, const InputFile& input, const I
   } else {
     // The one menu of a list as read goes from the entries as the reader
     // keeps them, in the list's order, without a string each.
-    out.sets.push_back({std::nullopt, [&out] { return SetEntries(std::cref(out.listEntries)); }});
+    out.sets.push_back({std::nullopt, [&out] { return SetEntries{&out.listEntries, {}}; }});
     if (kind.sorted) sortAsAdded(out.listEntries);  // as inListOrder
   }
 }
@@ -85,7 +85,7 @@ void readMenuSources(const MenuSourcePlan& plan, const InputFile& input, const I
   }
   // A converted file: one menu set, of its entries in the list's order.
   out.kind = &readConvertedListFile(input, out.listEntries);
-  out.sets.push_back({std::nullopt, [&out] { return SetEntries(std::cref(out.listEntries)); }});
+  out.sets.push_back({std::nullopt, [&out] { return SetEntries{&out.listEntries, {}}; }});
   if (out.kind->sorted) sortAsAdded(out.listEntries);  // as inListOrder
 }
 

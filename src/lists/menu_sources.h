@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "base/entry_list.h"
@@ -31,7 +30,11 @@ struct MenuSourcePlan {
 // The entries of one menu set as the writers take them, without a string
 // each: the list as the reader keeps it, or a level's (or a refreshed
 // list's) made for the set.
-using SetEntries = std::variant<std::reference_wrapper<const EntryList>, EntryList>;
+struct SetEntries {
+  const EntryList* kept = nullptr;
+  EntryList made;
+  const EntryList& entries() const { return kept != nullptr ? *kept : made; }
+};
 
 // One menu set: its level (for a menu per level), and its entries, in the
 // list's order, got when it is written (once).

@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <variant>
 
 #include "base/entry_list.h"
 #include "base/file_errors.h"
@@ -121,18 +120,16 @@ std::vector<RunFile> outputsOf(const std::vector<MenuSource>& sets, const std::v
 // them: no descriptor is held to the end.
 void writeMenuSet(const MenuSource& set, const MenuSetNames& names, const KindInfo& kind, const MenuJob& job,
                   std::string_view bbsName, std::ostream& standardOutput, OutputSet& run) {
-  std::visit(
-      [&](const EntryList& entries) {
-        if (!hasDescriptions(kind, entries))
-          throw InputError(shownInputName(job.input), set.level ? "level " + std::to_string(*set.level) : "",
-                           "no descriptions entered: the menu would have no items");
-        MenuSetFiles files(names, standardOutput, run);
-        writeRipMenu(*files.rip, kind, job.colours, bbsName, entries, {});
-        if (files.ansi)
-          writeTextMenus({files.ansi.get(), files.plain.get(), job.colourCodes}, kind, job.colours, bbsName,
-                         entries.strings(), {});
-      },
-      set.entries());
+  const SetEntries held = set.entries();
+  const EntryList& entries = held.entries();
+  if (!hasDescriptions(kind, entries))
+    throw InputError(shownInputName(job.input), set.level ? "level " + std::to_string(*set.level) : "",
+                     "no descriptions entered: the menu would have no items");
+  MenuSetFiles files(names, standardOutput, run);
+  writeRipMenu(*files.rip, kind, job.colours, bbsName, entries, {});
+  if (files.ansi)
+    writeTextMenus({files.ansi.get(), files.plain.get(), job.colourCodes}, kind, job.colours, bbsName,
+                   entries.strings(), {});
   guardSet([&run] { run.finishAll(); });
 }
 
