@@ -377,7 +377,7 @@ int preview(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   }
   DrawnFile drawn;
-  if (!lookAt(choice.file, err, drawn)) return cli::kExitBadInput;
+  if (!lookAt(choice.file, err, drawn) || !drawn.input) return cli::kExitBadInput;
   if (drawn.displayFile && choice.fontFile != nullptr)
     throw cli::UsageError("--font is the 8 x 8 font of RIP files; " + cli::shownInputName(choice.file) +
                           " holds no RIP command and is drawn in the VGA's 8 x 16 font");

@@ -106,11 +106,12 @@ std::vector<RunFile> outputsOf(const std::vector<MenuSource>& sets, const std::v
     outputs.push_back({name, roles.emplace_back(role)});
   };
   for (std::size_t i = 0; i < sets.size(); ++i) {
-    const std::string of = sets[i].level ? " of level " + std::to_string(*sets[i].level) : "";
+    const std::optional<int>& level = sets[i].level;
+    const std::string of = level ? " of level " + std::to_string(*level) : "";
     output(names[i].rip, "the RIP menu" + of);
-    if (names[i].text) {
-      output(names[i].text->ansi, "the ANSI menu" + of);
-      output(names[i].text->plain, "the plain text menu" + of);
+    if (const std::optional<TextMenuNames>& text = names[i].text) {
+      output(text->ansi, "the ANSI menu" + of);
+      output(text->plain, "the plain text menu" + of);
     }
   }
   return outputs;
@@ -161,6 +162,7 @@ void makeMenus(const MenuJob& job, std::ostream& standardOutput) {
   if (job.kind != nullptr && oldFile) inputs.push_back({&*oldFile, "the converted file of the descriptions"});
   // Every name is known and checked before the first file is made.
   std::vector<MenuSetNames> names;
+  names.reserve(sources.sets.size());
   for (const MenuSource& set : sources.sets) names.push_back(setNames(job, *sources.kind, set.level));
   std::deque<std::string> roles;
   refuseOutputsOverInputs(inputs, outputsOf(sources.sets, names, roles));
