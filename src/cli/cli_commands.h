@@ -1,9 +1,9 @@
 #pragma once
-// The commands of the command line that turn lists into files, convert and
-// make-rip: one function each, called with the arguments after the
+// The commands of the command line that turn lists into files, convert,
+// make-rip and board: one function each, called with the arguments after the
 // command's name. Each handles its own --help; the options of each are the
 // table its parser reads. The commands that read RIP files, check and
-// preview, are in cli/cli_rip_tools.h; command_line.h picks among all four.
+// preview, are in cli/cli_rip_tools.h; command_line.h picks among them all.
 #include <ostream>
 #include <span>
 #include <string>
@@ -25,5 +25,10 @@ std::span<const cli::KnownOption> convertOptions();
 //                 [--text-menus [--colour-codes ansi|pcboard]]
 int runMakeRipCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
 std::span<const cli::KnownOption> makeRipOptions();
+
+// talvor board PCBOARD.DAT [--map DOS=DIR]... [--text-menus] [--bbs NAME]
+//              [--state DIR] [--dry-run]
+int runBoardCommand(const CliArgs& args, std::ostream& out, std::ostream& err);
+std::span<const cli::KnownOption> boardOptions();
 
 }  // namespace talvor

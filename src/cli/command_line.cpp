@@ -28,6 +28,8 @@ constexpr CliCommand kCommands[] = {
     {"convert", "a PCBoard list to a converted file, keeping earlier descriptions", runConvertCommand, convertOptions},
     {"make-rip", "the RIP menu (and the text menus) of a converted file or a PCBoard list", runMakeRipCommand,
      makeRipOptions},
+    {"board", "every menu of a PCBoard system, from PCBOARD.DAT and its conferences' lists", runBoardCommand,
+     boardOptions},
     {"check", "RIP files checked for what RIP terminals get wrong", runCheckCommand, checkOptions},
     {"preview", "PNG pictures of RIP and text menus, as a caller's screen shows them", runPreviewCommand,
      previewOptions},

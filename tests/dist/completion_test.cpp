@@ -114,10 +114,11 @@ const Words kFiles = {"-odd", "CNAMES", "DIR.LST", "DOORS.LST", "Ripdoors", "men
 
 TEST_F(Completion, OffersWhatFitsWhereTheCursorIs) {
   const test::Case<std::string, Words> cases[] = {
-      {"talvor ", {"check", "convert", "make-rip", "preview"}},
+      {"talvor ", {"board", "check", "convert", "make-rip", "preview"}},
       {"talvor ma", {"make-rip"}},
       {"talvor -", {"--help", "--version", "-h"}},
       {"talvor make-rip --te", {"--text-menus"}},
+      {"talvor board --d", {"--dry-run"}},
       {"talvor make-rip --k", {"--keep-descriptions", "--kind"}},
       {"talvor convert --kind ", kindNames()},
       {"talvor make-rip --kind co", {"conferences"}},
