@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -104,7 +105,7 @@ class BoardRun {
   std::ostream& out_;
   std::ostream& err_;
   std::string bbsName_;
-  std::optional<WrittenRecord> record_;
+  std::unique_ptr<WrittenRecord> record_;  // loaded when the run starts
   BoardOutcome outcome_;
 };
 
@@ -195,8 +196,9 @@ void BoardRun::doMenu(const PlannedMenu& menu, Conference& conference) {
   for (const PlannedFile& file : menu.files) {
     auto found = made.find(file.level);
     if (found == made.end()) found = made.find(0);
-    if (!found->second) continue;
-    placeFile(file, bytesFor(*found->second, file.graphics), conference);
+    const std::optional<MadeMenus>& menus = found->second;
+    if (!menus) continue;
+    placeFile(file, bytesFor(*menus, file.graphics), conference);
   }
 }
 
@@ -256,7 +258,7 @@ BoardOutcome BoardRun::run() {
   if (!job_.dryRun) fs::create_directories(job_.stateFolder);
   const std::string recordPath = (fs::path(job_.stateFolder) / kRecordName).string();
   try {
-    record_ = WrittenRecord::load(recordPath);
+    record_ = std::make_unique<WrittenRecord>(WrittenRecord::load(recordPath));
   } catch (const FileError& e) {
     throw inputErrorOf(recordPath, e);
   }
@@ -270,6 +272,7 @@ BoardOutcome BoardRun::run() {
   try {
     forEachConferencePlan(cnamesIn, job_.dat, planner, [&](const ConferencePlan& plan) {
       std::vector<const PlannedMenu*> menus;
+      menus.reserve(plan.menus.size());
       for (const PlannedMenu& menu : plan.menus) menus.push_back(&menu);
       doConference("conference " + std::to_string(plan.number) + " " + plan.name, menus, plan.errors);
     });
