@@ -41,7 +41,10 @@ constexpr const char* kMakeRipHelpText =
     "                     security level L, each holding what --level L keeps and\n"
     "                     named with L before the final R of OUT (Doors20R, and\n"
     "                     Doors20G and Doors20 with --text-menus); all: every\n"
-    "                     level the list names\n"
+    "                     level the list names. A doors list's copy for level L\n"
+    "                     beside it (DOORS20.LST, any case), as PCBoard gives\n"
+    "                     level-L callers, makes level L's menu instead, and\n"
+    "                     its level counts in all\n"
     "  --keep-descriptions OLD\n"
     "                     with --kind: the descriptions from the converted file\n"
     "                     OLD of the same kind, found as Refresh from PCBoard List\n"
@@ -215,14 +218,14 @@ MenuJob planOf(const cli::ParsedArgs& parsed) {
   return plan;
 }
 
-int makeRip(const CliArgs& args, std::ostream& out) {
+int makeRip(const CliArgs& args, std::ostream& out, std::ostream& err) {
   const cli::ParsedArgs parsed = cli::parseArgs(args, makeRipOptions());
   if (parsed.help) {
     out << makeRipHelp();
     return cli::kExitDone;
   }
   const MenuJob plan = planOf(parsed);
-  makeMenus(plan, out);
+  makeMenus(plan, out, err);
   return cli::kExitDone;
 }
 
@@ -231,7 +234,7 @@ int makeRip(const CliArgs& args, std::ostream& out) {
 std::span<const cli::KnownOption> makeRipOptions() { return kMakeRipOptions; }
 
 int runMakeRipCommand(const CliArgs& args, std::ostream& out, std::ostream& err) {
-  return cli::runGuarded("make-rip", err, [&] { return makeRip(args, out); });
+  return cli::runGuarded("make-rip", err, [&] { return makeRip(args, out, err); });
 }
 
 }  // namespace talvor

@@ -1,5 +1,7 @@
 #include "lists/menu_sources.h"
 
+#include <algorithm>
+
 #include "base/entry_order.h"
 #include "base/run_failures.h"
 #include "lists/list_inputs.h"
@@ -28,7 +30,8 @@ EntryList refreshed(const KindInfo& kind, const std::vector<std::string>& oldEnt
 }
 
 // A PCBoard list: one menu set of the list as read, or one per level.
-void readListSources(const MenuSourcePlan& plan, const InputFile& input, const InputFile* old, MenuSources& out) {
+void readListSources(const MenuSourcePlan& plan, const InputFile& input, const std::vector<LevelListInput>& levelCopies,
+                     const InputFile* old, MenuSources& out) {
   const KindInfo& kind = *plan.kind;
   out.kind = &kind;
   if (plan.perLevel)
@@ -48,21 +51,38 @@ void readListSources(const MenuSourcePlan& plan, const InputFile& input, const I
   std::vector<int> levels;
   if (plan.perLevel) {
     levels = plan.allLevels ? readMenuLevels(input.path(), out.listBytes, kind) : plan.levels;
+    // A level with a list of its own is a level to make, doors of it in
+    // the main list or not.
+    if (plan.allLevels) {
+      for (const LevelListInput& copy : levelCopies) levels.push_back(copy.level);
+      std::sort(levels.begin(), levels.end());
+      levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    }
     if (levels.empty())
       throw InputError(shownInput(input), "",
                        "names no " + std::string(kind.cliName) + ": there is no level to make a menu for");
   }
   // A menu set per level, or of the list refreshed with OLD's descriptions:
   // its entries made when it is written, a level read from the bytes kept.
-  const auto madeSet = [&out, &kind, &input](std::optional<int> level) {
-    return MenuSource{level, [&out, &kind, &input, level] {
+  // A level's copy is read when its set is written: one copy's bytes are
+  // held at a time.
+  const auto madeSet = [&out, &kind, &input, &levelCopies](std::optional<int> level) {
+    const InputFile* copy = nullptr;
+    for (const LevelListInput& c : levelCopies)
+      if (level && c.level == *level) copy = c.file;
+    return MenuSource{level,
+                      [&out, &kind, &input, level, copy] {
                         return SetEntries{nullptr, refreshed(kind, out.oldEntries, [&](EntrySink& entries) {
-                                            if (level)
+                                            if (copy != nullptr)
+                                              readPcbListBytes(copy->path(), readInputBytes(*copy), kind, *level,
+                                                               entries);
+                                            else if (level)
                                               readPcbListBytes(input.path(), out.listBytes, kind, *level, entries);
                                             else
                                               for (const std::string_view entry : out.listEntries) entries.add(entry);
                                           })};
-                      }};
+                      },
+                      copy};
   };
   if (plan.perLevel) {
     for (const int level : levels) out.sets.push_back(madeSet(level));
@@ -78,9 +98,10 @@ void readListSources(const MenuSourcePlan& plan, const InputFile& input, const I
 
 }  // namespace
 
-void readMenuSources(const MenuSourcePlan& plan, const InputFile& input, const InputFile* old, MenuSources& out) {
+void readMenuSources(const MenuSourcePlan& plan, const InputFile& input, const std::vector<LevelListInput>& levelCopies,
+                     const InputFile* old, MenuSources& out) {
   if (plan.kind != nullptr) {
-    readListSources(plan, input, old, out);
+    readListSources(plan, input, levelCopies, old, out);
     return;
   }
   // A converted file: one menu set, of its entries in the list's order.

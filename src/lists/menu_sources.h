@@ -41,6 +41,14 @@ struct SetEntries {
 struct MenuSource {
   std::optional<int> level;
   std::function<SetEntries()> entries;
+  const InputFile* levelCopy = nullptr;  // the level's own list it is made from, if any
+};
+
+// A level's own copy of the list (DOORS20.LST beside DOORS.LST, see
+// base/level_copies.h), opened with the run's inputs.
+struct LevelListInput {
+  int level = 0;
+  const InputFile* file = nullptr;
 };
 
 // The menu sets of a run and what they are read from, kept while they are
@@ -62,8 +70,12 @@ struct MenuSources {
 };
 
 // Reads input (and old, the converted file of the descriptions, when
-// given) into out. Throws InputError: a file that cannot be read, an old
-// of another kind, a menu per level of a list that names no level.
-void readMenuSources(const MenuSourcePlan& plan, const InputFile& input, const InputFile* old, MenuSources& out);
+// given) into out. For a menu per level, a level with a copy in
+// levelCopies is made from the copy (read when its set is written), and
+// every level with a copy is one of all levels. Throws InputError: a file
+// that cannot be read, an old of another kind, a menu per level of a list
+// that names no level.
+void readMenuSources(const MenuSourcePlan& plan, const InputFile& input, const std::vector<LevelListInput>& levelCopies,
+                     const InputFile* old, MenuSources& out);
 
 }  // namespace talvor

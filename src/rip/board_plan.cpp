@@ -9,6 +9,7 @@
 #include "base/file_identity.h"
 #include "base/fnv1a_hash.h"
 #include "base/folder_names.h"
+#include "base/level_copies.h"
 #include "base/path_parts.h"
 #include "base/text_helpers.h"
 #include "rip/menu_file_names.h"
@@ -17,7 +18,6 @@ namespace talvor {
 namespace {
 
 constexpr unsigned kJoinMenuOwner = ~0U;
-constexpr unsigned kMaxLevel = 255;
 
 // The menu as a sentence names it: "the bulletin menu".
 std::string menuNoun(ListKind kind) {
@@ -34,19 +34,6 @@ std::string menuNoun(ListKind kind) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isAlnum(char c) { return isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// The level of digits written as PCBoard names levels ("20", not "020"),
-// or nullopt.
-std::optional<unsigned> levelOf(std::string_view digits) {
-  if (digits.empty() || digits.size() > 3 || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
-  unsigned level = 0;
-  for (const char c : digits) {
-    if (!isDigit(c)) return std::nullopt;
-    level = level * 10 + static_cast<unsigned>(c - '0');
-  }
-  if (level > kMaxLevel) return std::nullopt;
-  return level;
-}
 
 // A version of the display file base (name begins with base, any case):
 // base, a level, G or R, a language extension, each but base optional. A
@@ -111,28 +98,6 @@ std::string boardProblemText(const BoardProblem& problem) {
 std::string convertedFileFor(const std::string& stateFolder, const std::string& listRealPath, ListKind kind) {
   const KindInfo* info = kindInfo(kind);
   return stateFolder + "/lists" + listRealPath + "/" + std::string(info ? info->convertedFileName : "Converted");
-}
-
-std::vector<LevelCopy> findLevelCopies(const std::string& listPath) {
-  const std::string name = nameOf(listPath);
-  const std::size_t dot = name.rfind('.');
-  const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-  const std::string extension = name.substr(stem.size());
-  std::vector<LevelCopy> copies;
-  for (const std::string& found : namesStartingWith(folderOf(listPath), stem)) {
-    const std::string_view rest = std::string_view(found).substr(stem.size());
-    if (rest.size() <= extension.size() || !equalIgnoringCase(rest.substr(rest.size() - extension.size()), extension))
-      continue;
-    if (const auto level = levelOf(rest.substr(0, rest.size() - extension.size())))
-      copies.push_back({*level, folderOf(listPath) + "/" + found});
-  }
-  // The names come sorted; a level named twice keeps its first.
-  std::stable_sort(copies.begin(), copies.end(),
-                   [](const LevelCopy& a, const LevelCopy& b) { return a.level < b.level; });
-  copies.erase(std::unique(copies.begin(), copies.end(),
-                           [](const LevelCopy& a, const LevelCopy& b) { return a.level == b.level; }),
-               copies.end());
-  return copies;
 }
 
 // One menu of a conference as its file names it.

@@ -34,6 +34,7 @@
 
 #include "base/byte_source.h"
 #include "base/dos_path_map.h"
+#include "base/level_copies.h"  // the level copies of each list
 #include "lists/board_conferences.h"
 #include "lists/list_kind.h"
 #include "lists/pcbml_dat.h"
@@ -119,16 +120,6 @@ constexpr std::size_t cnamesRecordLine(unsigned number) { return 33 * static_cas
 
 // The converted file of a list (an absolute, real path) of a kind.
 std::string convertedFileFor(const std::string& stateFolder, const std::string& listRealPath, ListKind kind);
-
-// The level copies of a list beside it: for DOORS.LST, DOORS20.LST (any
-// case) is the copy of level 20; levels 0 to 255, written without leading
-// zeros. Sorted by level; two names of one level (in two cases) keep the
-// first in byte order. Throws FileError when the folder cannot be read.
-struct LevelCopy {
-  unsigned level = 0;
-  std::string path;
-};
-std::vector<LevelCopy> findLevelCopies(const std::string& listPath);
 
 class BoardPlanner {
  public:

@@ -1,5 +1,6 @@
 #include "rip/menu_job.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -7,7 +8,9 @@
 #include "base/entry_list.h"
 #include "base/file_errors.h"
 #include "base/input_file.h"
+#include "base/level_copies.h"
 #include "base/output_set.h"
+#include "base/path_parts.h"
 #include "base/run_failures.h"
 #include "base/run_inputs.h"
 #include "base/run_outputs.h"
@@ -134,6 +137,33 @@ void writeMenuSet(const MenuSource& set, const MenuSetNames& names, const KindIn
   guardSet([&run] { run.finishAll(); });
 }
 
+// A level's own list beside a PCBoard list of doors, opened now with the
+// other inputs (CNAMES has no copies PCBoard reads).
+struct LevelCopyFile {
+  int level;
+  InputFile file;
+  std::string role;  // "the list of level 20"
+};
+
+std::vector<LevelCopyFile> openLevelCopies(const MenuJob& job, const InputFile& input) {
+  std::vector<LevelCopyFile> files;
+  if (job.kind == nullptr || !job.perLevel || job.kind->kind == kConferences || input.isStandardInput()) return files;
+  std::vector<LevelCopy> copies;
+  try {
+    copies = findLevelCopies(input.path());
+  } catch (const FileError& e) {
+    throw InputError(shownInput(input), "", "its level copies cannot be looked for: " + e.description());
+  }
+  files.reserve(copies.size());
+  for (const LevelCopy& copy : copies) {
+    const int level = static_cast<int>(copy.level);
+    // Only the levels this run makes need their copies.
+    if (!job.allLevels && std::find(job.levels.begin(), job.levels.end(), level) == job.levels.end()) continue;
+    files.push_back({level, openInput(copy.path), "the list of level " + std::to_string(level)});
+  }
+  return files;
+}
+
 }  // namespace
 
 TextMenuNames textMenuNamesFor(const std::string& ripName) {
@@ -146,7 +176,7 @@ TextMenuNames textMenuNamesFor(const std::string& ripName) {
   return *names;
 }
 
-void makeMenus(const MenuJob& job, std::ostream& standardOutput) {
+void makeMenus(const MenuJob& job, std::ostream& standardOutput, std::ostream& standardError) {
   const std::optional<InputFile> config = job.bbsText ? std::nullopt : openInputIfAny(kConfigFileName);
   const std::string bbsName = bbsNameOf(job, config);
   readStandardInputOnce({job.input, job.keepDescriptions.value_or("")});
@@ -154,18 +184,28 @@ void makeMenus(const MenuJob& job, std::ostream& standardOutput) {
   const InputFile inputFile = openInput(job.input);
   const std::optional<InputFile> oldFile = job.keepDescriptions ? openInputIfAny(*job.keepDescriptions) : std::nullopt;
 
+  const std::vector<LevelCopyFile> copyFiles = openLevelCopies(job, inputFile);
+  std::vector<LevelListInput> levelCopies;
+  levelCopies.reserve(copyFiles.size());
+  for (const LevelCopyFile& copy : copyFiles) levelCopies.push_back({copy.level, &copy.file});
+
   MenuSources sources;
-  readMenuSources({job.kind, job.maxLevel, job.perLevel, job.allLevels, job.levels}, inputFile,
+  readMenuSources({job.kind, job.maxLevel, job.perLevel, job.allLevels, job.levels}, inputFile, levelCopies,
                   oldFile ? &*oldFile : nullptr, sources);
   std::vector<RunInput> inputs = {{&inputFile, "the input"}};
   if (config) inputs.push_back({&*config, "the BBS name's file"});
   if (job.kind != nullptr && oldFile) inputs.push_back({&*oldFile, "the converted file of the descriptions"});
+  for (const LevelCopyFile& copy : copyFiles) inputs.push_back({&copy.file, copy.role});
   // Every name is known and checked before the first file is made.
   std::vector<MenuSetNames> names;
   names.reserve(sources.sets.size());
   for (const MenuSource& set : sources.sets) names.push_back(setNames(job, *sources.kind, set.level));
   std::deque<std::string> roles;
   refuseOutputsOverInputs(inputs, outputsOf(sources.sets, names, roles));
+  for (const MenuSource& set : sources.sets)
+    if (set.levelCopy != nullptr)
+      standardError << "talvor: " << shownInput(inputFile) << ": level " << *set.level << ": the menu is made from "
+                    << nameOf(set.levelCopy->path()) << '\n';
 
   // Every file of the run is written, synced and closed before the first
   // replaces its old version (OutputSet).

@@ -37,9 +37,11 @@ struct MenuJob {
 // when it does not end in R.
 TextMenuNames textMenuNamesFor(const std::string& ripName);
 
-// Makes the menus, "-" as a name writing to standardOutput. Throws
-// RunRefused before anything is written, InputError for a file that
-// cannot be read or written (every old output then kept).
-void makeMenus(const MenuJob& job, std::ostream& standardOutput);
+// Makes the menus, "-" as a name writing to standardOutput. A level made
+// from the list's own copy for it (DOORS20.LST beside DOORS.LST) is said
+// on standardError, one line each. Throws RunRefused before anything is
+// written, InputError for a file that cannot be read or written (every old
+// output then kept).
+void makeMenus(const MenuJob& job, std::ostream& standardOutput, std::ostream& standardError);
 
 }  // namespace talvor

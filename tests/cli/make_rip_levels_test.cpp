@@ -129,6 +129,62 @@ TEST_F(MakeRipLevels, ALanguageExtensionGoesOnEveryName) {
   EXPECT_EQ(inMenus, (std::set<std::string>{"doorsr.ger", "doorsg.ger", "doors.ger"}));
 }
 
+// Beside DOORS.LST, DOORS20.LST (any case) is the list callers of level 20
+// use, and a door's number is its place there: the menu of level 20 is made
+// from it, filtered at 20, and the run says so.
+TEST_F(MakeRipLevels, ALevelCopyOfTheListMakesThatLevelsMenu) {
+  dir.write("Ripdoors", " 1\r\n" + door("BLACKJCK", "Card Games", 1) + door("CHESS", "Chess", 1) +
+                            door("HIDDEN", "Hidden", 2) + door("LORD", "Legend", 3) +
+                            door("ONELINER", "One-liners", 5) + door("SYSOPDOR", "Sysop Tools", 4) +
+                            door("TRADEWAR", "Trade Wars", 2));
+  dir.write("doors20.lst", "CHESS,,20\r\nHIDDEN,,50\r\n");
+  dir.write("DOORS30.LST", "LORD,,30\r\n");
+  const Args base = {"make-rip", "DOORS.LST", "--kind", "doors", "--keep-descriptions", "Ripdoors", "--bbs", "Owl"};
+  const std::string from20 = "talvor: DOORS.LST: level 20: the menu is made from doors20.lst\n";
+  const std::string from30 = "talvor: DOORS.LST: level 30: the menu is made from DOORS30.LST\n";
+  struct Case {
+    Args more;
+    std::string notes;           // on standard error
+    std::set<std::string> made;  // the menus written
+  };
+  const Case cases[] = {
+      {{"--levels", "20", "-o", "DoorsR"}, from20, {"Doors20R"}},
+      {{"--levels", "10,20"}, from20, {"Doors10R", "Doors20R"}},
+      // The levels with a copy count, though DOORS.LST has no door of level 30.
+      {{"--levels", "all"}, from20 + from30, {"Doors0R", "Doors10R", "Doors20R", "Doors30R", "Doors100R"}},
+      {{"--levels", "100"}, "", {"Doors100R"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.more[1]);
+    for (const std::string& name : c.made) std::filesystem::remove(dir.file(name));
+    const auto before = files();
+    ASSERT_EQ(cli(with(base, c.more)), 0) << err.str();
+    EXPECT_EQ(err.str(), c.notes);
+    EXPECT_EQ(added(before), c.made);
+  }
+  // Level 20's menu is the copy's at 20: CHESS door 1, HIDDEN (50) left out.
+  const std::string menu20 = dir.read("Doors20R");
+  EXPECT_NE(menu20.find("<>Chess<>N^M1^M"), std::string::npos);
+  for (const char* hidden : {"Card Games", "Trade Wars", "Hidden"}) EXPECT_EQ(menu20.find(hidden), std::string::npos);
+  ASSERT_EQ(cli({"make-rip", "doors20.lst", "--kind", "doors", "--level", "20", "--keep-descriptions", "Ripdoors",
+                 "--bbs", "Owl", "-o", "singleR"}),
+            0)
+      << err.str();
+  EXPECT_EQ(dir.read("singleR"), menu20);
+  EXPECT_NE(dir.read("Doors30R").find("<>Legend<>N^M1^M"), std::string::npos);
+  EXPECT_NE(dir.read("Doors10R").find("<>Card Games<>N^M1^M"), std::string::npos);
+
+  // The copy is an input of the run: no menu may replace it.
+  std::filesystem::create_symlink("doors20.lst", dir.file("X20R"));
+  const auto before = files();
+  EXPECT_EQ(cli(with(base, {"--levels", "20", "-o", "XR"})), 2);
+  EXPECT_EQ(err.str(),
+            "talvor: make-rip: the RIP menu of level 20 'X20R' would replace the list of level 20 'doors20.lst' (the "
+            "same file); nothing was written (try talvor make-rip --help)\n");
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(dir.read("doors20.lst"), "CHESS,,20\r\nHIDDEN,,50\r\n");
+}
+
 TEST_F(MakeRipLevels, AClashIsRefusedBeforeAnythingIsWritten) {
   dir.write("Doors10R", "old menu");
   std::filesystem::create_symlink("Doors10R", dir.file("Doors20R"));

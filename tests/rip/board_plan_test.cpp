@@ -242,28 +242,5 @@ TEST_F(HandMadeBoard, OneFolderThroughTwoDrivesIsOneFolder) {
             "conference 0 (CNAMES line 21), made from another list");
 }
 
-// The level copies found beside a list, for the names its folder holds.
-std::string levelCopiesOf(const std::string& list, const std::vector<std::string>& names) {
-  test::TempDir dir;
-  for (const std::string& name : names) dir.write(name, "x");
-  std::string out;
-  for (const LevelCopy& copy : findLevelCopies(dir.file(list)))
-    out += std::to_string(copy.level) + "=" + fs::path(copy.path).filename().string() + " ";
-  return out;
-}
-
-TEST(LevelCopies, AreTheLevelBeforeTheExtensionInAnyCase) {
-  using Names = std::vector<std::string>;
-  const test::Case<std::tuple<std::string, Names>, std::string> cases[] = {
-      {{"DOORS.LST", {"DOORS.LST", "DOORS20.LST", "doors5.lst", "Doors255.Lst"}},
-       "5=doors5.lst 20=DOORS20.LST 255=Doors255.Lst "},
-      // Not a level: a leading zero, past 255, letters, another extension, another name.
-      {{"DOORS.LST", {"DOORS020.LST", "DOORS256.LST", "DOORSX.LST", "DOORS20.TXT", "DOORS20", "DOOR20.LST"}}, ""},
-      {{"DOORS.LST", {"DOORS20.LST", "doors20.lst", "DOORS0.LST"}}, "0=DOORS0.LST 20=DOORS20.LST "},
-      {{"DOORS", {"DOORS", "DOORS7", "DOORS7.LST"}}, "7=DOORS7 "},
-  };
-  test::expectTable(cases, levelCopiesOf);
-}
-
 }  // namespace
 }  // namespace talvor
