@@ -203,7 +203,7 @@ void makeMenus(const MenuJob& job, std::ostream& standardOutput, std::ostream& s
   std::deque<std::string> roles;
   refuseOutputsOverInputs(inputs, outputsOf(sources.sets, names, roles));
   for (const MenuSource& set : sources.sets)
-    if (set.levelCopy != nullptr)
+    if (set.levelCopy != nullptr && set.level)
       standardError << "talvor: " << shownInput(inputFile) << ": level " << *set.level << ": the menu is made from "
                     << nameOf(set.levelCopy->path()) << '\n';
 
