@@ -101,7 +101,7 @@ std::string convertedFileFor(const std::string& stateFolder, const std::string& 
 }
 
 // One menu of a conference as its file names it.
-struct BoardPlanner::MenuSpec {
+struct BoardPlanner::MenuAsked {
   ListKind kind;
   std::string menu;
   std::string list;
@@ -127,15 +127,15 @@ PlannedList BoardPlanner::planList(const std::string& path, ListKind kind) {
   return list;
 }
 
-std::optional<std::string> BoardPlanner::resolveList(const MenuSpec& spec, PlannedMenu& menu,
+std::optional<std::string> BoardPlanner::resolveList(const MenuAsked& asked, PlannedMenu& menu,
                                                      std::vector<BoardProblem>& errors) {
-  const DosPathResult found = map_.resolve(spec.list, settings_.dosHome);
+  const DosPathResult found = map_.resolve(asked.list, settings_.dosHome);
   std::string problem;
   if (!found.found()) {
     problem = found.message;
   } else {
     const FileKind kind = kindOfFile(found.linuxPath);
-    const std::string named = spec.list + " (" + found.linuxPath + ")";
+    const std::string named = asked.list + " (" + found.linuxPath + ")";
     if (kind.folder)
       problem = named + " is a folder, not a list";
     else if (!kind.regular)
@@ -145,29 +145,29 @@ std::optional<std::string> BoardPlanner::resolveList(const MenuSpec& spec, Plann
   }
   if (problem.empty()) return found.linuxPath;
   menu.list.problem = problem;
-  errors.push_back({spec.file, spec.listLine, spec.conference,
-                    "the " + menuNoun(spec.kind) + " " + spec.menu + ": its list " + problem});
+  errors.push_back({asked.file, asked.listLine, asked.conference,
+                    "the " + menuNoun(asked.kind) + " " + asked.menu + ": its list " + problem});
   return std::nullopt;
 }
 
-PlannedMenu BoardPlanner::planMenu(const MenuSpec& spec, std::vector<BoardProblem>& errors) {
+PlannedMenu BoardPlanner::planMenu(const MenuAsked& asked, std::vector<BoardProblem>& errors) {
   PlannedMenu menu;
-  menu.kind = spec.kind;
-  menu.menu = spec.menu;
-  menu.listDosPath = spec.list;
-  menu.menuLine = spec.menuLine;
-  menu.listLine = spec.listLine;
-  if (spec.list.empty()) {
+  menu.kind = asked.kind;
+  menu.menu = asked.menu;
+  menu.listDosPath = asked.list;
+  menu.menuLine = asked.menuLine;
+  menu.listLine = asked.listLine;
+  if (asked.list.empty()) {
     menu.list.problem = "no list is named";
-    errors.push_back(
-        {spec.file, spec.listLine, spec.conference, "the " + menuNoun(spec.kind) + " " + spec.menu + " names no list"});
+    errors.push_back({asked.file, asked.listLine, asked.conference,
+                      "the " + menuNoun(asked.kind) + " " + asked.menu + " names no list"});
     return menu;
   }
-  const std::optional<std::string> listPath = resolveList(spec, menu, errors);
+  const std::optional<std::string> listPath = resolveList(asked, menu, errors);
   if (!listPath) return menu;
-  menu.list = planList(*listPath, spec.kind);
+  menu.list = planList(*listPath, asked.kind);
   // CNAMES itself has no level copies that PCBoard reads.
-  if (spec.kind != kConferences) {
+  if (asked.kind != kConferences) {
     std::vector<LevelCopy> copies;
     try {
       copies = findLevelCopies(*listPath);
@@ -175,25 +175,25 @@ PlannedMenu BoardPlanner::planMenu(const MenuSpec& spec, std::vector<BoardProble
       menu.warnings.push_back("the level copies of " + *listPath + " cannot be looked for: " + e.description());
     }
     for (const LevelCopy& copy : copies) {
-      if (spec.kind == kDoors)
-        menu.levels.push_back({copy.level, planList(copy.path, spec.kind)});
+      if (asked.kind == kDoors)
+        menu.levels.push_back({copy.level, planList(copy.path, asked.kind)});
       else
-        menu.warnings.push_back(nameOf(copy.path) + " exists, but the " + menuNoun(spec.kind) +
+        menu.warnings.push_back(nameOf(copy.path) + " exists, but the " + menuNoun(asked.kind) +
                                 " cannot be level-specific: level " + std::to_string(copy.level) +
                                 " callers see the menu of " + nameOf(*listPath));
     }
   }
-  planFiles(spec, menu, errors);
+  planFiles(asked, menu, errors);
   return menu;
 }
 
-bool BoardPlanner::planFiles(const MenuSpec& spec, PlannedMenu& menu, std::vector<BoardProblem>& errors) {
+bool BoardPlanner::planFiles(const MenuAsked& asked, PlannedMenu& menu, std::vector<BoardProblem>& errors) {
   const auto fail = [&](const std::string& why) {
     errors.push_back(
-        {spec.file, spec.menuLine, spec.conference, "the " + menuNoun(spec.kind) + " " + spec.menu + ": " + why});
+        {asked.file, asked.menuLine, asked.conference, "the " + menuNoun(asked.kind) + " " + asked.menu + ": " + why});
     return false;
   };
-  const DosPathResult found = map_.resolve(spec.menu, settings_.dosHome);
+  const DosPathResult found = map_.resolve(asked.menu, settings_.dosHome);
   std::string folder;
   std::string base;
   if (found.found()) {
@@ -213,9 +213,9 @@ bool BoardPlanner::planFiles(const MenuSpec& spec, PlannedMenu& menu, std::vecto
   // The folder's real path: two drives or links to one folder are one folder.
   const std::uint64_t menuKey = fnv1a(lowerAscii(realPathOf(folder) + "/" + base));
   const std::uint64_t listKey = fnv1a(menu.list.converted);
-  const unsigned owner = spec.conference.value_or(kJoinMenuOwner);
+  const unsigned owner = asked.conference.value_or(kJoinMenuOwner);
   const auto [earlier, first] =
-      menus_.try_emplace(menuKey, MenuOwner{listKey, owner, static_cast<std::uint32_t>(spec.menuLine)});
+      menus_.try_emplace(menuKey, MenuOwner{listKey, owner, static_cast<std::uint32_t>(asked.menuLine)});
   if (!first) {
     if (earlier->second.listKey == listKey && earlier->second.conference != kJoinMenuOwner) {
       menu.sameAs = earlier->second.conference;
@@ -248,7 +248,7 @@ bool BoardPlanner::planFiles(const MenuSpec& spec, PlannedMenu& menu, std::vecto
   for (const std::string& name : names)
     if (equalIgnoringCase(name, base + ".PPE")) {
       std::string warning = name;
-      warning += " exists beside the " + menuNoun(spec.kind) + " " + base;
+      warning += " exists beside the " + menuNoun(asked.kind) + " " + base;
       warning += ": Icy Board runs it instead of the menu";
       menu.warnings.push_back(std::move(warning));
     }
@@ -282,8 +282,8 @@ bool BoardPlanner::planFiles(const MenuSpec& spec, PlannedMenu& menu, std::vecto
 JoinMenuPlan BoardPlanner::planJoinMenu(const PcboardDat& dat) {
   JoinMenuPlan plan;
   if (dat.joinMenu.empty()) return plan;
-  const MenuSpec spec{kConferences, dat.joinMenu, dat.cnamesPath, 42, 31, "PCBOARD.DAT", std::nullopt};
-  plan.menu = planMenu(spec, plan.errors);
+  const MenuAsked asked{kConferences, dat.joinMenu, dat.cnamesPath, 42, 31, "PCBOARD.DAT", std::nullopt};
+  plan.menu = planMenu(asked, plan.errors);
   return plan;
 }
 
@@ -305,9 +305,9 @@ ConferencePlan BoardPlanner::plan(const BoardConference& conference) {
   for (const auto& m : menus) {
     // A list without a menu is shown by no menu: nothing to write.
     if (m.menu.menu.empty()) continue;
-    const MenuSpec spec{m.kind,   m.menu.menu,      m.menu.list, at + m.menuLine, at + m.menuLine + 1,
-                        "CNAMES", conference.number};
-    plan.menus.push_back(planMenu(spec, plan.errors));
+    const MenuAsked asked{m.kind,   m.menu.menu,      m.menu.list, at + m.menuLine, at + m.menuLine + 1,
+                          "CNAMES", conference.number};
+    plan.menus.push_back(planMenu(asked, plan.errors));
   }
   return plan;
 }

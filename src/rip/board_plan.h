@@ -133,11 +133,11 @@ class BoardPlanner {
   ConferencePlan plan(const BoardConference& conference);
 
  private:
-  struct MenuSpec;
-  PlannedMenu planMenu(const MenuSpec& spec, std::vector<BoardProblem>& errors);
+  struct MenuAsked;
+  PlannedMenu planMenu(const MenuAsked& asked, std::vector<BoardProblem>& errors);
   PlannedList planList(const std::string& path, ListKind kind);
-  std::optional<std::string> resolveList(const MenuSpec& spec, PlannedMenu& menu, std::vector<BoardProblem>& errors);
-  bool planFiles(const MenuSpec& spec, PlannedMenu& menu, std::vector<BoardProblem>& errors);
+  std::optional<std::string> resolveList(const MenuAsked& asked, PlannedMenu& menu, std::vector<BoardProblem>& errors);
+  bool planFiles(const MenuAsked& asked, PlannedMenu& menu, std::vector<BoardProblem>& errors);
 
   const DosPathMap& map_;
   std::vector<BoardLanguage> languages_;
