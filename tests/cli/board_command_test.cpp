@@ -14,18 +14,13 @@
 #include "cli_fixture.h"
 #include "lists/pcboard_dat.h"
 #include "rip/board_plan.h"
+#include "support/list_entries.h"
 
 namespace talvor {
 namespace {
 
 namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
-
-std::string crlfLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 // PCBOARD.DAT with the lines the board reads, every other line "0".
 std::string pcboardDatText() {
@@ -37,7 +32,7 @@ std::string pcboardDatText() {
   lines[48] = "";  // no PCBML.DAT: the default language only
   lines[93] = "Owl BBS";
   lines[107] = "3";
-  return crlfLines(lines);
+  return test::dosLines(lines);
 }
 
 // A conference's 33 lines with a doors menu and its list, nothing else.
@@ -80,7 +75,7 @@ class BoardCommand : public CliFixture {
     appendConference(cnames, "Games", "c:\\pcb\\games\\doors", "c:\\pcb\\main\\doors.lst");
     appendConference(cnames, "Chat", "", "");
     appendConference(cnames, "", "", "");  // an unused number
-    put("CNAMES", crlfLines(cnames));
+    put("CNAMES", test::dosLines(cnames));
     // The descriptions typed for the doors, and one door gone since.
     const std::string state = root + "/talvor";
     doorsConverted = convertedFileFor(state, root + "/Main/DOORS.LST", kDoors);
@@ -197,7 +192,7 @@ TEST_F(BoardCommand, ConferenceErrorsAreReportedAndTheRestIsMade) {
   appendConference(cnames, "Games", "c:\\pcb\\games\\doors", "c:\\pcb\\main\\doors.lst");
   appendConference(cnames, "Chat", "", "");
   appendConference(cnames, "", "", "");
-  put("CNAMES", crlfLines(cnames));
+  put("CNAMES", test::dosLines(cnames));
   ASSERT_EQ(cli(board()), 1) << err.str();
   EXPECT_NE(err.str().find("talvor: CNAMES: line 22: "), std::string::npos) << err.str();
   EXPECT_TRUE(fs::exists(root + "/Games/doorsr"));

@@ -10,6 +10,7 @@
 #include "base/file_io.h"
 #include "lists/pcbml_dat.h"
 #include "lists/pcboard_dat.h"
+#include "support/list_entries.h"
 #include "support/table.h"
 #include "support/temp_dir.h"
 
@@ -17,12 +18,6 @@ namespace talvor {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string crlfLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 // PCBOARD.DAT with the lines the plan reads, every other line "0".
 std::string pcboardDatText() {
@@ -35,7 +30,7 @@ std::string pcboardDatText() {
   lines[48] = "PCBML.DAT";
   lines[93] = "Test Board";
   lines[107] = "3";
-  return crlfLines(lines);
+  return test::dosLines(lines);
 }
 
 struct Menus {
@@ -95,7 +90,7 @@ class HandMadeBoard : public ::testing::Test {
     appendConference(
         cnames, "Sysop",
         {"E:\\DOORS", "E:\\DOORS.LST", "BLTSYS", "PCBOARD.DAT", "", "", "D:\\NOWHERE\\DIR", "D:\\FILES\\DIR.LST"});
-    write("c/PCB/Cnames", crlfLines(cnames));
+    write("c/PCB/Cnames", test::dosLines(cnames));
 
     map.add("C:=" + root + "/c");
     map.add("D:=" + root + "/d");

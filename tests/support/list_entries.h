@@ -1,8 +1,8 @@
 #pragma once
 // List entries and converted files laid out as the readers make them and the
 // program writes them, for the fixtures of every floor's tests.
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/text_helpers.h"
 
@@ -14,7 +14,7 @@ inline std::string door(const std::string& name, const std::string& description,
 }
 
 // The lines, each ended with CR LF, as the program's files hold them.
-inline std::string dosLines(std::initializer_list<std::string> lines) {
+inline std::string dosLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
